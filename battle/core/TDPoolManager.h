@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <typeinfo>
+#include <vector>
+
+#include "base/Errors.h"
+#include "battle/core/Arena.h"
+#include "battle/core/PoolObject.h"
+#include "fixmath/Fix64.h"
+
+namespace zorva::battle {
+
+class BaseSkill;
+
+/// The object pools of one battle, owned by its context. Reuse is last in, first out and writes trace points, so the
+/// history of the pools is part of the checksum: never warm, trim or share them.
+class TDPoolManager {
+public:
+    using Fix64List = std::vector<Fix64>;
+    using SkillQueue = std::deque<BaseSkill*>;
+    using Stacks = std::array<PoolObject::Stack, PoolClassName::POOL_MAX_INDEX>;
+
+    explicit TDPoolManager(Arena& arena) : arena(arena) {}
+
+    /// The pools of the thread's current battle.
+    static TDPoolManager& Instance();
+
+    /// The object returned last, after its `OnPoolReset`, or else a new one. Throws for a key without a class.
+    PoolObject* GetObject(PoolKey key);
+    /// Empties the object stacks. Frees nothing: objects in use may still point at the pooled ones.
+    void Dispose();
+    const Stacks& AllPool() const { return m_pool; }
+
+    Fix64List* GetFix64List();
+    void Fix64ListToPool(Fix64List* list);
+    SkillQueue* GetListBaseSkill();
+    void ListBaseSkillToPool(SkillQueue* queue);
+
+private:
+    Arena& arena;
+    Stacks m_pool;
+    std::vector<Fix64List*> m_fix64List;
+    std::vector<SkillQueue*> _queueListBaseSkill;
+};
+
+/// Takes an object from the current battle's pools. Throws unless the key's class is a `T`.
+template <class T>
+T* Take(PoolKey key) {
+    PoolObject* object = TDPoolManager::Instance().GetObject(key);
+    if (&typeid(*object) == &typeid(T)) return static_cast<T*>(object);  // Spares the usual case a dynamic cast.
+    return CheckedCast<T>(object);
+}
+
+}  // namespace zorva::battle
