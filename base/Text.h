@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Text is UTF-8. UTF-16 is for code whose indices count 16-bit units. No function here fails on malformed input: a bad
+// byte or a lone surrogate becomes U+FFFD.
+namespace zorva {
+
+using ByteArray = std::vector<uint8_t>;
+using ByteSpan = std::span<const uint8_t>;
+
+inline ByteSpan AsBytes(std::string_view text) {
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+inline std::string_view AsText(ByteSpan bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+inline ByteArray ToBytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+inline constexpr char32_t ReplacementCharacter = 0xFFFD;
+
+/// Takes the first character off a text that is not empty.
+char32_t TakeCodePoint(std::string_view& text);
+char32_t TakeCodePoint(std::u16string_view& text);
+void AppendCodePoint(std::string& text, char32_t codePoint);
+void AppendCodePoint(std::u16string& text, char32_t codePoint);
+
+std::u16string ToUtf16(std::string_view text);
+std::string ToUtf8(std::u16string_view text);
+/// Outside bytes as well-formed UTF-8.
+std::string ToValidUtf8(std::string_view bytes);
+size_t Utf16Length(std::string_view text);
+
+/// Unicode white space.
+bool IsWhiteSpace(char32_t codePoint);
+std::string_view TrimStart(std::string_view text);
+std::string_view TrimEnd(std::string_view text);
+std::string_view Trim(std::string_view text);
+/// Takes the given ASCII characters off both ends.
+std::string_view Trim(std::string_view text, std::string_view characters);
+
+/// The pieces between separators, empty ones included: "" is one piece. The views point into `text`.
+std::vector<std::string_view> SplitViews(std::string_view text, std::string_view separator);
+std::vector<std::string> Split(std::string_view text, std::string_view separator);
+std::vector<std::string> Split(std::string_view text, char separator);
+std::string Join(std::span<const std::string> pieces, std::string_view separator);
+/// Replaces every occurrence, left to right. An empty `from` occurs nowhere.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+inline bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != text.npos;
+}
+
+/// Case is that of the ASCII letters only.
+std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+/// Lets a map with std::string keys be searched by string_view, without a copy.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+
+}  // namespace zorva

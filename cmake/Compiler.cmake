@@ -1,0 +1,33 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS ON)  # __int128
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
+
+# The battle and what it stands on are also linked into a loadable module, which must keep its symbols to itself.
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+add_compile_options(-fno-gnu-unique)
+
+# A fused multiply-add rounds differently, and only on some processors.
+add_compile_options(-ffp-contract=off)
+
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# g++ 12 raises these falsely inside std::string and std::variant.
+add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+
+if(ZORVA_SANITIZE)
+    add_compile_options(-fsanitize=${ZORVA_SANITIZE} -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=${ZORVA_SANITIZE})
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # With relative paths, several checkouts share one cache.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 "${CCACHE}")
+endif()
+
+find_program(MOLD mold)
+if(MOLD AND NOT CMAKE_CROSSCOMPILING)
+    add_link_options(-fuse-ld=mold)
+endif()

@@ -1,0 +1,26 @@
+# All of these come from the Debian packages in tools/packages.txt.
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_package(fmt REQUIRED)
+
+# Each is linked as PkgConfig::<name>.
+foreach(dependency
+        curl=libcurl crypto=libcrypto freetype=freetype2 gles=glesv2 luajit=luajit lz4=liblz4
+        lzma=liblzma pcre2=libpcre2-16 sdl=sdl2 sdl_image=SDL2_image sdl_mixer=SDL2_mixer zlib=zlib)
+    string(REPLACE "=" ";" pair "${dependency}")
+    list(GET pair 0 name)
+    list(GET pair 1 package)
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET ${package})
+endforeach()
+
+# Its pkg-config file would bring in the plain Lua VM.
+find_library(CJSON_LIBRARY lua5.1-cjson REQUIRED)
+
+if(ZORVA_TESTS)
+    find_package(GTest REQUIRED)
+    include(GoogleTest)
+endif()
+if(ZORVA_BENCHMARKS)
+    find_package(benchmark REQUIRED)
+endif()
