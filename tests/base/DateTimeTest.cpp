@@ -1,9 +1,8 @@
-#include "base/DateTime.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "base/DateTime.h"
 #include "base/Errors.h"
 
 namespace zorva {

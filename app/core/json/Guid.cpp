@@ -28,7 +28,8 @@ Guid Guid::NewGuid() {
 
 std::optional<Guid> Guid::TryParse(std::string_view text) {
     text = Trim(text);
-    const bool bracketed = (text.starts_with('{') && text.ends_with('}')) || (text.starts_with('(') && text.ends_with(')'));
+    const bool bracketed =
+        (text.starts_with('{') && text.ends_with('}')) || (text.starts_with('(') && text.ends_with(')'));
     if (bracketed && text.size() == GroupedLength + 2) text = text.substr(1, GroupedLength);
     if (text.size() != BareLength && text.size() != GroupedLength) return std::nullopt;
 

@@ -28,24 +28,36 @@ TimeSpan AsTimeSpan(const JSONNode& node);
 Guid AsGuid(const JSONNode& node);
 
 // The narrow integers keep the low bits of `AsInt`; they are written with `SetInt`.
-inline uint8_t AsByte(const JSONNode& node) { return static_cast<uint8_t>(node.AsInt()); }
-inline int8_t AsSByte(const JSONNode& node) { return static_cast<int8_t>(node.AsInt()); }
-inline int16_t AsShort(const JSONNode& node) { return static_cast<int16_t>(node.AsInt()); }
-inline uint16_t AsUShort(const JSONNode& node) { return static_cast<uint16_t>(node.AsInt()); }
+inline uint8_t AsByte(const JSONNode& node) {
+    return static_cast<uint8_t>(node.AsInt());
+}
+inline int8_t AsSByte(const JSONNode& node) {
+    return static_cast<int8_t>(node.AsInt());
+}
+inline int16_t AsShort(const JSONNode& node) {
+    return static_cast<int16_t>(node.AsInt());
+}
+inline uint16_t AsUShort(const JSONNode& node) {
+    return static_cast<uint16_t>(node.AsInt());
+}
 
 // Nothing unless the node is an array.
 std::optional<std::vector<uint8_t>> AsByteArray(const JSONNode& node);
 std::optional<std::vector<std::string>> AsStringArray(const JSONNode& node);
 
 void SetChar(const JSONNode& node, char16_t unit);
-inline void SetUInt(const JSONNode& node, uint32_t value) { node.SetDouble(value); }
+inline void SetUInt(const JSONNode& node, uint32_t value) {
+    node.SetDouble(value);
+}
 
 /// A decimal, date-time, time span or GUID: the values that travel as their text.
 template <class T>
 concept TextValue =
     std::same_as<T, Decimal> || std::same_as<T, DateTime> || std::same_as<T, TimeSpan> || std::same_as<T, Guid>;
 
-void SetTextValue(const JSONNode& node, const TextValue auto& value) { node.SetValue(value.ToString()); }
+void SetTextValue(const JSONNode& node, const TextValue auto& value) {
+    node.SetValue(value.ToString());
+}
 
 /// Replaces the elements of an array with bytes or texts; other kinds are left alone.
 template <class T>
@@ -56,7 +68,9 @@ void SetElements(const JSONNode& node, const std::vector<T>& elements) {
 }
 
 JSONNode ToNode(char16_t unit);
-JSONNode ToNode(const TextValue auto& value) { return value.ToString(); }
+JSONNode ToNode(const TextValue auto& value) {
+    return value.ToString();
+}
 
 template <class T>
 JSONNode ToNode(const std::vector<T>& elements) {

@@ -80,9 +80,9 @@ public:
     JSONNode(uint64_t value);
     JSONNode(double value);
     template <std::integral T>
-        requires(sizeof(T) < sizeof(int32_t) && !std::same_as<T, bool> && !std::same_as<T, char> &&
-                 !std::same_as<T, char16_t>)
-    JSONNode(T value) : JSONNode(static_cast<double>(value)) {}
+    requires(sizeof(T) < sizeof(int32_t) && !std::same_as<T, bool> && !std::same_as<T, char> &&
+             !std::same_as<T, char16_t>) JSONNode(T value)
+        : JSONNode(static_cast<double>(value)) {}
     JSONNode(std::string text);
     JSONNode(std::string_view text);
     JSONNode(const char* text);
@@ -180,7 +180,7 @@ public:
     bool operator==(const JSONNode& other) const;
     bool operator==(std::nullptr_t) const { return IsNullLike(); }
     template <class T>
-        requires std::is_arithmetic_v<T> || std::convertible_to<const T&, std::string_view>
+    requires std::is_arithmetic_v<T> || std::convertible_to<const T&, std::string_view>
     bool operator==(const T& plain) const;
 
 protected:
@@ -338,7 +338,7 @@ std::optional<T> JSONNode::ToOptional() const {
 }
 
 template <class T>
-    requires std::is_arithmetic_v<T> || std::convertible_to<const T&, std::string_view>
+requires std::is_arithmetic_v<T> || std::convertible_to<const T&, std::string_view>
 bool JSONNode::operator==(const T& plain) const {
     if constexpr (std::same_as<T, bool>) {
         return EqualsBool(plain);

@@ -43,7 +43,9 @@ public:
     void Write(const JSONNode& node, int indent, JSONTextMode mode) {
         switch (node.Tag()) {
             case JSONNodeType::Array:
-            case JSONNodeType::Object: WriteContainer(node, indent, node.Inline() ? JSONTextMode::Compact : mode); break;
+            case JSONNodeType::Object:
+                WriteContainer(node, indent, node.Inline() ? JSONTextMode::Compact : mode);
+                break;
             case JSONNodeType::String: WriteQuoted(json::As<json::StringStorage>(node)->m_Data); break;
             case JSONNodeType::Number:
             case JSONNodeType::Long: out += node.Value(); break;

@@ -1,8 +1,7 @@
-#include "base/pattern/Pattern.h"
-
 #include <gtest/gtest.h>
 
 #include "base/Errors.h"
+#include "base/pattern/Pattern.h"
 
 namespace zorva {
 namespace {

@@ -1,8 +1,7 @@
-#include "app/core/json/JSONNode.h"
-
 #include <gtest/gtest.h>
 
 #include "app/core/json/JSONExtensions.h"
+#include "app/core/json/JSONNode.h"
 #include "app/core/json/JSONRecords.h"
 #include "base/Errors.h"
 
