@@ -1,0 +1,31 @@
+#pragma once
+
+namespace zorva::battle {
+
+/// Where a unit stands (on the ground, in the air, ...). Tables give the codes 100 to 105; the battle compares bits.
+namespace AttackPosType {
+
+constexpr int Pos_100 = 100;
+constexpr int Pos_101 = 101;
+constexpr int Pos_102 = 102;
+constexpr int Pos_103 = 103;
+constexpr int Pos_104 = 104;
+constexpr int Pos_105 = 105;
+
+constexpr int POSB_100 = 1;
+constexpr int POSB_101 = 2;
+constexpr int POSB_102 = 4;
+constexpr int POSB_103 = 8;
+constexpr int POSB_104 = 16;
+constexpr int POSB_105 = 512;  ///< As a skill's position set: any position.
+
+/// The bit of a code; 0 counts as 100. Throws for any other code.
+int PosTrans(int code);
+
+constexpr bool Reaches(int posTypes, int posBit) {
+    return posTypes == POSB_105 || (posTypes & posBit) != 0;
+}
+
+}  // namespace AttackPosType
+
+}  // namespace zorva::battle

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace zorva::battle {
+
+class BaseEntity;
+class ISummonModeStrategy;
+class ISummonRangeStrategy;
+class SubZombieEntity;
+
+/// The `range` column of a summon row.
+namespace SummonRangeType {
+constexpr int Horizontal = 1;
+constexpr int Range = 2;
+constexpr int Location = 3;
+constexpr int CustomRange = 4;
+}  // namespace SummonRangeType
+
+/// The `mode` column of a summon row.
+namespace SummonModeType {
+constexpr int Fly = 1;
+constexpr int Immediately = 2;
+constexpr int Stand = 3;
+constexpr int NormalZombie = 4;  ///< An ordinary zombie on a cell, without an entry movement.
+}  // namespace SummonModeType
+
+/// Both give null for an unknown number.
+namespace SummonStrategyFactory {
+
+std::unique_ptr<ISummonRangeStrategy> GetSummonRangeStrategy(int type, std::string_view rangeParam, BaseEntity* entity);
+std::unique_ptr<ISummonModeStrategy> GetSummonModeStrategy(int type, SubZombieEntity* entity);
+
+}  // namespace SummonStrategyFactory
+
+}  // namespace zorva::battle
