@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/math/Ray.h"
+#include "engine/render/DrawCall.h"
+
+namespace zorva::engine {
+
+class Camera;
+
+/// Where a draw goes among the others. Opaque queues come first; after that the sorting layer decides, then the
+/// order, then the queue, then the distance of `position` from the camera.
+struct DrawOrder {
+    int sortingLayerId = 0;
+    int sortingOrder = 0;
+    int queue = 3000;
+    Vector3 position;
+};
+
+/// The draws of one camera, or of the overlay, which it sorts and merges. Owned by the pipeline, and used again for
+/// each camera so that a steady frame allocates nothing.
+class RenderQueue {
+public:
+    /// A larger mesh is cheaper to draw by itself than to copy every frame.
+    static constexpr size_t MaxBatchedVertices = 300;
+
+    /// Null for the overlay, whose world units are screen pixels from the bottom-left corner.
+    const Camera* GetCamera() const { return camera; }
+    /// Whether the camera draws that object layer. The overlay draws none.
+    bool ShowsLayer(int layer) const { return (layerMask >> (layer & 31) & 1) != 0; }
+    /// False only when the box is wholly outside the view.
+    bool Sees(const Bounds& worldBounds) const;
+
+    /// Draws of equal order keep the order in which they were added, and none comes between them.
+    void Add(const DrawOrder& order, const DrawCall& call);
+    /// The same, but it may be merged with draws of its material, and moved among those of equal order to that end.
+    void AddBatchable(const DrawOrder& order, const DrawCall& call);
+
+    void Begin(const Camera* forCamera, const Matrix4x4& viewProjection);
+    /// Draws everything into the active target.
+    void Flush();
+
+private:
+    struct SortKey {
+        bool isTransparent;
+        int layer;
+        int order;
+        int queue;
+        /// Far to near for transparent draws, else 0.
+        float nearness;
+        /// The ids of material and texture, or 0 for a draw that is not merged.
+        int material;
+        int texture;
+        uint32_t callIndex;
+
+        auto operator<=>(const SortKey&) const = default;
+    };
+
+    SortKey& Push(const DrawOrder& order, const DrawCall& call);
+    float DistanceTo(Vector3 position) const;
+    size_t EndOfRun(size_t first) const;
+    DrawCall Merge(size_t first, size_t end);
+
+    const Camera* camera = nullptr;
+    uint32_t layerMask = 0;
+    Ray eye;
+    std::array<Vector4, 6> frustum;
+
+    std::vector<DrawCall> calls;
+    std::vector<SortKey> keys;
+    std::vector<DrawCall> merged;
+    Mesh batchMesh;
+};
+
+}  // namespace zorva::engine

@@ -1,0 +1,4 @@
+#pragma name Unlit/Texture
+
+#define OPAQUE
+#include "TexturedSurface.glsl"
