@@ -21,6 +21,8 @@ using DefaultHash = std::conditional_t<std::is_same_v<Key, std::string>, TextHas
 template <class Key, class Mapped, class Hash = DefaultHash<Key>>
 class OrderedMap {
 public:
+    using key_type = Key;
+    using mapped_type = Mapped;
     using value_type = std::pair<Key, Mapped>;
 
 private:
