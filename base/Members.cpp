@@ -38,7 +38,6 @@ int FitOfInstance(const Frame::Shape& given, const TypeRef& wanted) {
     if (isContainer && given.type && given.type == typeSlot<TypedList>) return close;
     if (given.isScriptTable && (isContainer || wanted.kind == Wanted::Table || wanted.kind == Wanted::Map))
         return converted;
-    if (given.isScriptTable && wanted.kind == Wanted::Struct) return converted;
     if (wanted.kind != Wanted::Object && wanted.kind != Wanted::Struct) return noFit;
     if (!given.type || !wanted.GetType()) return converted;  // Only reading it can tell.
 

@@ -131,7 +131,8 @@ public:
     bool Remove(const Like& key) {
         const size_t at = PlaceOf(key);
         if (at == none) return false;
-        const Slot removed = std::exchange(slots[at], std::nullopt);  // Its destructor may use this map.
+        [[maybe_unused]] const Slot removed =
+            std::exchange(slots[at], std::nullopt);  // Its destructor may use this map.
         ++erased;
         return true;
     }
