@@ -28,6 +28,9 @@ private:
     EngineObject* Duplicate(const Placement& placement) final;
 };
 
+/// A new asset of a registered class, which nobody owns yet. Throws for any other type.
+std::unique_ptr<Asset> CreateAsset(const Type& type);
+
 /// Hands an asset over to the engine.
 Asset* AdoptAsset(std::unique_ptr<Asset> asset);
 
