@@ -83,6 +83,12 @@ struct PlacedArgument : Argument<Parameter> {
     using Argument<Parameter>::Argument;
 };
 
+/// Under the undefined-behaviour sanitizer, g++ can't compare an address with null in a constant expression.
+template <const TypeRef*>
+inline constexpr bool IsInput = true;
+template <>
+inline constexpr bool IsInput<nullptr> = false;
+
 template <class Places, class... Parameters>
 struct ArgumentList;
 
@@ -91,7 +97,7 @@ template <size_t... Place, class... Parameters>
 struct ArgumentList<std::index_sequence<Place...>, Parameters...> : PlacedArgument<Place, Parameters>... {
     /// Out-parameters take no argument, so they don't count.
     static consteval size_t InputIndex([[maybe_unused]] size_t place) {
-        return (size_t{0} + ... + (Place < place && Argument<Parameters>::input != nullptr));
+        return (size_t{0} + ... + (Place < place && IsInput<Argument<Parameters>::input>));
     }
 
     explicit ArgumentList([[maybe_unused]] Frame& frame)
