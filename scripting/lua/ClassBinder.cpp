@@ -1,0 +1,320 @@
+#include "scripting/lua/ClassBinder.h"
+
+#include "scripting/lua/LuaFrame.h"
+
+namespace zorva {
+namespace {
+
+using Binding = ClassBinder::Binding;
+
+// Every closure here has its Binding as first upvalue. Those that look members up keep what they found in the second:
+// a function for a method, a light userdata for a property.
+constexpr int bindingUpvalue = lua_upvalueindex(1);
+constexpr int membersUpvalue = lua_upvalueindex(2);
+
+// The first two arguments of __index and __newindex.
+constexpr int selfSlot = 1;
+constexpr int keySlot = 2;
+
+/// Where a class table's metatable holds its Type.
+constexpr int typeKey = 1;
+const char classMark = 0;
+
+const Binding& BindingOf(lua_State* lua) {
+    return *static_cast<const Binding*>(lua_touserdata(lua, bindingUpvalue));
+}
+
+std::string_view KeyOf(lua_State* lua) {
+    if (lua_type(lua, keySlot) != LUA_TSTRING) return {};
+    return {lua_tostring(lua, keySlot), lua_objlen(lua, keySlot)};
+}
+
+Overloads VisibleOverloads(const Type& type, std::string_view name, bool isStatic) {
+    Overloads overloads = type.FindOverloads(name);
+    std::erase_if(overloads,
+                  [&](const MethodInfo* method) { return method->isHidden || method->isStatic != isStatic; });
+    return overloads;
+}
+
+const PropertyInfo* VisibleProperty(const Type& type, std::string_view name) {
+    const PropertyInfo* property = type.FindProperty(name);
+    return property && !property->isHidden ? property : nullptr;
+}
+
+[[noreturn]] void ThrowBadSelf(const Binding& binding, lua_State* lua) {
+    const Userdata* userdata = Userdata::At(lua, selfSlot);
+    if (userdata && userdata->type->Is(binding.type)) throw NullError("the object is destroyed");
+    const LuaFrame frame({binding.vm, lua}, selfSlot, lua_gettop(lua));
+    Throw<CastError>("expected {} as self, got {} (call a method with ':')", binding.type.Name(), frame.NameOf(0));
+}
+
+void* CheckSelf(const Binding& binding, lua_State* lua) {
+    Userdata* userdata = Userdata::At(lua, selfSlot);
+    const bool fits = userdata && (userdata->type == &binding.type || userdata->type->Is(binding.type));
+    void* self = fits ? userdata->Self() : nullptr;
+    if (!self) ThrowBadSelf(binding, lua);
+    return self;
+}
+
+/// Calls with the whole stack as self, if it takes one, and arguments.
+int Invoke(const Binding& binding, const Overloads& overloads, lua_State* lua) {
+    const bool isStatic = overloads.front()->isStatic;
+    void* self = isStatic ? nullptr : CheckSelf(binding, lua);
+    const int first = isStatic ? 1 : 2;
+    LuaFrame frame({binding.vm, lua}, first, lua_gettop(lua) - first + 1);
+    const MethodInfo& method = overloads.size() == 1 ? *overloads.front() : SelectOverload(overloads, frame);
+    frame.Complete(method);
+    method.invoker(self, frame);
+    return frame.Pushed();
+}
+
+int CallMethod(lua_State* lua) {
+    const Binding& binding = BindingOf(lua);
+    return Guarded(
+        lua, [&] { return Invoke(binding, binding.overloads, lua); },
+        [&] { return binding.type.Name() + "." + binding.overloads.front()->name; });
+}
+
+/// Lua gives a unary metamethod its operand twice.
+int CallUnary(lua_State* lua) {
+    lua_settop(lua, 1);
+    return CallMethod(lua);
+}
+
+/// `Class(...)`.
+int CallConstructor(lua_State* lua) {
+    const Binding& binding = BindingOf(lua);
+    if (binding.overloads.empty()) return luaL_error(lua, "%s has no constructor", binding.type.Name().c_str());
+    if (lua_gettop(lua) > 0) lua_remove(lua, 1);
+    return CallMethod(lua);
+}
+
+int GetProperty(const Binding& binding, const PropertyInfo& property, lua_State* lua) {
+    LuaFrame frame({binding.vm, lua}, 0, 0);
+    property.getter(property.isStatic ? nullptr : CheckSelf(binding, lua), frame);
+    return frame.Pushed();
+}
+
+int SetProperty(const Binding& binding, const PropertyInfo& property, lua_State* lua) {
+    if (!property.setter) throw StateError("it is read-only");
+    LuaFrame frame({binding.vm, lua}, keySlot + 1, 1);
+    property.setter(property.isStatic ? nullptr : CheckSelf(binding, lua), frame);
+    return 0;
+}
+
+/// Pushes the function of the method that the key names, of the preferred sort if there are both.
+bool PushMethodNamed(const Binding& binding, lua_State* lua, bool prefersStatic) {
+    Overloads overloads = VisibleOverloads(binding.type, KeyOf(lua), prefersStatic);
+    if (overloads.empty()) overloads = VisibleOverloads(binding.type, KeyOf(lua), !prefersStatic);
+    if (overloads.empty()) return false;
+    binding.vm.Classes().PushMethod(lua, binding.type, std::move(overloads));
+    return true;
+}
+
+/// Pushes the member that the key names, or nil, and gives its Lua type.
+int PushMember(const Binding& binding, lua_State* lua, bool prefersStatic) {
+    lua_pushvalue(lua, keySlot);
+    lua_rawget(lua, membersUpvalue);
+    if (const int known = lua_type(lua, -1); known != LUA_TNIL) return known;
+
+    if (const PropertyInfo* property = VisibleProperty(binding.type, KeyOf(lua))) {
+        lua_pushlightuserdata(lua, const_cast<PropertyInfo*>(property));
+    } else if (!PushMethodNamed(binding, lua, prefersStatic)) {
+        return LUA_TNIL;
+    }
+    lua_pushvalue(lua, keySlot);
+    lua_pushvalue(lua, -2);
+    lua_rawset(lua, membersUpvalue);
+    return lua_type(lua, -1);
+}
+
+const PropertyInfo& PushedProperty(lua_State* lua) {
+    return *static_cast<const PropertyInfo*>(lua_touserdata(lua, -1));
+}
+
+/// The Binding's overloads are those of the indexer.
+int UseIndexer(const Binding& binding, lua_State* lua, int operands) {
+    const Overloads& indexer = binding.overloads;
+    const auto takesText = [](const MethodInfo* method) {
+        return method->parameters.at(0)->kind != TypeRef::Kind::Integer;
+    };
+    if (indexer.empty() || (!lua_isnumber(lua, keySlot) && std::none_of(indexer.begin(), indexer.end(), takesText))) {
+        throw KeyError("there is no such member");
+    }
+    lua_settop(lua, operands);
+    return Invoke(binding, indexer, lua);
+}
+
+int Index(const Binding& binding, lua_State* lua) {
+    switch (PushMember(binding, lua, false)) {
+        case LUA_TFUNCTION: return 1;
+        case LUA_TLIGHTUSERDATA: return GetProperty(binding, PushedProperty(lua), lua);
+        default: return UseIndexer(binding, lua, 2);
+    }
+}
+
+int NewIndex(const Binding& binding, lua_State* lua) {
+    switch (PushMember(binding, lua, false)) {
+        case LUA_TFUNCTION: throw StateError("a method can't be assigned");
+        case LUA_TLIGHTUSERDATA: return SetProperty(binding, PushedProperty(lua), lua);
+        default: return UseIndexer(binding, lua, 3);
+    }
+}
+
+int ClassIndex(const Binding& binding, lua_State* lua) {
+    switch (PushMember(binding, lua, true)) {
+        case LUA_TFUNCTION:  // The class table keeps it, so that the next call needs no metamethod.
+            luaL_checktype(lua, selfSlot, LUA_TTABLE);
+            lua_pushvalue(lua, keySlot);
+            lua_pushvalue(lua, -2);
+            lua_rawset(lua, selfSlot);
+            return 1;
+        case LUA_TLIGHTUSERDATA: return GetProperty(binding, PushedProperty(lua), lua);
+        default: throw KeyError("there is no such member");
+    }
+}
+
+int ClassNewIndex(const Binding& binding, lua_State* lua) {
+    if (PushMember(binding, lua, true) != LUA_TLIGHTUSERDATA) throw KeyError("there is no such field or property");
+    return SetProperty(binding, PushedProperty(lua), lua);
+}
+
+template <int (*access)(const Binding&, lua_State*)>
+int Access(lua_State* lua) {
+    const Binding& binding = BindingOf(lua);
+    return Guarded(
+        lua, [&] { return access(binding, lua); },
+        [&] {
+            if (!KeyOf(lua).empty()) return fmt::format("{}.{}", binding.type.Name(), KeyOf(lua));
+            return fmt::format("{}[{}]", binding.type.Name(), LuaFrame({binding.vm, lua}, keySlot, 1).NameOf(0));
+        });
+}
+
+int ToString(lua_State* lua) {
+    const Binding& binding = BindingOf(lua);
+    Userdata* userdata = Userdata::At(lua, selfSlot);
+    const bool isDestroyed = userdata && !userdata->Self();
+    if (userdata && !isDestroyed && !binding.overloads.empty()) return CallUnary(lua);
+    lua_pushstring(lua, isDestroyed ? "null" : binding.type.Name().c_str());
+    return 1;
+}
+
+int Length(lua_State* lua) {
+    lua_getfield(lua, selfSlot, "Count");
+    return 1;
+}
+
+int Collect(lua_State* lua) {
+    Userdata* userdata = Userdata::At(lua, selfSlot);
+    if (userdata && !userdata->structType) userdata->Held() = Value();  // Another finaliser may still see it.
+    return 0;
+}
+
+void SetClosure(lua_State* lua, const char* name, lua_CFunction function, int upvalues) {
+    lua_pushcclosure(lua, function, upvalues);
+    lua_setfield(lua, -2, name);
+}
+
+/// Replaces the table on top of the stack by its own entry `name`, which becomes a table unless it is one.
+void Descend(lua_State* lua, std::string_view name) {
+    lua_pushlstring(lua, name.data(), name.size());
+    lua_rawget(lua, -2);
+    if (!lua_istable(lua, -1)) {
+        lua_pop(lua, 1);
+        lua_newtable(lua);
+        lua_pushlstring(lua, name.data(), name.size());
+        lua_pushvalue(lua, -2);
+        lua_rawset(lua, -4);
+    }
+    lua_remove(lua, -2);
+}
+
+}  // namespace
+
+void ClassBinder::Bind(const Type& type) {
+    const LuaVm::Entry entry(vm);
+    lua_State* lua = vm.Main();
+    lua_pushvalue(lua, LUA_GLOBALSINDEX);
+    for (const std::string_view name : SplitViews(type.Name(), ".")) Descend(lua, name);
+    if (ClassAt(lua, -1)) return;
+
+    for (const auto& [name, number] : type.Enumerators()) {
+        lua_pushinteger(lua, number);
+        lua_setfield(lua, -2, name.c_str());
+    }
+
+    lua_createtable(lua, 2, 4);
+    lua_pushlightuserdata(lua, const_cast<Type*>(&type));
+    lua_rawseti(lua, -2, typeKey);
+    lua_pushlightuserdata(lua, const_cast<char*>(&classMark));
+    lua_rawseti(lua, -2, typeKey + 1);
+    for (const auto& [name, access] :
+         {std::pair{"__index", &Access<ClassIndex>}, std::pair{"__newindex", &Access<ClassNewIndex>}}) {
+        PushBinding(lua, type);
+        lua_newtable(lua);
+        SetClosure(lua, name, access, 2);
+    }
+    PushBinding(lua, type, VisibleOverloads(type, Type::constructorName, true));
+    SetClosure(lua, "__call", CallConstructor, 1);
+    PushBinding(lua, type);
+    SetClosure(lua, "__tostring", ToString, 1);
+    lua_setmetatable(lua, -2);
+}
+
+const Type* ClassBinder::ClassAt(lua_State* lua, int index) {
+    if (!lua_istable(lua, index) || !lua_getmetatable(lua, index)) return nullptr;
+    lua_rawgeti(lua, -1, typeKey);
+    lua_rawgeti(lua, -2, typeKey + 1);
+    const void* type = lua_touserdata(lua, -1) == &classMark ? lua_touserdata(lua, -2) : nullptr;
+    lua_pop(lua, 3);
+    return static_cast<const Type*>(type);
+}
+
+void ClassBinder::PushMetatable(lua_State* lua, const Type& type) {
+    if (const auto known = metatables.find(&type); known != metatables.end()) {
+        return lua_rawgeti(lua, LUA_REGISTRYINDEX, known->second);
+    }
+    PushNewMetatable(lua, type);
+    metatables.emplace(&type, vm.Retain(lua, -1));
+}
+
+void ClassBinder::PushNewMetatable(lua_State* lua, const Type& type) {
+    lua_newtable(lua);
+    PushBinding(lua, type, VisibleOverloads(type, Type::getItemName, false));
+    lua_newtable(lua);
+    SetClosure(lua, "__index", Access<Index>, 2);
+    PushBinding(lua, type, VisibleOverloads(type, Type::setItemName, false));
+    lua_newtable(lua);
+    SetClosure(lua, "__newindex", Access<NewIndex>, 2);
+    PushBinding(lua, type, VisibleOverloads(type, "ToString", false));
+    SetClosure(lua, "__tostring", ToString, 1);
+    SetClosure(lua, "__len", Length, 0);
+    if (!type.IsTrivial()) SetClosure(lua, "__gc", Collect, 0);
+    lua_pushstring(lua, type.Name().c_str());
+    lua_setfield(lua, -2, "__metatable");
+    AddOperators(lua, type);
+}
+
+void ClassBinder::AddOperators(lua_State* lua, const Type& type) {
+    static constexpr std::pair<std::string_view, const char*> metamethods[] = {
+        {"+", "__add"}, {"-", "__sub"}, {"*", "__mul"}, {"/", "__div"},      {"%", "__mod"},
+        {"==", "__eq"}, {"<", "__lt"},  {"<=", "__le"}, {"negate", "__unm"}, {"()", "__call"},
+    };
+    for (const auto& [symbol, metamethod] : metamethods) {
+        Overloads overloads = VisibleOverloads(type, symbol, true);
+        if (overloads.empty()) continue;
+        PushBinding(lua, type, std::move(overloads));
+        SetClosure(lua, metamethod, symbol == "negate" ? CallUnary : CallMethod, 1);
+    }
+}
+
+void ClassBinder::PushMethod(lua_State* lua, const Type& type, Overloads overloads) {
+    PushBinding(lua, type, std::move(overloads));
+    lua_pushcclosure(lua, CallMethod, 1);
+}
+
+void ClassBinder::PushBinding(lua_State* lua, const Type& type, Overloads overloads) {
+    lua_pushlightuserdata(lua, &bindings.emplace_back(vm, type, std::move(overloads)));
+}
+
+}  // namespace zorva

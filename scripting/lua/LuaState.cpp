@@ -1,0 +1,89 @@
+#include "scripting/lua/LuaState.h"
+
+#include "scripting/lua/Globals.h"
+#include "scripting/lua/ScriptLoader.h"
+
+namespace zorva {
+
+OrderedMap<std::string, bool> LuaState::cacheLuaBytes;
+OrderedMap<std::string, LuaTablePtr> LuaState::DictPathToMetaTable;
+
+LuaState::LuaState(std::shared_ptr<ScriptEnvironment> environment)
+    : vm(std::make_shared<LuaVm>(std::move(environment))) {
+    RegisterLuaTypes();
+    OpenGlobals(*vm);
+    OpenScriptLoader(*vm);
+}
+
+LuaState::~LuaState() {
+    vm->Close();
+}
+
+void LuaState::Bind(const Type& type) {
+    vm->Classes().Bind(type);
+}
+
+bool LuaState::IsRunning() const {
+    return vm->IsRunning();
+}
+
+LuaTablePtr LuaState::Globals() const {
+    const LuaVm::Entry entry(*vm);
+    return std::make_shared<LuaTable>(*vm, vm->Main(), LUA_GLOBALSINDEX);
+}
+
+LuaTablePtr LuaState::NewTable() const {
+    const LuaVm::Entry entry(*vm);
+    lua_newtable(vm->Main());
+    return std::make_shared<LuaTable>(*vm, vm->Main(), -1);
+}
+
+LuaTablePtr LuaState::NewTableWithSetMeta(const LuaTable& module) const {
+    const LuaVm::Entry entry(*vm);
+    lua_State* lua = vm->Main();
+    lua_newtable(lua);
+    lua_createtable(lua, 0, 1);
+    module.Push(*vm, lua);
+    lua_setfield(lua, -2, "__index");
+    lua_setmetatable(lua, -2);
+    return std::make_shared<LuaTable>(*vm, lua, -1);
+}
+
+LuaFunctionPtr LuaState::Compile(ByteSpan bytes, std::string_view chunkName) const {
+    const LuaVm::Entry entry(*vm);
+    if (!PushChunk(vm->Main(), bytes, chunkName)) throw ScriptError(ErrorText(vm->Main(), -1));
+    return std::make_shared<LuaFunction>(*vm, vm->Main(), -1);
+}
+
+std::optional<Value> LuaState::TryDoFile(std::string_view path) {
+    if (const BytesPtr bytes = loadFile(path)) return Compile(*bytes, fmt::format("@{}", path))->TryCall();
+    vm->Environment().ReportError(fmt::format("Can't find {0}", path));
+    return std::nullopt;
+}
+
+Value LuaState::doString(std::string_view source, std::string_view chunkName) {
+    return Compile(AsBytes(source), chunkName)->call();
+}
+
+Value LuaState::run(std::string_view entry) {
+    const Value global = Globals()->Get(entry);
+    const auto* function = global.TryAs<LuaFunction>();
+    return function ? function->call() : Value();
+}
+
+BytesPtr LuaState::loadFile(std::string_view path) {
+    return LoadScriptBytes(vm->Environment(), path);
+}
+
+ByteSpan LuaState::CleanUTF8Bom(ByteSpan bytes) {
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    return AsText(bytes).starts_with(mark) ? bytes.subspan(mark.size()) : bytes;
+}
+
+void LuaState::ClearFileBuff() {
+    ClearScriptBytes();
+    cacheLuaBytes.Clear();
+    DictPathToMetaTable.Clear();
+}
+
+}  // namespace zorva

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "scripting/lua/LuaVar.h"
+#include "scripting/lua/ScriptEnvironment.h"
+
+namespace zorva {
+
+/// A Lua VM with the standard libraries, cjson and the binding's globals, and the way scripts get into it. It belongs
+/// to the thread that made it. Destroying it closes the VM, which a running script may do too.
+class LuaState {
+public:
+    explicit LuaState(std::shared_ptr<ScriptEnvironment> environment);
+    ~LuaState();
+    LuaState(const LuaState&) = delete;
+    LuaState& operator=(const LuaState&) = delete;
+
+    /// Makes the type reachable under its dotted name. Instances work without this.
+    void Bind(const Type& type);
+    /// Whether a script is on the stack.
+    bool IsRunning() const;
+
+    LuaTablePtr Globals() const;
+    LuaTablePtr NewTable() const;
+    /// A table that reads what it lacks from `module`, through a metatable of its own.
+    LuaTablePtr NewTableWithSetMeta(const LuaTable& module) const;
+
+    /// Source text or a compiled chunk as a function; throws ScriptError with the compiler's message.
+    LuaFunctionPtr Compile(ByteSpan bytes, std::string_view chunkName) const;
+    /// Gives a script's results, or nothing when it is missing or raises, which is reported. A compile error is thrown.
+    std::optional<Value> TryDoFile(std::string_view path);
+    Value doFile(std::string_view path) { return TryDoFile(path).value_or(Value()); }
+    Value doString(std::string_view source, std::string_view chunkName = "temp buffer");
+    /// Calls a global function; absent when there is none.
+    Value run(std::string_view entry);
+
+    /// The bytes of a script, or null. Those of a marked path are read once.
+    BytesPtr loadFile(std::string_view path);
+    static ByteSpan CleanUTF8Bom(ByteSpan bytes);
+    /// Empties the byte cache, the marks and the module tables.
+    static void ClearFileBuff();
+
+    /// The paths whose bytes are to be kept. A component may mark its script before there is a VM.
+    static OrderedMap<std::string, bool> cacheLuaBytes;
+    /// The table that each script returned, by its path.
+    static OrderedMap<std::string, LuaTablePtr> DictPathToMetaTable;
+
+private:
+    std::shared_ptr<LuaVm> vm;
+};
+
+/// Registers what the binding itself needs: LuaTable, LuaFunction, and the types of bytes, lists and tables.
+void RegisterLuaTypes();
+
+}  // namespace zorva

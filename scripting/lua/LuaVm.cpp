@@ -1,0 +1,98 @@
+#include "scripting/lua/LuaVm.h"
+
+namespace zorva {
+namespace {
+
+// LuaJIT does not count nested C calls, so a script that recurses through native code would overflow the C stack.
+constexpr int deepestEntry = 200;
+constexpr int slotsPerEntry = 32;
+
+int AddTraceback(lua_State* lua) {
+    if (!lua_isstring(lua, 1)) luaL_callmeta(lua, 1, "__tostring");
+    luaL_traceback(lua, lua, ErrorText(lua, -1).c_str(), 1);
+    return 1;
+}
+
+}  // namespace
+
+std::string ErrorText(lua_State* lua, int index) {
+    size_t length = 0;
+    const char* text = lua_tolstring(lua, index, &length);
+    return text ? std::string(text, length) : fmt::format("(the error is a {} value)", luaL_typename(lua, index));
+}
+
+LuaVm::Entry::Entry(LuaVm& entered) : vm(entered.shared_from_this()) {
+    if (!vm->IsOpen()) throw StateError("The Lua state is closed");
+    if (!vm->IsMainThread()) throw StateError("Lua is used on the main thread only");
+    if (vm->depth >= deepestEntry || !lua_checkstack(vm->main, slotsPerEntry)) {
+        throw StateError("Calls between Lua and native code are nested too deeply");
+    }
+    if (vm->hasDeferred) vm->ReleaseDeferred();
+    base = lua_gettop(vm->main);
+    ++vm->depth;
+}
+
+LuaVm::Entry::~Entry() {
+    lua_settop(vm->main, base);
+    --vm->depth;
+    if (!vm->IsOpen()) vm->FreeIfIdle();
+}
+
+LuaVm::LuaVm(std::shared_ptr<ScriptEnvironment> environment)
+    : environment(std::move(environment)), main(luaL_newstate()) {
+    if (!main) throw std::bad_alloc();
+    luaL_openlibs(main);
+
+    lua_newtable(main);
+    lua_newtable(main);
+    lua_pushliteral(main, "v");
+    lua_setfield(main, -2, "__mode");
+    lua_setmetatable(main, -2);
+    userdataCache = luaL_ref(main, LUA_REGISTRYINDEX);
+
+    errorHandler = RetainFunction(AddTraceback);
+    getTable = RetainFunction([](lua_State* lua) { return lua_gettable(lua, 1), 1; });
+    setTable = RetainFunction([](lua_State* lua) { return lua_settable(lua, 1), 0; });
+}
+
+void LuaVm::Close() {
+    if (isOpen.exchange(false)) FreeIfIdle();
+}
+
+void LuaVm::FreeIfIdle() {
+    if (depth == 0) lua_close(std::exchange(main, nullptr));
+}
+
+int LuaVm::Retain(lua_State* lua, int index) {
+    lua_pushvalue(lua, index);
+    return luaL_ref(lua, LUA_REGISTRYINDEX);
+}
+
+int LuaVm::RetainFunction(lua_CFunction function) {
+    lua_pushcfunction(main, function);
+    return luaL_ref(main, LUA_REGISTRYINDEX);
+}
+
+void LuaVm::Release(int reference) {
+    if (!isOpen) return;
+    if (IsMainThread() && lua_checkstack(main, 2)) return luaL_unref(main, LUA_REGISTRYINDEX, reference);
+
+    const std::lock_guard lock(deferredMutex);
+    deferred.push_back(reference);
+    hasDeferred = true;
+}
+
+void LuaVm::ReleaseDeferred() {
+    const std::lock_guard lock(deferredMutex);
+    for (const int reference : deferred) luaL_unref(main, LUA_REGISTRYINDEX, reference);
+    deferred.clear();
+    hasDeferred = false;
+}
+
+void LuaVm::CallOperation(int operation, int operands, int results) const {
+    lua_rawgeti(main, LUA_REGISTRYINDEX, operation);
+    lua_insert(main, -operands - 1);
+    if (lua_pcall(main, operands, results, 0) != LUA_OK) throw ScriptError(ErrorText(main, -1));
+}
+
+}  // namespace zorva

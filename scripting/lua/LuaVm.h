@@ -1,0 +1,98 @@
+#pragma once
+
+#include <atomic>
+#include <lua.hpp>
+#include <mutex>
+#include <thread>
+
+#include "scripting/lua/ClassBinder.h"
+#include "scripting/lua/ScriptEnvironment.h"
+
+// Inside the binding only: this header brings in Lua.
+namespace zorva {
+
+/// One Lua VM. Its LuaState closes it; references and running calls share this object, so that they can tell.
+class LuaVm : public std::enable_shared_from_this<LuaVm> {
+public:
+    /// Spans one entry from native code into the VM. It restores the stack, and keeps the VM's memory until it ends.
+    class Entry {
+    public:
+        explicit Entry(LuaVm& vm);
+        ~Entry();
+        Entry(const Entry&) = delete;
+        Entry& operator=(const Entry&) = delete;
+
+        /// The stack's height before the entry.
+        int Base() const { return base; }
+
+    private:
+        std::shared_ptr<LuaVm> vm;
+        int base;
+    };
+
+    explicit LuaVm(std::shared_ptr<ScriptEnvironment> environment);
+
+    /// References are inert from now on. The memory goes at once, or when the running scripts have returned.
+    void Close();
+    bool IsOpen() const { return isOpen; }
+    bool IsRunning() const { return depth > 0; }
+    bool IsMainThread() const { return std::this_thread::get_id() == mainThread; }
+
+    lua_State* Main() const { return main; }
+    ScriptEnvironment& Environment() const { return *environment; }
+    ClassBinder& Classes() { return classes; }
+
+    /// Keeps the value at `index` in the registry, until Release.
+    int Retain(lua_State* lua, int index);
+    /// Any thread may call this; off the main thread the release waits for the next entry.
+    void Release(int reference);
+
+    /// Pushes the weak table that gives each native reference one userdata.
+    void PushUserdataCache(lua_State* lua) const { lua_rawgeti(lua, LUA_REGISTRYINDEX, userdataCache); }
+    /// Pushes the message handler that adds a traceback.
+    void PushErrorHandler() const { lua_rawgeti(main, LUA_REGISTRYINDEX, errorHandler); }
+
+    /// `table[key]` and `table[key] = value` with the operands on top of the main stack. A metamethod's error is
+    /// thrown.
+    void GetTable() const { CallOperation(getTable, 2, 1); }
+    void SetTable() const { CallOperation(setTable, 3, 0); }
+
+private:
+    int RetainFunction(lua_CFunction function);
+    void CallOperation(int operation, int operands, int results) const;
+    void ReleaseDeferred();
+    void FreeIfIdle();
+
+    const std::thread::id mainThread = std::this_thread::get_id();
+    const std::shared_ptr<ScriptEnvironment> environment;
+    lua_State* main;
+    ClassBinder classes{*this};
+    std::atomic<bool> isOpen = true;
+    int depth = 0;
+    int userdataCache, errorHandler, getTable, setTable;
+
+    std::mutex deferredMutex;
+    std::vector<int> deferred;
+    std::atomic<bool> hasDeferred = false;
+};
+
+/// The error value at `index` as text.
+std::string ErrorText(lua_State* lua, int index);
+
+/// Runs the body of a C function, and raises any C++ error from it as a Lua error that starts with `describe()`.
+/// Lua's own errors are no std::exception, and pass through.
+template <class Body, class Describe>
+int Guarded(lua_State* lua, Body&& body, Describe&& describe) {
+    try {
+        return body();
+    } catch (const std::exception& error) {
+        const std::string message = fmt::format("{}: {}", describe(), error.what());
+        lua_settop(lua, 0);
+        luaL_where(lua, 1);
+        lua_pushlstring(lua, message.data(), message.size());
+        lua_concat(lua, 2);
+    }
+    return lua_error(lua);
+}
+
+}  // namespace zorva

@@ -1,0 +1,255 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "base/TypeBuilder.h"
+#include "scripting/lua/LuaState.h"
+#include "tests/scripting/lua/support/MemoryScripts.h"
+#include "tests/support/AllocationCounter.h"
+
+namespace zorva {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::ThrowsMessage;
+
+enum class Side { Left = 1, Right = 2 };
+
+struct Pair {
+    float x = 0;
+    float y = 0;
+};
+
+struct Unit : Object {
+    int hp = 10;
+    int secret = 0;
+    Side side = Side::Left;
+    Pair place;
+    std::vector<int> marks;
+    Callback onHit;
+    Value tag;
+    static inline int count = 0;
+};
+
+struct Knight : Unit {};
+
+void DescribePair(TypeBuilder<Pair>& type) {
+    type.Constructor<float, float>({0, 0})
+        .Field("x", &Pair::x)
+        .Field("y", &Pair::y)
+        .Operator("*",
+                  [](Pair pair, float factor) {
+                      return Pair{pair.x * factor, pair.y * factor};
+                  })
+        .Operator("*",
+                  [](float factor, Pair pair) {
+                      return Pair{pair.x * factor, pair.y * factor};
+                  })
+        .Operator("negate",
+                  [](Pair pair) {
+                      return Pair{-pair.x, -pair.y};
+                  })
+        .Operator("==", [](Pair a, Pair b) { return a.x == b.x && a.y == b.y; });
+}
+
+void DescribeUnit(TypeBuilder<Unit>& type) {
+    type.Field("hp", &Unit::hp)
+        .Field("secret", &Unit::secret)
+        .Hidden()
+        .Field("side", &Unit::side)
+        .Field("place", &Unit::place)
+        .Field("marks", &Unit::marks)
+        .Field("onHit", &Unit::onHit)
+        .Field("tag", &Unit::tag)
+        .StaticField("count", &Unit::count)
+        .Property("isAlive", [](const Unit& unit) { return unit.hp > 0; })
+        .Method("Hit",
+                [](Unit& unit, int harm, int& left) {
+                    left = unit.hp -= harm;
+                    return left <= 0;
+                },
+                {1})
+        .Method("Notify", [](Unit& unit) { return unit.onHit(&unit); })
+        .Method("Is", [](Unit& unit, const Type& other) { return unit.GetType().Is(other); })
+        .StaticMethod("Id", [](int64_t id) { return std::to_string(id); })
+        .StaticMethod("Doubler", [] { return Callback([](int number) { return number * 2; }); })
+        .StaticMethod("Kind", [](int) { return "int"; })
+        .StaticMethod("Kind", [](std::string_view) { return "text"; })
+        .StaticMethod("Kind", [](const LuaTablePtr&) { return "table"; })
+        .StaticMethod("Kind", [](const LuaFunctionPtr&) { return "function"; })
+        .StaticMethod("Kind", [](Unit*, Pair) { return "unit"; });
+}
+
+class BindingTest : public ::testing::Test {
+protected:
+    BindingTest() {
+        Register<Pair>("Game.Unit.Pair", DescribePair);
+        Register<Unit>("Game.Unit", DescribeUnit);
+        Register<Knight>("Game.Knight", [](TypeBuilder<Knight>& type) { type.Base<Unit>().Constructor<>(); });
+        RegisterEnum<Side>("Game.Side", {{"Left", Side::Left}, {"Right", Side::Right}});
+        for (const Type* type : Type::All()) state->Bind(*type);
+        state->Globals()->Set("unit", unit.get());
+    }
+
+    Value Run(std::string_view source) {
+        Value result = state->doString(source, "=test");
+        EXPECT_THAT(scripts->errors, IsEmpty());
+        return result;
+    }
+
+    std::string ErrorOf(std::string_view source) {
+        state->doString(source, "=test");
+        return Join(std::exchange(scripts->errors, {}), "\n");
+    }
+
+    std::unique_ptr<Unit> unit = std::make_unique<Unit>();
+    std::shared_ptr<testing::MemoryScripts> scripts = std::make_shared<testing::MemoryScripts>();
+    std::unique_ptr<LuaState> state = std::make_unique<LuaState>(scripts);
+};
+
+TEST_F(BindingTest, ScriptsReachEverySortOfMember) {
+    Run(R"(
+        local knight = Game.Knight()
+        local dead, left = knight:Hit()
+        assert(dead == false and left == 9 and Game.Unit.Hit(knight, 9) and not knight.isAlive)
+        assert(knight:Is(Game.Unit) and knight:Is(typeof(knight)) and not unit:Is(Game.Knight))
+
+        unit.side = Game.Side.Right
+        unit.place = -(2 * Game.Unit.Pair(1, 2))
+        assert(unit.place == Game.Unit.Pair(-2, -4) and unit.place ~= Game.Unit.Pair())
+        unit.marks = {1, 2}
+        unit.marks:Add(3)
+        unit.marks[0] = #unit.marks + unit.marks[1]
+        Game.Knight.count = "7"
+
+        assert(Game.Unit.Id("9007199254740993") == "9007199254740993" and Game.Unit.Doubler()(21) == 42)
+        local Kind = Game.Unit.Kind
+        assert(Kind(1) .. Kind("1") .. Kind({}) .. Kind(print) .. Kind(nil, unit.place) == "inttexttablefunctionunit")
+    )");
+    EXPECT_EQ(unit->side, Side::Right);
+    EXPECT_THAT(unit->marks, ElementsAre(5, 2, 3));
+    EXPECT_EQ(Unit::count, 7);
+}
+
+TEST_F(BindingTest, AMistakeNamesTheClassTheMemberAndWhatWasExpected) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"unit:Hit({})", "test:1: Game.Unit.Hit: argument 1: expected int32, got table"},
+        {"unit.Hit(1)", "Game.Unit.Hit: expected Game.Unit as self, got 1"},
+        {"unit.hp = 0/0", "Game.Unit.hp: argument 1: expected int32, got NaN"},
+        {"unit.isAlive = true", "Game.Unit.isAlive: it is read-only"},
+        {"return unit.secret", "Game.Unit.secret: there is no such member"},
+        {"return Game.Unit.hp", "Game.Unit.hp: expected Game.Unit as self, got the class Game.Unit"},
+        {"return Game.Side.Up", "Game.Side.Up: there is no such member"},
+        {"unit.place = io.stdout", "expected Game.Unit.Pair, got userdata"},
+        {"return unit.marks[0]", "TypedList[0]: Index 0 is out of range"},
+        {"Game.Unit.Kind(true)", "got (boolean), expected Kind(int32) or Kind(text)"},
+        {"Game.Unit()", "Game.Unit has no constructor"},
+        {"error({})", "(the error is a table value)"},
+        {"unit.onHit = unit.Notify; unit:Notify()", "nested too deeply"},
+    };
+    for (const auto& [source, message] : cases) {
+        EXPECT_THAT(ErrorOf(source), AllOf(HasSubstr(message), HasSubstr("stack traceback"))) << source;
+    }
+}
+
+TEST_F(BindingTest, OneObjectIsOneUserdataAlsoWhenDestroyed) {
+    Run("seen = {[unit] = true}; unit.onHit = function(self) return seen[self] end; assert(unit:Notify())");
+    Run("marks = unit.marks");
+    unit.reset();
+    Run("assert(isnull(unit) and seen[unit] and tostring(unit) == 'null')");
+    EXPECT_THAT(ErrorOf("return unit.hp"), HasSubstr("Game.Unit.hp: the object is destroyed"));
+    EXPECT_THAT(ErrorOf("marks:Add(1)"), HasSubstr("destroyed"));
+}
+
+TEST_F(BindingTest, ContainersAreSharedByReference) {
+    unit->tag = MakeTable({{"list", MakeList({1})}, {"bytes", MakeBytes({'h', 'i'})}});
+    Run(R"(
+        local tag = unit.tag
+        tag.list:Add("two")
+        tag.bytes[0] = 72
+        tag[3] = Hashtable({a = ArrayList({true})})
+        assert(tag.list == unit.tag.list and tag.missing == nil and tostring(tag.bytes) == "Hi")
+        assert(totable(tag.list)[2] == "two" and totable(tag)[3].a[0])
+    )");
+    EXPECT_THAT(*unit->tag.AsTable()->Get("list").AsList(), ElementsAre(Value(1), Value("two")));
+    EXPECT_TRUE(unit->tag.AsTable()->Contains(Value(3.0)));
+}
+
+TEST_F(BindingTest, ReferencesAreEqualByTheirLuaValueAndTypedCallsDoNotAllocate) {
+    const LuaTablePtr table =
+        AsLuaTable(Run("return {Add = function(self, n, flag, text, who) return n + #text + who.hp end}"));
+    const LuaFunctionPtr add = table->GetFunction("Add");
+    EXPECT_EQ(Callback(add), Callback(table->GetFunction("Add")));
+    EXPECT_THROW(table->GetTable("Add"), CastError);
+    EXPECT_THAT(*Run("return 1, nil, 'x'").AsList(), ElementsAre(Value(1.0), Value(), Value("x")));
+
+    const testing::AllocationCounter allocations;
+    EXPECT_EQ(add->call(table, 1, true, "a text too long to fit in place", unit.get()), Value(42.0));
+    EXPECT_EQ(allocations.Count(), 0u);
+}
+
+TEST_F(BindingTest, AMetamethodThatRaisesIsThrownToTheReader) {
+    const LuaTablePtr table = AsLuaTable(Run("return setmetatable({}, {__index = function() error('no') end})"));
+    EXPECT_THROW(table->Get("x"), ScriptError);
+    EXPECT_THROW(table->Set({}, 1), ScriptError);
+}
+
+TEST_F(BindingTest, AScriptMayCloseItsOwnVmAndReferencesAreThenInert) {
+    const LuaTablePtr table = AsLuaTable(Run("return {x = 1}"));
+    const LuaFunctionPtr function = AsLuaFunction(Run("return function(close) close(); return #tostring(unit) end"));
+    EXPECT_EQ(function->call(Callback([this] { state.reset(); })), Value(9.0));
+
+    EXPECT_TRUE(table->Get("x").IsAbsent());
+    EXPECT_THAT([&] { function->call(); }, ThrowsMessage<StateError>(HasSubstr("Call invalid function.")));
+    LuaState next(scripts);
+    EXPECT_EQ(AsLuaFunction(next.doString("return function(t) return t == nil end"))->call(table), Value(true));
+}
+
+TEST_F(BindingTest, AnotherThreadMayReleaseButNotCall) {
+    LuaFunctionPtr function = AsLuaFunction(Run(R"(
+        weak = setmetatable({}, {__mode = "v"})
+        weak[1] = function() return weak end
+        return weak[1]
+    )"));
+    std::thread([function = std::move(function)] { function->call(); }).join();
+    EXPECT_THAT(std::exchange(scripts->errors, {}), ElementsAre("Can't call lua function in bg thread"));
+    Run("collectgarbage(); assert(weak[1] == nil)");
+}
+
+TEST_F(BindingTest, CoroutinesYieldToNativeCode) {
+    const auto thread = LuaThread::Create(*AsLuaFunction(Run(R"(return function()
+        unit.onHit = function() return 5 end
+        local a, b = coroutine.yield(unit:Notify())
+        coroutine.yield(a + b)
+        unit:Hit("x")
+    end)")));
+    EXPECT_EQ(thread->Resume(), Value(5.0));
+    EXPECT_EQ(thread->Resume({1, 2}), Value(3.0));
+    EXPECT_FALSE(thread->Resume());
+    EXPECT_FALSE(thread->Resume());
+    EXPECT_THAT(scripts->errors, ElementsAre(HasSubstr("test:5: Game.Unit.Hit")));
+}
+
+TEST_F(BindingTest, ScriptsLoadThroughTheEnvironment) {
+    scripts->sources = {{"a/Good.lua", "\xEF\xBB\xBFreturn {n = 1}"}, {"Bad.lua", "return +"}};
+    LuaState::cacheLuaBytes["a/Good.lua"] = true;
+    Run(R"(
+        assert(require("a/Good.lua").n + dofile("a/Good.lua").n + loadfile("a/Good.lua")().n == 3)
+        print(require("cjson").decode("[4]")[1], nil)
+    )");
+    EXPECT_EQ(scripts->reads, 1);
+    EXPECT_THAT(scripts->printed, ElementsAre("4\tnil"));
+
+    EXPECT_THAT(ErrorOf("require 'Bad.lua'"), HasSubstr("Bad.lua:1:"));
+    EXPECT_THAT(scripts->warnings, ElementsAre("Bad.lua"));
+    EXPECT_THROW(state->doFile("Bad.lua"), ScriptError);
+    EXPECT_FALSE(state->TryDoFile("None.lua"));
+    EXPECT_THAT(scripts->errors, ElementsAre("Can't find None.lua"));
+    LuaState::ClearFileBuff();
+}
+
+}  // namespace
+}  // namespace zorva
