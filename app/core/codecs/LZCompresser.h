@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "base/Text.h"
+
+namespace zorva {
+
+class Value;
+
+/// Raw LZ4 blocks, without a frame or a stored length. Damaged data throws `FormatError`, a failing file `IoError`.
+/// Any thread may use it.
+struct LZCompresser {
+    static ByteArray Compress(ByteSpan bytes);
+    static ByteArray DecompressForByte(ByteSpan model);
+
+    static ByteArray GetCompressData(const std::string& inFile);
+    static void CompressFile(const std::string& inFile, const std::string& outFile);
+    static void DecompressFile(ByteSpan model, const std::string& outFile);
+    static void DecompressFilePath(const std::string& inFile, const std::string& outFile);
+
+    // In the form of `ValueSerializer`.
+    static ByteArray ObjectToBytes(const Value& obj);
+    static Value BytesToObject(ByteSpan bytes);
+};
+
+}  // namespace zorva

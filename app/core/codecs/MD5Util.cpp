@@ -1,0 +1,52 @@
+#include "app/core/codecs/MD5Util.h"
+
+#include <openssl/evp.h>
+
+#include <array>
+#include <memory>
+
+#include "app/core/files/File.h"
+#include "base/Errors.h"
+
+namespace zorva {
+namespace {
+
+class Digest {
+public:
+    Digest() { Check(context && EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr)); }
+
+    void Add(ByteSpan bytes) { Check(EVP_DigestUpdate(context.get(), bytes.data(), bytes.size())); }
+
+    std::string Finish() {
+        std::array<uint8_t, 16> digest{};
+        Check(EVP_DigestFinal_ex(context.get(), digest.data(), nullptr));
+        std::string digits;
+        for (const uint8_t byte : digest) digits += fmt::format("{:02X}", byte);
+        return digits;
+    }
+
+private:
+    static void Check(bool succeeded) {
+        if (!succeeded) throw StateError("MD5 is not available");
+    }
+
+    std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context{EVP_MD_CTX_new(), EVP_MD_CTX_free};
+};
+
+}  // namespace
+
+std::string MD5Util::GetMD5(std::string_view str) {
+    Digest digest;
+    digest.Add(AsBytes(str));
+    return digest.Finish();
+}
+
+std::string MD5Util::GetMD5WithFile(const std::string& filepath) {
+    FileStream file(filepath, FileStream::Mode::Read);
+    Digest digest;
+    ByteArray buffer(FileStream::ChunkSize);
+    for (ByteSpan chunk; !(chunk = file.Read(buffer)).empty();) digest.Add(chunk);
+    return digest.Finish();
+}
+
+}  // namespace zorva
