@@ -13,7 +13,7 @@ namespace zorva {
 static_assert(std::endian::native == std::endian::little);
 
 template <class T>
-concept BinaryNumber = (std::is_arithmetic_v<T> || std::is_enum_v<T>) && !std::is_same_v<T, bool>;
+concept BinaryNumber = (std::is_arithmetic_v<T> || std::is_enum_v<T>)&&!std::is_same_v<T, bool>;
 
 class BinaryWriter {
 public:

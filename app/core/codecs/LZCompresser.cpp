@@ -25,8 +25,8 @@ int BlockLength(ByteSpan bytes) {
 ByteArray LZCompresser::Compress(ByteSpan bytes) {
     const int capacity = LZ4_compressBound(BlockLength(bytes));
     ByteArray block(capacity);
-    block.resize(
-        LZ4_compress_default(AsText(bytes).data(), reinterpret_cast<char*>(block.data()), BlockLength(bytes), capacity));
+    block.resize(LZ4_compress_default(AsText(bytes).data(), reinterpret_cast<char*>(block.data()), BlockLength(bytes),
+                                      capacity));
     return block;
 }
 
@@ -37,7 +37,8 @@ ByteArray LZCompresser::DecompressForByte(ByteSpan model) {
     for (size_t capacity = model.size(); capacity < limit;) {
         capacity = std::min(4 * capacity, limit);
         const auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
-        const int length = LZ4_decompress_safe(AsText(model).data(), buffer.get(), blockLength, static_cast<int>(capacity));
+        const int length =
+            LZ4_decompress_safe(AsText(model).data(), buffer.get(), blockLength, static_cast<int>(capacity));
         if (length >= 0) return ToBytes({buffer.get(), static_cast<size_t>(length)});
     }
     throw FormatError("The data is not an LZ4 block");

@@ -49,7 +49,8 @@ private:
 };
 
 lzma_options_lzma EncoderOptions() {
-    return {.dict_size = 4 << 20, .lc = 3, .lp = 0, .pb = 2, .mode = LZMA_MODE_NORMAL, .nice_len = 32, .mf = LZMA_MF_BT4};
+    return {
+        .dict_size = 4 << 20, .lc = 3, .lp = 0, .pb = 2, .mode = LZMA_MODE_NORMAL, .nice_len = 32, .mf = LZMA_MF_BT4};
 }
 
 lzma_options_lzma ReadHeader(BinaryReader& reader) {

@@ -33,6 +33,25 @@ std::string PersistentFileUtil::COMPRESS_PATH;
 std::string PersistentFileUtil::UN_COMPRESS_PATH;
 std::string PersistentFileUtil::CSDLL_PATH;
 
+void PersistentFileUtil::Describe(TypeBuilder<PersistentFileUtil>& type) {
+    type.Constructor<>()
+        .StaticField("PERSISTENT_ASSETS_PATH", &PERSISTENT_ASSETS_PATH)
+        .StaticField("DYNAMIC_DOWN_PATH", &DYNAMIC_DOWN_PATH)
+        .StaticMethod("InitPersistentPath", &InitPersistentPath)
+        .StaticMethod("InitDirectory", &InitDirectory)
+        .StaticMethod("GetPersistentFilePath", &GetPersistentFilePath)
+        .StaticMethod("GetPersistentWWWFilePath", &GetPersistentWWWFilePath)
+        .StaticMethod("IsExistFile", &IsExistFile)
+        .StaticMethod("DeleteFile", &DeleteFile)
+        .StaticMethod("ReadFile", &ReadFile)
+        .StaticMethod("ReadFileByte", &ReadFileByte)
+        .StaticMethod("WriteFileStream", &WriteFileStream)
+        .StaticMethod("CleanUTF8Bom", &CleanUTF8Bom)
+        .StaticMethod("GetFileMD5", &GetFileMD5)
+        .StaticMethod("WriteFile", Overload<std::string_view, ByteSpan>(&WriteFile))
+        .StaticMethod("WriteFile", Overload<std::string_view, std::string_view>(&WriteFile));
+}
+
 void PersistentFileUtil::SetRoot(const std::string& root) {
     PERSISTENT_ASSETS_PATH = root;
     COMPRESS_PATH = GetPersistentFilePath(PathData::URL_COMPRESS_ASSET);
@@ -106,7 +125,8 @@ void PersistentFileUtil::WriteFile(std::string_view path, std::string_view fileD
 }
 
 ByteArray PersistentFileUtil::CleanUTF8Bom(ByteArray bytes) {
-    if (AsText(bytes).starts_with(Utf8ByteOrderMark)) bytes.erase(bytes.begin(), bytes.begin() + Utf8ByteOrderMark.size());
+    if (AsText(bytes).starts_with(Utf8ByteOrderMark))
+        bytes.erase(bytes.begin(), bytes.begin() + Utf8ByteOrderMark.size());
     return bytes;
 }
 

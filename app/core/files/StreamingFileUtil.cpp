@@ -21,6 +21,16 @@ const char* PackageSuffix(PlatformGroup platform) {
 std::string StreamingFileUtil::STREAMING_WWW_ASSETS_PATH;
 std::string StreamingFileUtil::STREAMING_FILE_ASSETS_PATH;
 
+void StreamingFileUtil::Describe(TypeBuilder<StreamingFileUtil>& type) {
+    type.Constructor<>()
+        .StaticField("STREAMING_WWW_ASSETS_PATH", &STREAMING_WWW_ASSETS_PATH)
+        .StaticField("STREAMING_FILE_ASSETS_PATH", &STREAMING_FILE_ASSETS_PATH)
+        .StaticMethod("InitStreamPath", &InitStreamPath)
+        .StaticMethod("GetWWWStreamFilePath", &GetWWWStreamFilePath)
+        .StaticMethod("GetStreamFileReadPath", &GetStreamFileReadPath)
+        .StaticMethod("IsExistFile", &IsExistFile);
+}
+
 void StreamingFileUtil::InitStreamPath() {
     const AppLocation& app = AppLocation::Current();
     STREAMING_FILE_ASSETS_PATH = app.dataPath + PackageSuffix(app.platform);
