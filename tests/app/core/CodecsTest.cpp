@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "app/core/codecs/Base64.h"
+#include "app/core/codecs/CompressAgent.h"
+#include "app/core/codecs/HashAlgorithms.h"
+#include "app/core/codecs/JSONBinary.h"
+#include "app/core/codecs/Lzma.h"
+#include "app/core/codecs/MD5Util.h"
+#include "base/Errors.h"
+#include "tests/support/Folders.h"
+
+namespace zorva {
+namespace {
+
+std::string Noise(size_t length) {
+    std::mt19937 random(length);
+    std::string bytes(length, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random() % 40 * 6);
+    return bytes;
+}
+
+struct Codecs : ::testing::Test {
+    /// What a shell command, run in the folder, prints.
+    std::string Shell(const std::string& command) const {
+        EXPECT_EQ(std::system(fmt::format("cd '{}' && {} > printed", folder.Path(), command).c_str()), 0) << command;
+        return folder.Read("printed");
+    }
+
+    const std::vector<std::string> samples{"", "a", Noise(200'000), std::string(3'000'000, 'z')};
+    testing::TempFolder folder;
+};
+
+TEST_F(Codecs, LzmaAgreesWithXz) {
+    for (const std::string& plain : samples) {
+        CompressAgent::CompressLzmaFile(folder.Write("plain", plain), folder.Path("ours"));
+        EXPECT_TRUE(Shell("xz --format=lzma -d < ours") == plain);
+        EXPECT_TRUE(AsText(Lzma::Decompress(AsBytes(folder.Read("ours")))) == plain);
+
+        CompressAgent::DecompressLzmaFile(AsBytes(Shell("xz --format=lzma -1 < plain")), folder.Path("back"));
+        EXPECT_TRUE(folder.Read("back") == plain);
+    }
+    EXPECT_TRUE(
+        AsText(Lzma::Compress(AsBytes("abc"))).starts_with(std::string_view("\x5D\0\0\x40\0\3\0\0\0\0\0\0\0", 13)));
+}
+
+TEST_F(Codecs, DigestsAndBase64AgreeWithTheShellTools) {
+    for (const std::string& plain : samples) {
+        const std::string path = folder.Write("plain", plain);
+        EXPECT_EQ(MD5Util::GetMD5(plain), ToUpper(Shell("md5sum plain").substr(0, 32)));
+        EXPECT_EQ(MD5Util::GetMD5WithFile(path), MD5Util::GetMD5(plain));
+        EXPECT_TRUE(Base64::FromBytes(AsBytes(plain)) == Shell("base64 -w0 plain"));
+        EXPECT_TRUE(AsText(Base64::ToBytes(Shell("base64 plain"))) == plain);
+    }
+}
+
+TEST_F(Codecs, Base64IsStrictAndKnowsEncodings) {
+    for (const char* text : {"YQ", "Y!==", "Y===", "YQ==YQ==", "===="})
+        EXPECT_THROW(Base64::ToBytes(text), FormatError) << text;
+    EXPECT_EQ(Base64::EncodeBase64(TextEncoding::Utf16, "中"), "LU4=");
+    EXPECT_EQ(Base64::DecodeBase64(TextEncoding::Utf16, "LU4="), "中");
+}
+
+TEST_F(Codecs, Lz4FindsTheSizeByTrial) {
+    for (const std::string& plain : samples) {
+        CompressAgent::CompressFile(folder.Write("plain", plain), folder.Path("packed"));
+        CompressAgent::DecompressFilePath(folder.Path("packed"), folder.Path("back"));
+        EXPECT_TRUE(folder.Read("back") == plain);
+    }
+}
+
+TEST_F(Codecs, DamagedInputFailsInBoundedMemory) {
+    for (const std::string& block : {std::string(), std::string(100'000, '\xFF')}) {
+        EXPECT_THROW(LZCompresser::DecompressForByte(AsBytes(block)), FormatError);
+    }
+
+    const ByteArray packed = Lzma::Compress(AsBytes(Noise(5000)));
+    for (const size_t length : {size_t{0}, size_t{12}, size_t{13}, packed.size() / 2}) {
+        EXPECT_THROW(Lzma::Decompress(ByteSpan(packed).first(length)), FormatError) << length;
+    }
+    ByteArray hugeHeader = packed;
+    std::fill_n(hugeHeader.begin() + 1, 11, 0xFF);
+    EXPECT_THROW(Lzma::Decompress(hugeHeader), FormatError);
+    ByteArray badProperties = packed;
+    badProperties[0] = 0xFF;
+    EXPECT_THROW(Lzma::Decompress(badProperties), FormatError);
+}
+
+TEST(FrameChecksum, TakesBytesAndShiftsAsSigned) {
+    EXPECT_EQ(HashAlgorithms::fnvHash({}), -1494218850);
+    EXPECT_EQ(HashAlgorithms::fnvHash(AsBytes("abc")), -34757373);
+    EXPECT_EQ(HashAlgorithms::fnvHash(AsBytes("\xC3\xA9")), -994153330);
+}
+
+TEST(JSONBinary, WritesTagsAndPayloads) {
+    const JSONNode tree = JSON::Parse("{k:[true,null,1]}");
+    tree["k"].Add(-2);
+    EXPECT_EQ(json::SaveToBinaryStream(tree),
+              (ByteArray{2, 1, 0, 0, 0, 1,    'k',  1, 4,   0,   0,   0,   6,   1,   5,   4,  0,
+                         0, 0, 0, 0, 0, 0xF0, 0x3F, 8, 254, 255, 255, 255, 255, 255, 255, 255}));
+    tree.Set("long text", std::string(300, 'x'));
+    EXPECT_EQ(json::LoadFromBinaryBase64(json::SaveToBinaryBase64(tree)).ToString(), tree.ToString());
+
+    EXPECT_THAT([] { json::LoadFromBinaryStream(ByteArray{7}); },
+                ::testing::ThrowsMessage<FormatError>("Error deserializing JSON. Unknown tag: None"));
+    EXPECT_THROW(json::LoadFromBinaryStream(ByteArray(1 << 20, 1)), FormatError);
+}
+
+}  // namespace
+}  // namespace zorva
