@@ -120,6 +120,7 @@ protected:
     };
 
     TypeBuilderBase(std::string_view name, const Traits& traits);
+    explicit TypeBuilderBase(const Type& registered) : type(const_cast<Type&>(registered)) {}
 
     void SetBase(const Type* const* slot);
     void AddMethod(std::string_view name, bool isStatic, const detail::Bound& bound,
@@ -145,6 +146,8 @@ template <class T>
 class TypeBuilder : TypeBuilderBase {
 public:
     explicit TypeBuilder(std::string_view name) : TypeBuilderBase(name, TraitsOfClass()) { typeSlot<T> = &type; }
+    /// Goes on with T's list.
+    TypeBuilder() : TypeBuilderBase(TypeOf<T>()) {}
 
     /// The nearest registered base class; it may be registered later.
     template <class B>
@@ -307,6 +310,15 @@ const Type& Register(std::string_view name, std::type_identity_t<void (*)(TypeBu
         describe(builder);
     }
     return *typeSlot<T>;
+}
+
+/// Adds a higher layer's members to the registered T, once, and before anything has looked T's members up.
+template <class T, void (*describe)(TypeBuilder<T>&)>
+void Extend() {
+    static bool isDone = false;
+    if (std::exchange(isDone, true)) return;
+    TypeBuilder<T> builder;
+    describe(builder);
 }
 
 /// Registers an enumeration. Arguments must then be one of these enumerators, or with `isFlags` any number.

@@ -1,6 +1,7 @@
 #include "scripting/lua/LuaState.h"
 
 #include "scripting/lua/Globals.h"
+#include "scripting/lua/LuaStack.h"
 #include "scripting/lua/ScriptLoader.h"
 
 namespace zorva {
@@ -69,6 +70,19 @@ Value LuaState::run(std::string_view entry) {
     const Value global = Globals()->Get(entry);
     const auto* function = global.TryAs<LuaFunction>();
     return function ? function->call() : Value();
+}
+
+Value LuaState::DecodeJson(std::string_view json) const {
+    const LuaVm::Entry entry(*vm);
+    lua_State* lua = vm->Main();
+    lua_pushvalue(lua, LUA_GLOBALSINDEX);
+    for (const char* key : {"cjson", "decode"}) {
+        lua_pushstring(lua, key);
+        vm->GetTable();
+    }
+    lua_pushlstring(lua, json.data(), json.size());
+    if (lua_pcall(lua, 1, 1, 0) != LUA_OK) throw ScriptError(ErrorText(lua, -1));
+    return LuaStack(*vm).ToValue(-1);
 }
 
 BytesPtr LuaState::loadFile(std::string_view path) {

@@ -33,6 +33,9 @@ public:
     /// Calls a global function; absent when there is none.
     Value run(std::string_view entry);
 
+    /// `cjson.decode(json)`; throws ScriptError with its message.
+    Value DecodeJson(std::string_view json) const;
+
     /// The bytes of a script, or null. Those of a marked path are read once.
     BytesPtr loadFile(std::string_view path);
     static ByteSpan CleanUTF8Bom(ByteSpan bytes);
