@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "base/Handle.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/ui/canvas/CanvasContents.h"
+
+namespace zorva::engine {
+
+class RenderQueue;
+struct DrawOrder;
+
+/// The contents of a sorting canvas merged into one mesh and as few draws as their overlaps allow. It is rebuilt only
+/// when something in it has changed. Owned by the canvas.
+class CanvasBatch {
+public:
+    /// The mesh is kept in the space of the root canvas.
+    void Refresh(const CanvasContents& contents, const Transform& root);
+    void Submit(RenderQueue& queue, const DrawOrder& order, const Matrix4x4& rootToWorld) const;
+
+private:
+    /// What two meshes must have in common to be one draw.
+    struct Look {
+        Material* material = nullptr;
+        Texture* texture = nullptr;
+        Texture* alphaTexture = nullptr;
+        std::optional<Rect> clipRect;
+        StencilState stencil;
+
+        bool operator==(const Look&) const = default;
+    };
+
+    struct Draw {
+        Look look;
+        Rect area;
+        IndexRange indices;
+        ShaderProperties properties;
+    };
+
+    /// An item as it was when the mesh was built.
+    struct Stamp {
+        uint32_t pose = 0;
+        uint32_t content = 0;
+        uint32_t clipping = 0;
+        /// Assets can be destroyed under a renderer, which then reads null.
+        const Material* material = nullptr;
+        const Texture* texture = nullptr;
+        const Texture* alphaTexture = nullptr;
+
+        bool operator==(const Stamp&) const = default;
+    };
+
+    struct Placed {
+        size_t draw;
+        const CanvasItem* item;
+        Matrix4x4 toRoot;
+    };
+
+    bool Restamp(const CanvasContents& contents);
+    void Place(const CanvasItem& item, const Matrix4x4& worldToRoot);
+    size_t JoinOrAddDraw(const Look& look, Rect area);
+    void FillMesh();
+
+    Mesh mesh;
+    /// Only the first `drawCount` are in use; the others keep their memory.
+    std::vector<Draw> draws;
+    size_t drawCount = 0;
+    std::vector<Placed> placed;
+    std::vector<Stamp> stamps;
+    uint32_t contentsVersion = 0;
+};
+
+}  // namespace zorva::engine
