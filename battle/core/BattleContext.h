@@ -17,10 +17,9 @@ class BattleEnvironment;
 /// battle's manager. Battle code reaches it through `Current`, so it only runs inside a `BattleScope`.
 class BattleContext {
 public:
-    explicit BattleContext(BattleEnvironment& environment);
+    explicit BattleContext(BattleEnvironment& environment) : environment(environment) {}
     BattleContext(const BattleContext&) = delete;
     BattleContext& operator=(const BattleContext&) = delete;
-    ~BattleContext();
 
     /// Throws outside a `BattleScope`.
     static BattleContext& Current() {
@@ -32,6 +31,9 @@ public:
     BattleEnvironment& Environment() const { return environment; }
     Arena& Objects() { return arena; }
     TDPoolManager& Pools() { return pools; }
+
+    /// Frees every object of the battle and leaves the context as new, but for `debugLog`.
+    void Reset();
 
     /// The battle's one `T`, made on first use: the home of what would otherwise be a static variable.
     template <class T>

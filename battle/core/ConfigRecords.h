@@ -24,7 +24,7 @@ struct BaseLoObject {
     virtual ~BaseLoObject() = default;
 
     /// Reads the columns; an absent or malformed one gives 0 or the empty text.
-    virtual void Parse(JSONNode& row) = 0;
+    virtual void Parse(const JSONNode& row) = 0;
     /// Derives further fields from the columns; throws for a malformed one.
     virtual void OnParseEnd() {}
     /// The text of a column, or none when the record has no such column.
@@ -36,7 +36,7 @@ struct BaseLoObject {
 /// Implements `Parse` and `Item` from the column list of `Row`.
 template <class Row>
 struct ConfigRecord : BaseLoObject {
-    void Parse(JSONNode& row) override;
+    void Parse(const JSONNode& row) override;
     std::optional<std::string> Item(std::string_view name) const override;
 };
 
@@ -304,7 +304,7 @@ struct TDLevelData final : ConfigRecord<TDLevelData> {
     std::string zombiesWavesTimeSpan;
 };
 
-/// The mode of a level and its planting area (inclusive bounds).
+/// The mode of a level and its planting area.
 struct TDPattern final : ConfigRecord<TDPattern> {
     static constexpr std::string_view TableName = "TDPattern";
 
@@ -320,6 +320,11 @@ struct TDPattern final : ConfigRecord<TDPattern> {
     int32_t isNightMode = 0;
     int32_t isRandom = 0;
     int32_t isRecord = 0;
+
+    /// Whether the cell lies in the planting area.
+    bool Contains(int32_t column, int32_t row) const {
+        return column >= gridXMin && column <= gridXMax && row >= gridYMin && row <= gridYMax;
+    }
 };
 
 /// One wave: three lists of equal length.

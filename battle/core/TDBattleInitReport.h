@@ -1,9 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
-#include <map>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +12,6 @@ namespace zorva::battle {
 class TDBattleData;
 struct TDLevelData;
 struct TDPattern;
-struct TDWavesUnit;
 
 /// One zombie of a wave that has not started yet. Pooled.
 class ZombiesUnitVo final : public PoolObject {
@@ -91,7 +87,7 @@ private:
 
     WaveList zombiesWaves;
     WaveList preLevelZombies;
-    std::deque<DueZombie> m_createList;
+    std::vector<DueZombie> m_createList;
 };
 
 }  // namespace zorva::battle

@@ -31,6 +31,8 @@ public:
     PoolObject* GetObject(PoolKey key);
     /// Empties the object stacks. Frees nothing: objects in use may still point at the pooled ones.
     void Dispose();
+    /// Also drops the spare containers, before the arena is emptied.
+    void Reset();
     const Stacks& AllPool() const { return m_pool; }
 
     Fix64List* GetFix64List();

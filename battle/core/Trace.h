@@ -44,6 +44,7 @@ public:
     }
 
 private:
+    friend class BattleContext;
     friend class BattleScope;
 
     [[gnu::cold]] static void TellDebugLog(uint16_t hashId, std::span<const int64_t> args);
