@@ -120,7 +120,7 @@ BaseBullet* EntityCreator::CreateBullet(int32_t entityId, TDSkillHarmVo& harm) {
                          Require(harm.skillEffectlo).id, entityId);
         return nullptr;
     }
-    TDSkillHarmVo* copy = harm.Clone();
+    TDSkillHarmVo* copy = TDSkillHarmVo::Clone(harm);
     bullet->InitBullet(copy, FixVector2::Zero, copy->bulletY, entityId);
     battleData->AddBullet(bullet);
     return bullet;

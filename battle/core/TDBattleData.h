@@ -25,7 +25,6 @@ namespace zorva::battle {
 class AIPlayer;
 class BaseBullet;
 class BaseEntity;
-class BaseVerifyVo;
 class CreateHoneyUtils;
 class EffectParamTable;
 class EntityCreator;
@@ -128,7 +127,6 @@ public:
     bool HasReport(ClientReportActionType type) const;
     /// Runs the recorded operations of the current frame.
     void RunReports();
-    void RunReport(BaseVerifyVo& vo);
     std::optional<std::vector<uint8_t>> Serialize(int64_t battleId, int16_t result, int32_t basedata_id,
                                                   int32_t dll_version_id, std::string_view game_version);
     /// Throws for bytes that cannot be read.
@@ -222,18 +220,17 @@ protected:
     virtual void UpdateRunReport();
 
 private:
-    enum class Stage { New, SetUp, Disposed };
-
     void DoUpdate();
     void UpdateUnits();
     void UpdateBullets();
     void LateUpdate();
-    void RunClientReport(ClientToServerReportVo& vo);
-    void EmbattleHeroes(std::span<const ScriptHero> heroes, int32_t randomseed);
+    void RunClientReport(ClientToServerReportVo vo);
+    void EmbattleHeroes(int32_t randomseed);
     void CreateInitialUnits();
+    void ClearHeroes();
     void DisposeObjects();
 
-    Stage stage = Stage::New;
+    bool isSetUp = false;
     bool isUpdate = false;
     bool m_createMonster = true;
     bool m_canCreateHoney = false;

@@ -1,5 +1,6 @@
 #include "battle/core/TDPoolManager.h"
 
+#include "base/Value.h"
 #include "battle/core/BattleContext.h"
 #include "battle/core/PoolClasses.h"
 
@@ -41,8 +42,21 @@ void TDPoolManager::Dispose() {
 
 void TDPoolManager::Reset() {
     Dispose();
+    m_hashtables.clear();
     m_fix64List.clear();
     _queueListBaseSkill.clear();
+}
+
+TablePtr TDPoolManager::GetHashtable() {
+    if (m_hashtables.empty()) return MakeTable();
+    TablePtr table = std::move(m_hashtables.back());
+    m_hashtables.pop_back();
+    table->Clear();
+    return table;
+}
+
+void TDPoolManager::ToHashTablePool(TablePtr table) {
+    if (table) m_hashtables.push_back(std::move(table));
 }
 
 TDPoolManager::Fix64List* TDPoolManager::GetFix64List() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <memory>
 #include <typeinfo>
 #include <vector>
 
@@ -9,6 +10,10 @@
 #include "battle/core/Arena.h"
 #include "battle/core/PoolObject.h"
 #include "fixmath/Fix64.h"
+
+namespace zorva {
+struct Table;
+}
 
 namespace zorva::battle {
 
@@ -35,6 +40,9 @@ public:
     void Reset();
     const Stacks& AllPool() const { return m_pool; }
 
+    /// An empty view command table. Tables are shared, because a script may still hold one after it was put back.
+    std::shared_ptr<Table> GetHashtable();
+    void ToHashTablePool(std::shared_ptr<Table> table);
     Fix64List* GetFix64List();
     void Fix64ListToPool(Fix64List* list);
     SkillQueue* GetListBaseSkill();
@@ -43,6 +51,7 @@ public:
 private:
     Arena& arena;
     Stacks m_pool;
+    std::vector<std::shared_ptr<Table>> m_hashtables;
     std::vector<Fix64List*> m_fix64List;
     std::vector<SkillQueue*> _queueListBaseSkill;
 };
