@@ -23,7 +23,8 @@ public:
 
     /// Throws outside a `BattleScope`.
     static BattleContext& Current() {
-        if (!current) [[unlikely]] ThrowNoBattle();
+        if (!current) [[unlikely]]
+            ThrowNoBattle();
         return *current;
     }
     static BattleContext* CurrentOrNull() { return current; }

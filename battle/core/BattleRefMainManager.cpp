@@ -158,8 +158,9 @@ BytesPtr BattleRefMainManager::Serialize(double battleId, double result, double 
                                          std::string_view game_version) {
     if (!Battle()) return nullptr;
     const BattleScope scope(m_battleMgr.Context());
-    std::optional<ByteArray> report = Battle()->Serialize(RoundToInt64(battleId), RoundToInt16(result),
-        TruncateToInt32(basedata_id), TruncateToInt32(dll_version_id), game_version);
+    std::optional<ByteArray> report =
+        Battle()->Serialize(RoundToInt64(battleId), RoundToInt16(result), TruncateToInt32(basedata_id),
+                            TruncateToInt32(dll_version_id), game_version);
     return report ? MakeBytes(std::move(*report)) : nullptr;
 }
 

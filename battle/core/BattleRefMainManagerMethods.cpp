@@ -42,7 +42,8 @@ struct Caller {
     template <auto method>
     static Value Call(Facade& facade, ArgumentList arguments) {
         if (arguments.size() != sizeof...(Parameters)) {
-            Throw<ArgumentError>("The battle's method takes {} arguments, not {}", sizeof...(Parameters), arguments.size());
+            Throw<ArgumentError>("The battle's method takes {} arguments, not {}", sizeof...(Parameters),
+                                 arguments.size());
         }
         const auto call = [&]<size_t... index>(std::index_sequence<index...>) {
             return (facade.*method)(Argument{arguments[index]}.As<std::remove_cvref_t<Parameters>>()...);

@@ -154,12 +154,8 @@ template <>
 struct ColumnsOf<TDSummon> {
     using Row = TDSummon;
     static constexpr Column<Row> list[] = {
-        {"delayTime", &Row::delayTime},
-        {"mode", &Row::mode},
-        {"pool", &Row::pool},
-        {"probablility", &Row::probablility},
-        {"range", &Row::range},
-        {"rangeParam", &Row::rangeParam},
+        {"delayTime", &Row::delayTime},       {"mode", &Row::mode},   {"pool", &Row::pool},
+        {"probablility", &Row::probablility}, {"range", &Row::range}, {"rangeParam", &Row::rangeParam},
     };
 };
 
@@ -210,15 +206,9 @@ template <>
 struct ColumnsOf<TDAnimationTimeScale> {
     using Row = TDAnimationTimeScale;
     static constexpr Column<Row> list[] = {
-        {"attack", &Row::attack},
-        {"die", &Row::die},
-        {"heroId", &Row::heroId},
-        {"injured", &Row::injured},
-        {"res", &Row::res},
-        {"skill", &Row::skill},
-        {"stand", &Row::stand},
-        {"stand2", &Row::stand2},
-        {"walk", &Row::walk},
+        {"attack", &Row::attack},   {"die", &Row::die},       {"heroId", &Row::heroId},
+        {"injured", &Row::injured}, {"res", &Row::res},       {"skill", &Row::skill},
+        {"stand", &Row::stand},     {"stand2", &Row::stand2}, {"walk", &Row::walk},
     };
 };
 
@@ -262,18 +252,10 @@ template <>
 struct ColumnsOf<TDPattern> {
     using Row = TDPattern;
     static constexpr Column<Row> list[] = {
-        {"createHoney", &Row::createHoney},
-        {"emBattle", &Row::emBattle},
-        {"gridXMax", &Row::gridXMax},
-        {"gridXMin", &Row::gridXMin},
-        {"gridYMax", &Row::gridYMax},
-        {"gridYMin", &Row::gridYMin},
-        {"isBattle", &Row::isBattle},
-        {"isChallenge", &Row::isChallenge},
-        {"isFog", &Row::isFog},
-        {"isNightMode", &Row::isNightMode},
-        {"isRandom", &Row::isRandom},
-        {"isRecord", &Row::isRecord},
+        {"createHoney", &Row::createHoney}, {"emBattle", &Row::emBattle},       {"gridXMax", &Row::gridXMax},
+        {"gridXMin", &Row::gridXMin},       {"gridYMax", &Row::gridYMax},       {"gridYMin", &Row::gridYMin},
+        {"isBattle", &Row::isBattle},       {"isChallenge", &Row::isChallenge}, {"isFog", &Row::isFog},
+        {"isNightMode", &Row::isNightMode}, {"isRandom", &Row::isRandom},       {"isRecord", &Row::isRecord},
     };
 };
 

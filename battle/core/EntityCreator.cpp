@@ -147,7 +147,8 @@ const TDHero* EntityCreator::FindHero(int32_t baseId, int32_t teamType) {
     if (teamType == TeamType::Right) {
         if (const TDMonster* monster = tables.getBaseDataLO<TDMonster>(baseId)) return HeroOf(*monster);
         if (const TDHero* hero = tables.getBaseDataLO<TDHero>(baseId)) return hero;
-        TDBattleLog::Log(">>>>>>>>>>>>GetTDHeroAttribute  baseId = {} 在 TDHero 或 TDMonster 里面找不到对应数据", baseId);
+        TDBattleLog::Log(">>>>>>>>>>>>GetTDHeroAttribute  baseId = {} 在 TDHero 或 TDMonster 里面找不到对应数据",
+                         baseId);
     } else {
         if (const TDHero* hero = tables.getBaseDataLO<TDHero>(baseId)) return hero;
         if (const TDMonster* monster = tables.getBaseDataLO<TDMonster>(baseId)) return HeroOf(*monster);

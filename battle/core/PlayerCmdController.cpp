@@ -74,7 +74,8 @@ bool PlayerCmdController::DoReportCommand(BaseVerifyVo& vo, TDBattleData& battle
     if (vo.type != ClientReportActionType::Create) return vo.hasRun = RunOnUnit(vo.type, vo.guid, battle);
 
     const CreatePlant& record = *CheckedCast<CreatePlant>(&vo);
-    const int32_t errorCode = CreatePlayCmd(battle, record.gridX, record.gridY, record.baseId, record.teamType).errorCode;
+    const int32_t errorCode =
+        CreatePlayCmd(battle, record.gridX, record.gridY, record.baseId, record.teamType).errorCode;
     if (errorCode > 0) battle.ErrorCode = errorCode;
     return vo.hasRun = errorCode == 0;
 }

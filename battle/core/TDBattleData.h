@@ -47,9 +47,9 @@ struct ScriptHero;
 struct TDHeroAttribute;
 struct TDLevelData;
 
-/// The whole state of one battle, which every unit and skill points at. It is made with `New` inside its battle's scope,
-/// set up once, stepped frame by frame and disposed once. The services it links to exist from construction on, unless a
-/// comment says otherwise.
+/// The whole state of one battle, which every unit and skill points at. It is made with `New` inside its battle's
+/// scope, set up once, stepped frame by frame and disposed once. The services it links to exist from construction on,
+/// unless a comment says otherwise.
 class TDBattleData {
 public:
     /// One logic frame in seconds and in milliseconds: the only time steps of a battle.

@@ -102,7 +102,9 @@ int32_t TDBattleData::CheckIsWin() {
 
 void TDBattleData::AddReport(const ClientToServerReportVo& vo) {
     if (isGuid && vo.baseId == ConstValue::HornetsId) {
-        const auto isOnSameCell = [&](const ClientToServerReportVo& other) { return other.x == vo.x && other.y == vo.y; };
+        const auto isOnSameCell = [&](const ClientToServerReportVo& other) {
+            return other.x == vo.x && other.y == vo.y;
+        };
         if (const auto earlier = std::ranges::find_if(m_reports, isOnSameCell); earlier != m_reports.end()) {
             m_reports.erase(earlier);
         }

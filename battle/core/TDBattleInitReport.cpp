@@ -56,11 +56,13 @@ void TDBattleInitReport::CreateByTDLevelData(const TDLevelData& level, const TDB
     hasguard = level.hasguard == 1;
     emBattle = m_tdPattern->emBattle == 1;
     if (m_tdPattern->isFog == 1) {
-        TDBattleLog::Log("关卡id = {} 模式填写为迷雾模式 但是没有设置迷雾格子数据 m_tdlevelData.fogGrid = null ", level.id);
+        TDBattleLog::Log("关卡id = {} 模式填写为迷雾模式 但是没有设置迷雾格子数据 m_tdlevelData.fogGrid = null ",
+                         level.id);
     }
 
     const bool hasPreLevel = level.preLevelId > 0 && battle.isGuid;
-    const TDLevelData* preLevel = hasPreLevel ? &Require(Tables().getBaseDataLONoLog<TDLevelData>(level.preLevelId)) : nullptr;
+    const TDLevelData* preLevel =
+        hasPreLevel ? &Require(Tables().getBaseDataLONoLog<TDLevelData>(level.preLevelId)) : nullptr;
     std::string units = preLevel ? preLevel->initPlantsOrZombies : "";
     if (!units.empty() && !level.initPlantsOrZombies.empty()) units += '|';
     units += level.initPlantsOrZombies;
@@ -92,7 +94,8 @@ void TDBattleInitReport::CreateWavesData(const TDLevelData& level, WaveList& lis
         return;
     }
     if (level.zombiesWavesTimeSpan.empty()) {
-        TDBattleLog::Log("关卡id = {} 没有配置怪物波次时间间隔数据, m_tdlevelData.zombiesWavesTimeSpan = null ", levelId);
+        TDBattleLog::Log("关卡id = {} 没有配置怪物波次时间间隔数据, m_tdlevelData.zombiesWavesTimeSpan = null ",
+                         levelId);
         return;
     }
     const std::vector<std::string_view> waveIds = SplitViews(level.zombiesWaves, "_");

@@ -30,7 +30,8 @@ public:
     template <class Visit>
     void ForEachCell(Visit visit) const {
         for (int64_t column = left; column <= right; ++column) {
-            for (int64_t row = top; row <= bottom; ++row) visit(static_cast<int32_t>(column), static_cast<int32_t>(row));
+            for (int64_t row = top; row <= bottom; ++row)
+                visit(static_cast<int32_t>(column), static_cast<int32_t>(row));
         }
     }
 

@@ -17,9 +17,9 @@ namespace zorva::battle {
 namespace AttributeWriteCmd {
 
 /// The attributes that a player's hero carries, in the order of the hero bytes.
-inline constexpr std::array<int32_t, 6> CarriedTypes = {
-    AttributeType::Attack,          AttributeType::Defend,    AttributeType::HP,
-    AttributeType::Attack_Interval, AttributeType::MoveSpeed, AttributeType::USE_SUN_LOWER};
+inline constexpr std::array<int32_t, 6> CarriedTypes = {AttributeType::Attack,    AttributeType::Defend,
+                                                        AttributeType::HP,        AttributeType::Attack_Interval,
+                                                        AttributeType::MoveSpeed, AttributeType::USE_SUN_LOWER};
 
 /// The value that the battle holds for an outside one.
 Fix64 FromOutside(int32_t attributeType, Fix64 value);

@@ -84,7 +84,8 @@ void Bytes::AssertOffsetAndLength(int32_t offset, size_t len) {
 
 void Bytes::WriteBigEndian(uint64_t value, int32_t size) {
     AssertOffsetAndLength(position, size);
-    for (int32_t shift = 8 * (size - 1); shift >= 0; shift -= 8) _buf[position++] = static_cast<uint8_t>(value >> shift);
+    for (int32_t shift = 8 * (size - 1); shift >= 0; shift -= 8)
+        _buf[position++] = static_cast<uint8_t>(value >> shift);
 }
 
 uint64_t Bytes::ReadBigEndian(int32_t size) {

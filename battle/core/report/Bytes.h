@@ -9,8 +9,8 @@
 namespace zorva::battle {
 
 /// The big-endian buffer through which every binary battle record is written and read. A reader is bounded by the
-/// capacity, not by its data: past the data it reads zeros, which the verifier's codes rely on, and past the capacity it
-/// throws, before it allocates anything.
+/// capacity, not by its data: past the data it reads zeros, which the verifier's codes rely on, and past the capacity
+/// it throws, before it allocates anything.
 class Bytes {
 public:
     /// A reader over a copy of `data`, with as many zeros after it.

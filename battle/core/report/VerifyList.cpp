@@ -100,7 +100,8 @@ void VerifyList::ReadOperation(Bytes& reader) {
 std::unique_ptr<BaseVerifyVo> VerifyList::AddOperate(ClientReportActionType type) {
     using enum ClientReportActionType;
     if (type != GetSum && type != PlayBigSkill && type != Create && type != Remove && type != Touch) return nullptr;
-    std::unique_ptr<BaseVerifyVo> operation = type == Create ? std::make_unique<CreatePlant>() : std::make_unique<BaseVerifyVo>();
+    std::unique_ptr<BaseVerifyVo> operation =
+        type == Create ? std::make_unique<CreatePlant>() : std::make_unique<BaseVerifyVo>();
     operation->type = type;
     return operation;
 }

@@ -20,7 +20,8 @@ std::string LongDate(DateTime date) {
 
 }  // namespace
 
-TraceFileMode::TraceFileMode(std::string folder) : folder(std::move(folder)), ms_pdb(this->folder + "/LogTrackPdb.pdb") {}
+TraceFileMode::TraceFileMode(std::string folder)
+    : folder(std::move(folder)), ms_pdb(this->folder + "/LogTrackPdb.pdb") {}
 
 void TraceFileMode::EndTrack() {
     LogMsg(fmt::format("EndTrack hash:{0}", GetCheckSum()));
