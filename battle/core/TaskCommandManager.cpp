@@ -117,7 +117,7 @@ void AddCustomBullet(BaseEntity* caster, BaseEntity* target, Fix64 delayTime, Fi
                      TDTaskMgr* task) {
     Command(task, Op::AddCustomBullet, Require(caster).Guid)
         .Set(Key::MoveTime, delayTime)
-        .Set(Key::MoveSpeed, target && target->Attribute ? target->Attribute->MoveSpeed() : Fix64::Zero)
+        .Set(Key::MoveSpeed, target && target->Attribute ? target->Attribute->MoveSpeed : Fix64::Zero)
         .SetStart(caster->WorldPostion)
         .SetEnd({endX, endY})
         .Set(Key::TargetGuid, target ? target->Guid : -1)

@@ -151,6 +151,8 @@ public:
     /// Turns the unit into another for `stillTime` milliseconds, during which it does not attack.
     void StartChangeEntity(int baseId, Fix64 stillTime);
     virtual void OnTouch();
+    /// Whether this is a `ZombieEntity`, whatever its team.
+    virtual bool IsZombieUnit() const { return false; }
     std::string GizmosString();  ///< Traced.
 
     /// Has the frame remove the unit after its next update, without a death skill.

@@ -26,6 +26,7 @@ public:
     void Move(Fix64 deltaTime) override;
     void Update(Fix64 deltaTime) override;
     void OnDie() override;
+    bool IsZombieUnit() const override { return true; }
     void OnPoolDispose() override;
     void OnPoolReset() override;
     std::string ToString() override;  ///< Traced.
