@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "fixmath/Fix64.h"
 
 namespace zorva::battle {
@@ -26,6 +28,8 @@ public:
     std::optional<Fix64> TryFix(int index) const { return Get(index).number; }
     /// "true" or "false" in any letter case.
     bool Bool(int index) const;
+
+    bool Contains(std::string_view text) const { return std::ranges::find(fields, text, &Field::text) != fields.end(); }
 
     /// Whether the field is there and not empty.
     bool Has(int index) const { return index < size() && !Text(index).empty(); }

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "battle/units/attributes/AttributeTable.h"
+#include "battle/core/AttributeTable.h"
 #include "battle/units/attributes/AttributeType.h"
 #include "battle/units/base/BaseLivingObject.h"
 
@@ -47,6 +47,7 @@ public:
     int poisoningCount = 0;  ///< Poison ticks since a link condition last fired.
 
 private:
+    Fix64 Change(int type) const;
     Fix64 WithShareChange(Fix64 value, int shareType) const;
 
     AttributeTable _dictValue;

@@ -42,6 +42,8 @@ public:
     void InitColliderAttribute();
     void InitColliderRectAfterInitPos();
     void InitTrigger(FixVector4 rect);
+    /// Brings the hit box, which does not follow by itself, to the unit's position.
+    void CenterHitBox();
     void InitSkill();
     void InitConditionSkill();
 
@@ -137,6 +139,8 @@ public:
     // Identity. The setters tell the view.
     const TDHero* HeroLo() const { return m_tdHero; }
     const TDHeroAttribute* HeroAttributeLo() const { return m_tDHeroAttribute; }
+    /// Whether the class is a `ZombieEntity`, which `EnitityType` does not tell.
+    virtual bool IsZombieUnit() const { return false; }
     int BaseId() const { return m_baseId; }
     int PosType() const { return m_posType; }
     FixVector2 BulletOffset() const { return m_bulletOffset; }
@@ -151,8 +155,6 @@ public:
     /// Turns the unit into another for `stillTime` milliseconds, during which it does not attack.
     void StartChangeEntity(int baseId, Fix64 stillTime);
     virtual void OnTouch();
-    /// Whether this is a `ZombieEntity`, whatever its team.
-    virtual bool IsZombieUnit() const { return false; }
     std::string GizmosString();  ///< Traced.
 
     /// Has the frame remove the unit after its next update, without a death skill.
@@ -242,15 +244,19 @@ protected:
     /// Starts, applies and gives back the queued creation skills.
     void RunCreateSkills();
     void CoolConditionSkills(Fix64 deltaTime);
-    /// Counts a running transformation down and ends it at zero.
-    void CoolTransformation(Fix64 deltaTime);
+    /// Stores the time that a running transformation has left, and ends it at zero.
+    void UpdateTransformation(Fix64 timeLeft);
     bool IsTransformed() const { return m_changeEntityId > 0; }
-    /// Fills the attribute set from the attribute row's own text; `kind` names the class in the failure log.
-    void InitAttributeFromRow(std::string_view kind);
+    /// Fills the attribute set from the attribute row's own text.
+    void InitAttributeFromRow();
+    /// Takes the skill of a `TDSkill` row from its pool into `skill` and sets it up; false without a row.
+    bool MakeSkill(int skillId, BaseSkill*& skill);
     /// Counts `lifeDuration` down; once it is below zero the unit vanishes and the result is true.
     bool Expire(Fix64& lifeDuration, Fix64 deltaTime);
-    void CenterHitBox();
+    void UpdateInjuryStage();
     void ShowInView();
+    void ShowSkillEffect(BaseSkill& skill, std::string_view targetGuids);
+    void PlaySkillAnimation(BaseSkill& skill, int changeCount);
     void ShowMaxHp();
     bool IsPlayingAttack() const;
     void PlayAnimation(std::string_view animationName, int changeCount);
@@ -268,13 +274,18 @@ private:
     void InitNormalSkills();
     void InitCreateSkills();
     void DisposeSkills();
+    void ResetFields();
+    void StartPlainMove(MoveEntity& movement, FixVector2 startPos, FixVector2 endPos, Fix64 angle, Fix64 high,
+                        int moveType);
     bool CheckCondition(Fix64 deltaTime);
     bool _checkSingleCond(BaseCondition& condition, Fix64 deltaTime, int index);
     void ApplyBuff(BaseBuff& buff);
     void ApplyHpBuff(const BaseBuff& buff);
+    void ApplyAttributeBuff(const BaseBuff& buff);
+    void RevertAttributeBuff(const BaseBuff& buff);
     Fix64 AttributeShare(const BaseBuff& buff) const;
-    void UpdateInjuryStage();
     ComponentBase* AddComponentOfType(eComType typeKey);
+    ComponentBase* AttachComponent(eComType typeKey, PoolKey poolKey);
     ComponentBase* FindComponent(eComType typeKey) const;
     bool RemoveComponentOfType(eComType typeKey);
 

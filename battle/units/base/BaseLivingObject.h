@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/Errors.h"
 #include "battle/units/base/BaseObject.h"
 #include "fixmath/Fix64.h"
 #include "fixmath/FixVector2.h"
@@ -42,7 +43,7 @@ public:
     int Order() const { return m_order; }
 
     /// The battle; throws for an object that has none.
-    TDBattleData& Battle() const;
+    TDBattleData& Battle() const { return Require(TdData); }
     /// The battle's view command queue, or null without a battle.
     TDTaskMgr* ViewQueue() const;
 

@@ -71,11 +71,4 @@ inline constexpr int EveryNO = 1;  ///< Can never be hit.
 inline constexpr int SetNO = 2;    ///< Cannot be hit during its set-up wait; only the timbo honours it.
 }  // namespace HitPhaseType
 
-/// Bits of a unit's position class.
-namespace PosBit {
-inline constexpr int Ground = 1;
-inline constexpr int Air = 2;
-inline constexpr int Underground = 4;
-}  // namespace PosBit
-
 }  // namespace zorva::battle

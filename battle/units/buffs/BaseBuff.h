@@ -58,6 +58,7 @@ public:
 private:
     void InitBuffLifeType(const FieldList& vals);
     void InitMutexBuff();
+    void RunTimer(Fix64 deltaTime);
     void DoNormalBuff();
 
     const TDBuff* m_tdBuff = nullptr;

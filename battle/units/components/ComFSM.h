@@ -6,6 +6,7 @@
 
 namespace zorva::battle {
 
+class FSMZombieEntity;
 class StateBase;
 class StateMachine;
 class TransitionBase;
@@ -17,7 +18,8 @@ public:
 
     void OnPoolReset() override;
     void Parse(const FieldList& param) override;
-    void Update(Fix64 deltaTime);
+    /// One machine step. `entity` is the owner.
+    void Update(FSMZombieEntity& entity, Fix64 deltaTime);
 
     /// Leaves the current state for `key`, which is entered by the next machine step. False when the graph has no such
     /// edge, or the machine has not run yet.

@@ -50,7 +50,6 @@ struct DashProgress {
     Fix64 m_speed;
     bool m_dashing = false;
     Fix64 m_PreparDelayDur;
-    bool m_bPrepartionComplete = false;
     bool m_bInDashing = false;
     Fix64 m_JumpDelayDur;
     Fix64 m_jumpStartTime;

@@ -36,7 +36,9 @@ public:
 
 protected:
     void Init(const std::string& injuredValue, int monsterType);
+    /// Appends the configured ratios to `m_bounds` and closes the bands.
     virtual void ParseValue(const std::string& injuredValue);
+    void CloseBands();
     virtual void ChangeInjure(int injure);
 
     int m_injureLevel = 0;

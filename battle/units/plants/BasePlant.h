@@ -28,8 +28,7 @@ protected:
 
     /// Advances each running normal skill and starts each ready one.
     void StepNormalSkills(Fix64 deltaTime);
-    /// Shows that a normal skill is cooling or found nothing to do.
-    virtual void ShowResting(BaseSkill& skill, bool cooling);
+    virtual void ShowCooling(BaseSkill& skill);
     /// One frame of a dead plant's death skill; marks the plant for removal when there is none or it has ended.
     DeathSkillStep UpdateDeath(Fix64 deltaTime);
     /// The last zombie to enter the plant's cell that `skill` can strike, or null.
@@ -45,6 +44,7 @@ protected:
 
 private:
     void InitPowerSkill();
+    void TryStartNormalSkill(BaseSkill& skill);
 
     PlantInjuredState injuryStages;
 };

@@ -26,6 +26,7 @@ private:
     void UseNormalSkill(Fix64 deltaTime) override;
     bool DoPowSkill(Fix64 deltaTime) override;
     void ShowWaiting();
+    bool IsOut() const;
     void ComeOut();
     void BurnFuse(Fix64 deltaTime);
 

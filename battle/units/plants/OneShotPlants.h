@@ -8,7 +8,6 @@ namespace zorva::battle {
 /// harm never kills it.
 class OneShotPlant : public BasePlant {
 public:
-    void Init(int baseId, FixVector2 position, int teamType) override;
     void OnPoolReset() override;
 
 protected:
@@ -16,6 +15,8 @@ protected:
     bool KeepWaiting();
     /// Advances the skill if it is running, and says whether it was.
     bool AdvanceShot(Fix64 deltaTime);
+    /// Shows the skill even when it does not start.
+    void StartShot();
 
     BaseSkill* shot = nullptr;
     bool m_isRealseSkill = false;  ///< The skill has run; the plant leaves in the next frame.

@@ -37,7 +37,7 @@ public:
 
 private:
     void UseNormalSkill(Fix64 deltaTime) override;
-    void ShowResting(BaseSkill& skill, bool cooling) override;
+    void ShowCooling(BaseSkill& skill) override;
 };
 
 /// Leaves when its life time is used up.
@@ -78,7 +78,6 @@ public:
 private:
     FixVector2 m_showPos;
     bool m_callState = false;
-    BaseEntity* m_caster = nullptr;
 };
 
 }  // namespace zorva::battle

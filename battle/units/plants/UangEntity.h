@@ -48,17 +48,18 @@ private:
         std::vector<std::size_t> freeSlots;
     };
 
+    static constexpr int NoAttribute = -1;
+
     void ReadSettings(const BaseSkill& skill);
-    void ClearSettings();
     void Regenerate(Fix64 deltaTime);
     void LetGoOfAttackers();
     void DisposeShieldEntity();
 
-    Fix64 m_harmTime;     ///< Milliseconds of calm before healing starts.
-    Fix64 m_addTime;      ///< Milliseconds between heals.
-    Fix64 m_addValue;     ///< Share of the maximum healed each time.
-    Fix64 m_thornsValue;  ///< Share of the harm sent back.
-    int m_attributeType = -1;
+    Fix64 m_harmTime;                   ///< Milliseconds of calm before healing starts.
+    Fix64 m_addTime;                    ///< Milliseconds between heals.
+    Fix64 m_addValue;                   ///< Share of the maximum healed each time.
+    Fix64 m_thornsValue;                ///< Share of the harm sent back.
+    int m_attributeType = NoAttribute;  ///< The attribute of each attacker that `m_minusValue` is added to.
     Fix64 m_minusValue;
 
     bool m_startHarm = false;  ///< The calm period runs.

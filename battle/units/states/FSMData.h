@@ -23,6 +23,8 @@ public:
 private:
     static constexpr int StyleCount = 7;
 
+    static std::unique_ptr<StateMachine> _initFSM(eStyle key);
+
     std::array<std::unique_ptr<StateMachine>, StyleCount> _dict;
 };
 

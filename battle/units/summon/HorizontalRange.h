@@ -13,7 +13,7 @@ class BaseEntity;
 class HorizontalRange : public ISummonRangeStrategy {
 public:
     /// `rangeParam` lists pairs of a band's lowest column and its target column, rightmost band first.
-    HorizontalRange(std::string_view rangeParam, BaseEntity& entity);
+    HorizontalRange(std::string_view rangeParam, BaseEntity* entity);
 
     FixVector2 GetSummonPos() override;
     void Reset() override;

@@ -1,18 +1,18 @@
 #pragma once
 
-// The three ways in which a summoned zombie enters the field. The battle's arena owns them.
+// The three ways in which a summoned zombie enters the field. Each is owned by its zombie.
+#include "base/Errors.h"
 #include "battle/skills/summons/ISummonModeStrategy.h"
+#include "battle/units/zombies/SubZombieEntity.h"
 
 namespace zorva::battle {
-
-class SubZombieEntity;
 
 /// Flies in on an arc from its offset position, for at most five seconds.
 class FlyMode : public ISummonModeStrategy {
 public:
-    explicit FlyMode(SubZombieEntity& entity);
+    explicit FlyMode(SubZombieEntity* entity);
 
-    void Start(MoveEntity& move, FixVector2 showPos, FixVector2 endPos) override;
+    void Start(MoveEntity* move, FixVector2 showPos, FixVector2 endPos) override;
     bool IsSummoning() override;
     void Move(Fix64 deltaTime) override;
     std::string_view GetMoveAnimation() override;
@@ -31,9 +31,9 @@ private:
 /// Walks off from its show position at once.
 class ImmediatelyMode : public ISummonModeStrategy {
 public:
-    explicit ImmediatelyMode(SubZombieEntity& entity) : m_entity(entity) {}
+    explicit ImmediatelyMode(SubZombieEntity* entity) : m_entity(Require(entity)) {}
 
-    void Start(MoveEntity& move, FixVector2 showPos, FixVector2 endPos) override;
+    void Start(MoveEntity* move, FixVector2 showPos, FixVector2 endPos) override;
     bool IsSummoning() override;
     void Move(Fix64 deltaTime) override;
     std::string_view GetMoveAnimation() override;
@@ -46,9 +46,9 @@ private:
 /// Stands at its show position for a second before it walks.
 class StandMode : public ISummonModeStrategy {
 public:
-    explicit StandMode(SubZombieEntity& entity) : m_entity(entity) {}
+    explicit StandMode(SubZombieEntity* entity) : m_entity(Require(entity)) {}
 
-    void Start(MoveEntity& move, FixVector2 showPos, FixVector2 endPos) override;
+    void Start(MoveEntity* move, FixVector2 showPos, FixVector2 endPos) override;
     bool IsSummoning() override;
     void Move(Fix64 deltaTime) override;
     std::string_view GetMoveAnimation() override;

@@ -21,7 +21,7 @@ public:
     /// Whether the zombie may move now. Ends a displacement that has run out.
     bool CheckMoveState(Fix64 deltaTimeSecond) override;
     /// One step of the current movement; true while it goes on.
-    bool ZombieMove(Fix64 deltaTimeSecond);
+    bool ZombieMove();
 
     FixVector2 InitPos;
     bool isNeedAutoStartMove = false;

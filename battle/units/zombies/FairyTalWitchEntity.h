@@ -18,6 +18,7 @@ private:
     void UseNormalSkill(Fix64 deltaTime);
     BaseEntity* SeletedChangeEntity();
     bool checkCanMove();
+    bool IsUsingFirstSkill() const;
 
     BaseSkill* m_changeSheepSkill = nullptr;
     SelectorInfo* _selector1 = nullptr;

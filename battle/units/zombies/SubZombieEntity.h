@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
+
+#include "battle/skills/summons/ISummonModeStrategy.h"
 #include "battle/units/zombies/ZombieEntity.h"
 
 namespace zorva::battle {
 
-class ISummonModeStrategy;
 struct CreateUnitInfo;
 
 /// A summoned zombie. It takes its attributes from its summoner, and neither acts nor can be hit while its summon mode
@@ -32,7 +34,7 @@ private:
     FixVector2 m_showPos;
     FixVector2 m_showGrid;
     FixVector2 m_offsetWorldPos;
-    ISummonModeStrategy* m_callState = nullptr;  ///< Owned by the arena.
+    std::unique_ptr<ISummonModeStrategy> m_callState;
 };
 
 }  // namespace zorva::battle

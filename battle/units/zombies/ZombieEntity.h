@@ -2,6 +2,7 @@
 
 #include "battle/units/attributes/BaseAttribute.h"
 #include "battle/units/base/BaseEntity.h"
+#include "battle/units/base/MoveEntity.h"
 #include "battle/units/displacement/BaseFlyState.h"
 #include "battle/units/injury/InjuredStates.h"
 
@@ -45,6 +46,8 @@ public:
     void RecordBreach();
     /// Charmed, and at the right edge.
     bool HasLeftField() const;
+    /// Sets the movement back to a straight walk at the zombie's own speed, without starting it.
+    void RestoreWalkingSpeed();
     virtual void PlayAppearAni();
     /// Traced for summoned zombies.
     virtual std::string_view GetMoveAnimation();
@@ -66,6 +69,7 @@ public:
     bool InSneak = false;
 
 protected:
+    void InitInjuryStages();
     virtual void SetMoveEntity(FixVector2 position);
     void InitMoveEntity(FixVector2 position);
     void AddEntity();
@@ -81,11 +85,15 @@ protected:
     /// When `cell` holds several plants, targets the shield among them or nobody.
     void PreferShield(const TDGrid* cell);
     bool TargetsShieldPlant() const;
+    static bool IsCrowded(const TDGrid* cell);
     /// Starts a normal skill and shows it; false when it does not start.
     bool StartAttack(BaseSkill& skill, int targetGuid);
     /// Advances the running attack; true when it has just ended, with a fresh target chosen if the old one is gone.
     bool FinishAttack(Fix64 deltaTime);
-    static bool IsOutOfRange(Fix64 distance, Fix64 range);
+    /// Starts the current skill on `Target`, or on nobody, and warns the target.
+    void AttackTarget();
+    /// Whether the skill reaches a unit that far ahead; it also reaches a little way behind.
+    bool CanReach(Fix64 ahead, const BaseSkill& skill) const;
     void ResetToMove();
     TDGridManager& Grid() const { return Require(m_gridMgr); }
 
@@ -94,10 +102,12 @@ protected:
     bool isNeedInitStartMove = true;
 
 private:
-    void InitInjuryStages();
     void InitSelectors();
+    void UpdateLiving(Fix64 deltaTime);
     void AimAtShield();
-    void DropTargetOutOfRange(const BaseSkill& skill);
+    bool IsMoving() const { return m_moveEntity && m_moveEntity->IsMoving; }
+    bool IsInRange(const BaseEntity& unit, const BaseSkill& skill) const;
+    void DropStrawberry();
     BaseEntity* ZombiesGetTarget(int targetDis, int checkSide, int posTypeAry);
     void OnWalkEnded(bool displaced);
     void Advance(Fix64 deltaTime, bool displaced);
@@ -111,5 +121,10 @@ private:
     SelectorInfo* _selectorOnCharm = nullptr;
     int _frameCount = 0;  ///< Survives reuse; it decides in which frames a zombie in a crowd thinks.
 };
+
+/// Whether a cell, which may be missing, holds a plant that is not low-lying.
+bool HoldsTallPlant(const TDGrid* cell);
+/// The rightmost of the columns 9 to 6 that holds such a plant. Writes the grid's trace points.
+std::optional<int> FindForemostPlantColumn(TDGridManager& grid, int row);
 
 }  // namespace zorva::battle

@@ -60,7 +60,4 @@ private:
     Fix64 m_lifeDuration;
 };
 
-/// The rightmost of the columns 9 to 6 that holds a plant which is not low-lying. Writes the grid's trace points.
-std::optional<int> FindForemostPlantColumn(TDGridManager& grid, int row);
-
 }  // namespace zorva::battle
