@@ -1,5 +1,6 @@
 #include "battle/units/attributes/BaseAttribute.h"
 
+#include "battle/core/BattleContext.h"
 #include "battle/core/FormulaRuleCal.h"
 #include "battle/core/Trace.h"
 
@@ -40,6 +41,20 @@ void BaseAttribute::AppendAttrToDict(const AttributeTable& dictAttr) {
 void BaseAttribute::InitMothBigSkillAttack(Fix64 value) {
     Trace(TraceId::BaseAttribute_InitMothBigSkillAttack, value);
     Attack = value;
+}
+
+const BaseAttribute* BaseAttribute::Snapshot() const {
+    auto* copy = New<BaseAttribute>();
+    copy->Hp = Hp;
+    copy->TotalHp = TotalHp;
+    copy->MoveSpeed = MoveSpeed;
+    copy->Defend = Defend;
+    copy->Attack = Attack;
+    copy->Attack_Interval = Attack_Interval;
+    copy->DelayTime = DelayTime;
+    copy->_dictValue = _dictValue;
+    copy->m_changeValue = m_changeValue;
+    return copy;
 }
 
 Fix64 BaseAttribute::GetAttributeValueByType(int type) const {

@@ -22,6 +22,9 @@ public:
     void AppendAttrToDict(const AttributeTable& dictAttr);
     void InitMothBigSkillAttack(Fix64 value);
 
+    /// A copy of the values that is not pooled and lives until the battle ends.
+    const BaseAttribute* Snapshot() const;
+
     /// The base value.
     Fix64 GetAttributeValueByType(int type) const;
     /// The effective value.

@@ -2,6 +2,7 @@
 
 // A unit's life: set-up, the shared part of its frame, identity and reset. Harm and buffs, skills, components and view
 // requests each have a source of their own beside this one.
+#include "battle/core/BattleContext.h"
 #include "battle/core/IdCreator.h"
 #include "battle/core/TDBattleData.h"
 #include "battle/core/TDBattleLog.h"
@@ -199,6 +200,16 @@ std::string BaseEntity::GizmosString() {
     const Fix64 maxHp = Attributes().GetMaxHp();
     return fmt::format("{}:{}/{}\n{}, state:{}", Guid, Hp().ToString(), maxHp.ToString(), ClassName(),
                        state ? zorva::ClassName(typeid(*state)) : "");
+}
+
+const BaseAttribute* const* BaseEntity::LastingAttribute() {
+    if (!lastingAttribute) lastingAttribute = New<const BaseAttribute*>(&Attributes());
+    return lastingAttribute;
+}
+
+void BaseEntity::Dispose() {
+    if (lastingAttribute) *std::exchange(lastingAttribute, nullptr) = Attributes().Snapshot();
+    BaseLivingObject::Dispose();
 }
 
 void BaseEntity::OnPoolReset() {

@@ -53,6 +53,7 @@ public:
     virtual void CoolSetWaitTime(Fix64 deltaTime);
     virtual void OnDie();
     void DeadView() override;
+    void Dispose() override;
     void OnPoolReset() override;
 
     // Harm.
@@ -93,6 +94,9 @@ public:
     virtual void UpdateHp(Fix64 amount, bool skip);
     virtual void UpdateAttribute(int attributeType, Fix64 changeValue);
     void FullHp();
+    /// A link for timers that outlive the unit: to its attribute set while it exists, and afterwards to a copy of the
+    /// set as the unit left it.
+    const BaseAttribute* const* LastingAttribute();
     void UpdateInjureLevel(int injureLevel, Fix64 time);
     int InjuredStateLevel() const;  ///< Traced.
     /// The armour class of the current injury stage.
@@ -293,6 +297,7 @@ private:
     Fix64 m_modelScaleY;
     std::uint32_t m_iInvincible = 0;
     bool m_bLockHp = false;
+    const BaseAttribute** lastingAttribute = nullptr;
     BaseCondition* _currentCondSkill = nullptr;
     std::array<ComponentBase*, ComTypeCount> _dictUniqueCom{};
 };

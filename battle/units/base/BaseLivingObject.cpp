@@ -33,7 +33,7 @@ void BaseLivingObject::DeadView() {
     Trace(TraceId::BaseLivingObject_DeadView);
 }
 
-void BaseLivingObject::Hit(std::string_view url, int hitPosistion, int audioId) {
+void BaseLivingObject::Hit(std::optional<std::string_view> url, int hitPosistion, int audioId) {
     Trace(TraceId::BaseLivingObject_Hit, hitPosistion, audioId);
     if (Guid != -1) TaskCommandManager::Hit(Guid, url, hitPosistion, audioId, ViewQueue());
 }

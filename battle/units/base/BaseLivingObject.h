@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "base/Errors.h"
@@ -29,7 +30,7 @@ public:
     virtual void DeadView();
 
     /// Asks the view for a hit effect on this object.
-    void Hit(std::string_view url, int hitPosistion, int audioId);
+    void Hit(std::optional<std::string_view> url, int hitPosistion, int audioId);
 
     bool IsAttack() const { return m_isAttack; }
     /// Also pauses or resumes the movement.

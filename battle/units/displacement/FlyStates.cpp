@@ -8,6 +8,7 @@
 #include "battle/core/TDGridManager.h"
 #include "battle/core/Trace.h"
 #include "battle/core/XRandomUtil.h"
+#include "battle/skills/movement/ForcedMovement.h"
 #include "battle/units/base/MoveEntity.h"
 #include "battle/units/zombies/ZombieEntity.h"
 #include "fixmath/Fix64MagicNumber.h"

@@ -4,6 +4,7 @@
 #include "battle/core/TaskCommandManager.h"
 #include "battle/core/Trace.h"
 #include "battle/skills/selectors/SelectorParser.h"
+#include "battle/skills/selectors/SelectorSteps.h"
 #include "battle/skills/selectors/UnitList.h"
 #include "battle/units/base/BaseEntity.h"
 #include "battle/units/base/MoveEntity.h"
@@ -23,7 +24,7 @@ const BaseEntity* DrawPrey(TDBattleData& battle) {
     EntitySelectAll::Exe(battle, plants, EntityType::Plant);
     SelectShuffle::Exe(battle.Selector->TmpGridList, plants, battle);
     for (int spared : {EntitySubType::AmanitaEntity, EntitySubType::Shield_Wall, EntitySubType::Shield}) {
-        EntitySelectSubType::Exe(plants, spared, /*keepEqual=*/false);
+        EntitySelectSubType::Exe(plants, spared, /*keep=*/false);
     }
     return plants.empty() ? nullptr : plants[0];
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The three ways in which a summoned zombie enters the field. Each is owned by its zombie.
+// The three ways in which a summoned zombie enters the field. The battle's arena owns them.
 #include "base/Errors.h"
 #include "battle/skills/summons/ISummonModeStrategy.h"
 #include "battle/units/zombies/SubZombieEntity.h"

@@ -88,7 +88,7 @@ void SubZombieEntity::OnPoolReset() {
     Trace(TraceId::SubZombieEntity_OnPoolReset);
     ZombieEntity::OnPoolReset();
     m_showPos = m_showGrid = m_offsetWorldPos = FixVector2::Zero;
-    m_callState.reset();
+    m_callState = nullptr;
 }
 
 }  // namespace zorva::battle

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "battle/skills/summons/ISummonModeStrategy.h"
 #include "battle/units/zombies/ZombieEntity.h"
 
@@ -34,7 +32,7 @@ private:
     FixVector2 m_showPos;
     FixVector2 m_showGrid;
     FixVector2 m_offsetWorldPos;
-    std::unique_ptr<ISummonModeStrategy> m_callState;
+    ISummonModeStrategy* m_callState = nullptr;  ///< Owned by the arena.
 };
 
 }  // namespace zorva::battle
