@@ -6,6 +6,10 @@
 #include "app/core/json/JSONNode.h"
 #include "base/Convert.h"
 
+namespace zorva {
+struct PropertyInfo;
+}
+
 namespace zorva::engine {
 
 class GameObject;

@@ -1,5 +1,6 @@
 #include "engine/math/FloatMath.h"
 
+#include "base/Numbers.h"
 #include "engine/math/Vector3.h"
 
 namespace zorva::engine::math {
@@ -10,11 +11,7 @@ bool Approximately(float a, float b) {
 }
 
 int TruncateToInt(float value) {
-    constexpr float limit = 2147483648.0f;
-    if (std::isnan(value)) return 0;
-    if (value >= limit) return std::numeric_limits<int>::max();
-    if (value <= -limit) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
+    return SaturatingCast<int>(value);
 }
 
 float Repeat(float t, float length) {

@@ -72,6 +72,8 @@ class Wait {
 public:
     enum class Kind { Frames, Seconds, RealSeconds, FixedUpdate, EndOfFrame };
 
+    static void Describe(TypeBuilder<Wait>& type);
+
     constexpr Wait() = default;
     static constexpr Wait NextFrame() { return {}; }
     /// At least until the next frame.

@@ -66,6 +66,10 @@ void FileStream::Write(ByteSpan bytes) {
     }
 }
 
+void FileStream::Seek(int64_t position) {
+    Checked(path, [&] { return lseek(descriptor, position, SEEK_SET); });
+}
+
 void FileStream::Sync() {
     Checked(path, [&] { return fsync(descriptor); });
 }

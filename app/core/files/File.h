@@ -24,6 +24,8 @@ public:
     /// Reads into the buffer and gives the part that was filled, which is empty at the end of the file.
     ByteSpan Read(std::span<uint8_t> buffer);
     void Write(ByteSpan bytes);
+    /// Goes to that many bytes from the start.
+    void Seek(int64_t position);
     /// Waits until what was written is on the disk.
     void Sync();
     int64_t Length() const;
