@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace zorva {
+
+/// Deployment settings of the resource layer. The script host shows them to the scripts under the same names.
+struct ResourceSettings {
+    static constexpr int DefaultScrambleCode = 0x5A;
+
+    /// Its low byte scrambles scripts, "_jit" tables and the battle code. It must be the packer's.
+    static inline int LUA_CODE = DefaultScrambleCode;
+    /// The package pieces lie in the store's expansion file instead of the app's own package.
+    static inline bool USE_OBB = false;
+};
+
+/// Scrambles, and so also unscrambles. This keeps idle eyes off the scripts; it is no encryption.
+inline void Scramble(std::span<uint8_t> bytes, int code = ResourceSettings::LUA_CODE) {
+    for (uint8_t& byte : bytes) byte ^= static_cast<uint8_t>(code);
+}
+
+}  // namespace zorva

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Object.h"
+
+// The records of "Version.txt" and "PackageVersion.txt" as they are stored. Reading matches fields by name, and throws
+// FormatError for a text that is not whole, well-formed JSON of that shape.
+namespace zorva {
+
+struct GameVersionABVO {
+    static void Describe(TypeBuilder<GameVersionABVO>& type);
+
+    /// The bundle's resource path, and the key of the record.
+    std::string pathName;
+    /// The bundle's file name.
+    std::string guidName;
+    std::string abHash;
+    /// Of the plain bytes, in upper case.
+    std::string md5;
+    int32_t size = 0;
+    /// Fetched on demand, not by the hot update.
+    bool dynamic = false;
+};
+
+/// A plain file, whose `pathName` is also its file name.
+struct GameVersionNotABVO {
+    static void Describe(TypeBuilder<GameVersionNotABVO>& type);
+
+    std::string pathName;
+    std::string md5;
+    int32_t size = 0;
+    bool dynamic = false;
+};
+
+/// A version list. An entry is missing where the text had a null.
+class Serialization : public Object {
+public:
+    using ABList = std::vector<std::optional<GameVersionABVO>>;
+    using NotABList = std::vector<std::optional<GameVersionNotABVO>>;
+
+    static void Describe(TypeBuilder<Serialization>& type);
+    static Serialization Parse(std::string_view text);
+
+    Serialization() = default;
+    Serialization(ABList bundles, NotABList files) : abList(std::move(bundles)), notABList(std::move(files)) {}
+
+    const ABList& ToABList() const { return abList; }
+    const NotABList& ToNotABList() const { return notABList; }
+    std::string ToJson() const;
+
+    ABList abList;
+    NotABList notABList;
+    /// False when the text had no such array, which is not the same as an empty one.
+    bool hasABList = true;
+};
+
+/// The bundles that have been unpacked.
+struct PackageDecompress {
+    static PackageDecompress Parse(std::string_view text);
+    std::string ToJson() const;
+
+    Serialization::ABList data;
+};
+
+}  // namespace zorva
