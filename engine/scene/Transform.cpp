@@ -4,7 +4,7 @@
 
 #include "base/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 namespace zorva::engine {
 namespace {
@@ -202,6 +202,8 @@ void Transform::MoveUnder(Transform* newParent, bool worldPositionStays) {
     const Quaternion rotation = GetRotation();
     const Vector3 scale = GetLossyScale();
     Scene* currentScene = GetRoot()->scene;
+    // A destruction hook may be rescuing this object from a tree that has left its scene already.
+    if (!currentScene) currentScene = SceneManager::GetActiveScene();
 
     Unlink();
     Link(newParent, currentScene);

@@ -144,12 +144,15 @@ TEST_F(LifeCycle, HooksMayUndoWhatCausedThem) {
 TEST_F(LifeCycle, AChildMayDestroyItsParentWhileBeingDestroyed) {
     const Handle<GameObject> parent = Add("P");
     const Handle<GameObject> child = Add("C", parent.get());
+    const Handle<GameObject> rescued = GameObject::Create("Rescued", child->GetTransform());
     Probe::actions["C.Disable"] = [&] { DestroyImmediate(parent.get()); };
+    Probe::actions["C.Destroy"] = [&] { rescued->GetTransform()->SetParent(nullptr); };
     Trace();
     DestroyImmediate(child.get());
     Step();
     EXPECT_EQ(Trace(), "C.Disable P.Disable P.Destroy C.Destroy");
     EXPECT_FALSE(parent || child);
+    EXPECT_EQ(GameObject::Find("/Rescued"), rescued.get());
 }
 
 TEST_F(LifeCycle, ScenesReplaceOrJoinEachOtherAtTheNextFrame) {
