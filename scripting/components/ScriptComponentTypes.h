@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zorva {
+
+/// Registers the Lua-bound components, and all that lies below.
+void RegisterScriptComponentTypes();
+
+}  // namespace zorva

@@ -1,0 +1,118 @@
+#include "scripting/host/ScriptData.h"
+
+#include "app/core/convert/SamePropertyObjectUtil.h"
+#include "app/core/log/ErrorTrace.h"
+#include "app/core/log/LogManager.h"
+#include "base/Numbers.h"
+#include "base/TypeBuilder.h"
+#include "engine/math/Vector3.h"
+#include "scripting/host/LuaManager.h"
+
+namespace zorva {
+namespace {
+
+Value ScalarOf(const JSONNode& node) {
+    if (node.IsBoolean()) return node.AsBool();
+    if (!node.IsNumber()) return node.Value();
+    if (const std::optional<int32_t> small = TryParseInt32(node.Value())) return *small;
+    return node.AsLong();
+}
+
+template <class Byte>
+std::string TextOfByteList(const List& numbers) {
+    std::string bytes;
+    for (const Value& number : numbers) {
+        const int32_t byte = number.ToInt32();
+        if (!std::in_range<Byte>(byte)) Throw<OverflowError>("{} does not fit a byte", byte);
+        bytes.push_back(static_cast<char>(byte));
+    }
+    return ToValidUtf8(bytes);
+}
+
+List StringSplit(std::string_view srcString, std::string_view separator) {
+    if (srcString.empty()) return {};
+    const std::vector<std::string_view> pieces = SplitViews(Trim(srcString), separator);
+    return List(pieces.begin(), pieces.end());
+}
+
+bool IsSameReference(const Value& a, const Value& b) {
+    return a.IsAbsent() ? b.IsAbsent() : a.Identity() && a.Identity() == b.Identity();
+}
+
+}  // namespace
+
+void ScriptData::Describe(TypeBuilder<LuaManager>& type) {
+    type.StaticMethod("GetJsonData", &GetJsonData)
+        .StaticMethod("GetJsonDataByLuaByteAry",
+                      [](const List& bytes) { return GetJsonData(TextOfByteList<int8_t>(bytes)); })
+        .StaticMethod("GetLuaJsonData", &GetLuaJsonData)
+        .StaticMethod("GetLuaJsonDataByLuaByteAry",
+                      [](const List& bytes) { return GetLuaJsonData(TextOfByteList<int8_t>(bytes)); })
+        .StaticMethod("GetSinplePropertyByLuaByteAry", &TextOfByteList<uint8_t>)
+        .StaticMethod("ObjectToJsonString", &ObjectToJsonString)
+        .StaticMethod("StringToCJson", &StringToCJson)
+        .StaticMethod("ByteToCJson", &ByteToCJson)
+        .StaticMethod("StringSplit", &StringSplit)
+        .StaticMethod("AddNumParmToAry", [](List& ary, double num) { ary.push_back(NarrowNumber(num)); })
+        .StaticMethod("AddLongToArrayList", [](std::string_view text, List& ary) { ary.push_back(ParseInt64(text)); })
+        .StaticMethod("GetVectorArray", [](std::vector<engine::Vector3> vectors) { return vectors; })
+        .StaticMethod("GetArrayItem", [](const List& ary, int index) { return At(ary, index); })
+        .StaticMethod("isEqual", &IsSameReference)
+        .StaticMethod("CheckLuaTableSame", [](LuaTable* a, LuaTable* b) { return Value(a) == Value(b); })
+        .StaticMethod("GetCSHashCode", [](const Value& value) { return static_cast<int32_t>(value.Hash()); });
+}
+
+Value ScriptData::GetJsonData(std::string_view srcString) {
+    if (srcString.empty()) return {};
+    Value result;
+    try {
+        const JSONNode root = JSON::Parse(srcString);
+        if (!root.IsObject() && !root.IsArray()) return ScalarOf(root);
+        result = root.IsObject() ? Value(MakeTable()) : Value(MakeList());
+        SamePropertyObjectUtil::CopyJsonValue(root, result, false);
+    } catch (const Error& error) {
+        LogManager::instance().LogWarning(fmt::format("{},json:{}", error.what(), srcString));
+        LogManager::instance().LogWarning(ErrorTrace(error));
+    }
+    return result;
+}
+
+Value ScriptData::GetLuaJsonData(std::string_view srcString) {
+    if (srcString.empty()) return {};
+    try {
+        return Require(LuaManager::GetParseJsonByCJson()).call(srcString);
+    } catch (const Error& error) {
+        LogManager::instance().LogWarning(error.what());
+        LogManager::instance().LogWarning(ErrorTrace(error));
+        return {};
+    }
+}
+
+Value ScriptData::StringToCJson(std::string_view valueString) {
+    try {
+        return Require(LuaManager::luaSvr).State().DecodeJson(valueString);
+    } catch (const ScriptError& error) {
+        LogManager::instance().LogError(
+            fmt::format("StringToCJson 转换错误：{},数据源字符串为:{}", error.what(), valueString));
+        return {};
+    }
+}
+
+Value ScriptData::ByteToCJson(ByteSpan valueByte, int len, int destion, int cmd) {
+    const std::string_view json = AsText(valueByte.first(CheckIndex(len, valueByte.size() + 1)));
+    try {
+        return Require(LuaManager::luaSvr).State().DecodeJson(json);
+    } catch (const ScriptError& error) {
+        LogManager::instance().LogError(
+            fmt::format("ByteToCJson 转换错误：dest:{},cmd:{},error:{} len :{},数据源字符串为：{}", destion, cmd,
+                        error.what(), len, ToValidUtf8(json)));
+        return {};
+    }
+}
+
+Value ScriptData::NarrowNumber(double number) {
+    const int64_t whole = RoundToInt64(number);
+    return static_cast<double>(whole) == number ? Value(whole) : Value(number);
+}
+
+}  // namespace zorva

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/Value.h"
+
+namespace zorva {
+
+class LuaManager;
+
+/// Moves data between text, JSON, Lua tables and native containers. Scripts find these in LuaManager.
+struct ScriptData {
+    static void Describe(TypeBuilder<LuaManager>& type);
+
+    /// JSON as native tables, lists and scalars; a fraction is truncated. An error is logged, and gives what was read
+    /// so far.
+    static Value GetJsonData(std::string_view srcString);
+    /// JSON through the main table's "ParseJsonByCJson".
+    static Value GetLuaJsonData(std::string_view srcString);
+
+    // JSON as Lua values, through cjson. Malformed text is logged and gives absent.
+    static Value StringToCJson(std::string_view valueString);
+    /// Of the first `len` bytes. `destion` and `cmd` only label the error.
+    static Value ByteToCJson(ByteSpan valueByte, int len, int destion, int cmd);
+
+    /// A script's number as an int64 when it is whole, else as a double. Throws for NaN and beyond 64 bits.
+    static Value NarrowNumber(double number);
+};
+
+}  // namespace zorva

@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+#include <malloc.h>
+
+#include "app/core/files/AppLocation.h"
+#include "scripting/host/GameGlobalData.h"
+#include "tests/scripting/support/ScriptTest.h"
+
+namespace zorva {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+class LuaManagerTest : public testing::ScriptTest {
+protected:
+    /// Checks `tostring` of each expression, in which M is the LuaManager.
+    void ExpectResults(std::initializer_list<std::pair<std::string_view, std::string_view>> cases) {
+        for (const auto& [expression, expected] : cases) {
+            EXPECT_EQ(
+                RunLua(fmt::format("local M = GameFrameWork.LuaManager; return tostring({})", expression)).ToString(),
+                expected)
+                << expression;
+        }
+    }
+
+    void ExpectErrors(std::initializer_list<std::pair<std::string_view, std::string_view>> cases) {
+        for (const auto& [call, message] : cases) {
+            EXPECT_THAT(ErrorOf(fmt::format("GameFrameWork.LuaManager.{}", call)), HasSubstr(message)) << call;
+        }
+    }
+};
+
+TEST_F(LuaManagerTest, BindingSpansFramesAndEndsAtAHundred) {
+    std::vector<int> progress;
+    bool isReady = false;
+    LuaManager::InitLuaWith(scripts, [&] { isReady = !LuaManager::isInitLua; });
+    for (; !isReady; Step()) progress.push_back(LuaManager::initLuaProgress);
+    EXPECT_THAT(progress, ElementsAre(0, 25, 50, 75));
+    EXPECT_EQ(LuaManager::initLuaProgress, 100);
+    EXPECT_TRUE(engine::GameObject::Find("LuaSvrProxy"));
+    EXPECT_FALSE(LuaManager::CreatLuaTable());
+}
+
+TEST_F(LuaManagerTest, AMissingOrFailingScriptDoesNotGetThePreviousMain) {
+    scripts->sources.Set("Raises.lua", "error('no')");
+    scripts->sources.Set("NoMain.lua", "");
+    for (const char* path : {"Missing.lua", "Raises.lua"}) {
+        EXPECT_TRUE(LuaManager::luaSvr->start(path).IsAbsent());
+        EXPECT_FALSE(LuaManager::luaSvr->GetLuaTable(path));
+        EXPECT_EQ(TakeScriptErrors().size(), 2u);
+    }
+    EXPECT_EQ(Value(LuaManager::luaSvr->GetLuaTable("NoMain.lua")), RunLua("return Data"));
+}
+
+TEST_F(LuaManagerTest, AScriptMayEndTheVmThatRunsIt) {
+    scripts->sources.Set("Ends.lua", "GameFrameWork.LuaManager.DestoryLua(); return {}");
+    FormulaRule::instance().init(AsLuaFunction(RunLua("return tonumber")));
+    EXPECT_EQ(FormulaRule::instance().formulaByString("1.5"), 1.5);
+
+    EXPECT_FALSE(LuaManager::luaSvr->GetLuaTable("Ends.lua"));
+    EXPECT_FALSE(LuaManager::luaSvr || LuaManager::mainTable || engine::GameObject::Find("LuaSvrProxy"));
+    EXPECT_THROW(FormulaRule::instance().formulaByString("1"), NullError);
+    EXPECT_TRUE(GameGlobalData::instance().callLuaFun("A", "B").IsAbsent());
+}
+
+TEST_F(LuaManagerTest, TwentyVmsLeaveNothingBehind) {
+    const auto restart = [this] {
+        const auto held = std::make_shared<ByteArray>();
+        SetGlobal("held", held);
+        RunLua(
+            "cycle = Hashtable({[held] = function() return cycle end}); Data.all = {Engine.Vector3(1, 2, 3), "
+            "DateTime.Now}");
+        StartScripts();
+        EXPECT_EQ(held.use_count(), 1);
+    };
+    for (int warmUp = 0; warmUp < 3; ++warmUp) restart();
+    const size_t before = mallinfo2().uordblks;
+    for (int count = 0; count < 20; ++count) restart();
+    EXPECT_LT(mallinfo2().uordblks, before + 20'000);
+}
+
+TEST_F(LuaManagerTest, TheDataBridgeWalksPathsAndCallsManagers) {
+    RunLua(R"(
+        Data.City = {isMove = true, native = Hashtable({globals = GameGlobalData.instance}), list = ArrayList()}
+        Data.Panels = {Open = function(self, ...) note(self == Data.Panels, select("#", ...), ...); return 7 end}
+    )");
+    const GameGlobalData& data = GameGlobalData::instance();
+    EXPECT_EQ(data.getLuaData("City.isMove"), Value(true));
+    EXPECT_EQ(data.getLuaData("City.native.globals.IsSceneMove"), Value(false));
+    EXPECT_TRUE(data.getLuaData("Town.isMove").IsAbsent());
+    EXPECT_THROW(data.getLuaData("City.list.first"), CastError);
+
+    EXPECT_EQ(data.callLuaFun("Panels", "Open", "key", nullptr, 3), Value(7.0));
+    RunLua("GameGlobalData.instance:callLuaFun('Panels', 'Open')");
+    EXPECT_THAT(TakeNotes(), ElementsAre("true 3 key nil 3", "true 0"));
+    EXPECT_THROW(data.callLuaFun("Panels", "Close"), NullError);
+    EXPECT_THROW(data.callLuaFun("City", "isMove"), CastError);
+}
+
+TEST_F(LuaManagerTest, DataHelpers) {
+    ExpectResults({
+        {"M.GetJsonData('1.5')", "1"},
+        {"M.GetJsonData('')", "nil"},
+        {R"(M.GetJsonData('{"a":[1,{"b":"x"}]}').a[1].b)", "x"},
+        {"M.GetLuaJsonDataByLuaByteAry({34, -61, -87, 34})", "é"},
+        {"M.GetSinplePropertyByLuaByteAry({195, 169})", "é"},
+        {"M.ByteToCJson(ByteArray('[1.5] junk'), 5, 1, 2)[1]", "1.5"},
+        {"M.ObjectToJsonString(M.StringSplit('  a,,b ', ','))", R"(["a","","b"])"},
+        {"M.isEqual(Main, Main) and M.isEqual() and not M.isEqual(1, 1)", "true"},
+    });
+    ExpectErrors({
+        {"GetJsonDataByLuaByteAry({200})", "200 does not fit a byte"},
+        {"ByteToCJson(ByteArray('[]'), 3, 1, 2)", "out of range"},
+        {"AddNumParmToAry(ArrayList(), 2^63)", "does not fit"},
+        {"GetVectorArray({1})", "expected Engine.Vector3"},
+    });
+    ExpectResults({{"M.ByteToCJson(ByteArray('{x'), 2, 7, 8)", "nil"}});
+    EXPECT_TRUE(WasLogged("ByteToCJson 转换错误：dest:7,cmd:8,error:"));
+    TakeErrors();
+}
+
+TEST_F(LuaManagerTest, TextHelpers) {
+    RunLua(R"(Data.BaseDataManager = {getBaseDataByAttrToCS = function(self, name, filter)
+        return ArrayList(filter.unicode == "/ude00" and {{replaceUnicode = "/u23/u31"}} or {})
+    end})");
+    package.Write("dotted.dir/ResourcesData/GameData/basedb_F/basedata/Hero_json.v2.json", "");
+    AppLocation::Set({.dataPath = package.Path("dotted.dir"), .persistentDataPath = storage.Path()});
+    ExpectResults({
+        {"M.CompareLong('9007199254740993', '9007199254740992')", "1"},
+        {"M.LongOperation('9223372036854775807', '1', '+')", "-9223372036854775808"},
+        {"M.LongOperation('-7', '2', '/') .. M.LongOperation('7', '2', '%')", "-30"},
+        {"M.LongOperation2('10', -0.39, '*')", "-3"},
+        {"M.StringSub('a😀中', 1, 3)", "😀中"},
+        {"M.RemoveUnioceString('a😀☺🤖b')", "a☺🤖b"},
+        {"M.ToUnicodeString('🌀x😀')", "x#1"},
+        {"M.FormatXAndY('😀 at 123：456!', 500, 500).startIndex", "7"},
+        {"M.FormatKXY('K:1 X:20 Y:30', 500, 500).len", "13"},
+        {"M.FormatXAndY('999:100 1:1', 500, 500)", "nil"},
+        {"M.GetFileData()[0]", "Hero_json"},
+        {"DateTime(2024, 2, 28):AddSeconds(86400):ToString('MM-dd')", "02-29"},
+    });
+    ExpectErrors({
+        {"LongOperation('1', '0', '/')", "Division by zero"},
+        {"LongOperation('-9223372036854775808', '-1', '/')", "does not fit"},
+        {"LongOperation2('1', 0, '/')", "does not fit"},
+        {"StringSub('abc', 2, 2)", "out of range"},
+    });
+}
+
+TEST_F(LuaManagerTest, RoutinesWaitAndTakeValuesFromInnerRoutines) {
+    SetGlobal("host", Spawn<engine::Behaviour>());
+    RunLua(R"(
+        local R = LuaRoutineExtension
+        R.StartRoutine(host, function()
+            note(coroutine.yield(R.LuaRoutine(function()
+                coroutine.yield()
+                coroutine.yield(R.YieldBreak({1, 2}))
+                note("unreached")
+            end)))
+            note("next", coroutine.yield())
+            error("late")
+        end)
+    )");
+    EXPECT_THAT(TakeNotes(), IsEmpty());
+    Step();
+    EXPECT_THAT(TakeNotes(), ElementsAre("1 2"));
+    Step(3);
+    EXPECT_THAT(TakeNotes(), ElementsAre("next"));
+    EXPECT_THAT(TakeScriptErrors(), ElementsAre(HasSubstr("late")));
+}
+
+}  // namespace
+}  // namespace zorva
