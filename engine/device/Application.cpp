@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "base/TypeBuilder.h"
 #include "engine/Engine.h"
 
 namespace zorva::engine {
@@ -29,33 +28,17 @@ void Application::SetFolders(const std::string& package, const std::string& stor
     persistentDataPath = ToFolder(storage);
 }
 
-const std::string& Application::GetDataPath() {
-    return dataPath;
-}
+const std::string& Application::GetDataPath() { return dataPath; }
 
-std::string Application::GetStreamingAssetsPath() {
-    return dataPath + "/StreamingAssets";
-}
+std::string Application::GetStreamingAssetsPath() { return dataPath + "/StreamingAssets"; }
 
-const std::string& Application::GetPersistentDataPath() {
-    return persistentDataPath;
-}
+const std::string& Application::GetPersistentDataPath() { return persistentDataPath; }
 
 void Application::Quit(int exitCode) {
     std::optional<int>& request = Engine::Get<QuitRequest>().exitCode;
     if (!request) request = exitCode;
 }
 
-std::optional<int> Application::GetQuitRequest() {
-    return Engine::Get<QuitRequest>().exitCode;
-}
-
-void Application::Describe(TypeBuilder<Application>& type) {
-    type.StaticProperty("dataPath", &GetDataPath)
-        .StaticProperty("streamingAssetsPath", &GetStreamingAssetsPath)
-        .StaticProperty("persistentDataPath", &GetPersistentDataPath)
-        .StaticField("targetFrameRate", &targetFrameRate)
-        .StaticMethod("Quit", &Quit, {0});
-}
+std::optional<int> Application::GetQuitRequest() { return Engine::Get<QuitRequest>().exitCode; }
 
 }  // namespace zorva::engine

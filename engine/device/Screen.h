@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Vector2.h"
+
 namespace zorva {
 template <class T>
 class TypeBuilder;
@@ -25,6 +27,7 @@ public:
 
     static int GetWidth();
     static int GetHeight();
+    static Vector2 GetSize() { return {static_cast<float>(GetWidth()), static_cast<float>(GetHeight())}; }
     /// Changes the number of pixels drawn, at once; the window keeps its size. Throws for a side outside 1..MaxSide.
     static void SetResolution(int width, int height, bool fullScreen);
 

@@ -95,7 +95,9 @@ private:
 
     std::optional<float> aspect;
     std::optional<Matrix4x4> projection;
-    /// The source of each image effect.
+    bool isRendering = false;
+    /// The image effects of the picture being drawn, and the source of each.
+    std::vector<ImageEffect*> effects;
     std::vector<std::unique_ptr<RenderTexture>> effectSources;
 };
 

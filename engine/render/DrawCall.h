@@ -22,6 +22,12 @@ struct DrawCall {
     Texture* mainTexture = nullptr;
     Texture* alphaTexture = nullptr;
     StencilState stencil;
+
+    /// Whether the model matrix turns clockwise triangles into anticlockwise ones.
+    bool IsMirrored() const {
+        const auto& axes = model.columns;
+        return Vector3::Dot(Vector3::Cross(axes[0].XYZ(), axes[1].XYZ()), axes[2].XYZ()) < 0;
+    }
 };
 
 }  // namespace zorva::engine

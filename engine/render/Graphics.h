@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
@@ -39,11 +40,13 @@ public:
     static void SetViewProjection(const Matrix4x4& viewProjection);
     /// Clears depth and stencil, and the colour when one is given.
     static void Clear(std::optional<Color> color);
-    /// Throws without a device.
+    /// Of the active target, four bytes each. Throws without a device, or for an area that leaves the target.
     static void ReadPixels(PixelRect area, std::span<uint8_t> pixels);
 
     /// The texture that holds the screen's picture, at the screen's resolution.
     static RenderTexture& GetScreenTexture();
+    /// Writes that picture to a PNG file, creating its folders. Throws when it can't.
+    static void CaptureScreenshot(const std::string& path);
     /// Stretches that picture over an area of the window.
     static void Present(PixelRect area);
 

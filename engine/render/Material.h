@@ -18,6 +18,7 @@ public:
 
     /// Without a shader it draws in the error colour.
     explicit Material(Shader* shader = nullptr);
+    ~Material() override;
 
     /// The one material of a built-in shader that all may share and none should change. Throws for an unknown name.
     static Material* BuiltIn(std::string_view shaderName);

@@ -79,7 +79,7 @@ public:
     GpuId Prepare(GraphicsDevice& device) const;
 
 private:
-    enum Channel : uint8_t { NormalChannel = 1, TangentChannel = 2, ColorChannel = 4, FirstUvChannel = 8, AllChannels = 127 };
+    enum Channel : uint8_t { PositionChannel = 0, NormalChannel = 1, TangentChannel = 2, ColorChannel = 4, FirstUvChannel = 8, AllChannels = 127 };
 
     template <class Stored, class Given>
     void WriteChannel(int channel, Stored Vertex::*member, std::span<const Given> values);

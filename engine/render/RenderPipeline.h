@@ -39,7 +39,6 @@ private:
     std::vector<Drawable*> drawables;
     std::vector<Handle<Camera>> cameraOrder;
     RenderQueue queue;
-    bool isRenderingCamera = false;
 };
 
 }  // namespace zorva::engine

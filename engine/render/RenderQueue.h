@@ -5,6 +5,8 @@
 
 #include "engine/math/Ray.h"
 #include "engine/render/DrawCall.h"
+#include "engine/render/ShaderSource.h"
+#include "engine/scene/Layers.h"
 
 namespace zorva::engine {
 
@@ -15,7 +17,7 @@ class Camera;
 struct DrawOrder {
     int sortingLayerId = 0;
     int sortingOrder = 0;
-    int queue = 3000;
+    int queue = queues::Transparent;
     Vector3 position;
 };
 
@@ -29,7 +31,7 @@ public:
     /// Null for the overlay, whose world units are screen pixels from the bottom-left corner.
     const Camera* GetCamera() const { return camera; }
     /// Whether the camera draws that object layer. The overlay draws none.
-    bool ShowsLayer(int layer) const { return (layerMask >> (layer & 31) & 1) != 0; }
+    bool ShowsLayer(int layer) const { return layers::IsInMask(layer, layerMask); }
     /// False only when the box is wholly outside the view.
     bool Sees(const Bounds& worldBounds) const;
 
@@ -61,16 +63,18 @@ private:
     SortKey& Push(const DrawOrder& order, const DrawCall& call);
     float DistanceTo(Vector3 position) const;
     size_t EndOfRun(size_t first) const;
+    void AppendToBatch(const DrawCall& call);
     DrawCall Merge(size_t first, size_t end);
 
     const Camera* camera = nullptr;
-    uint32_t layerMask = 0;
+    int layerMask = 0;
     Ray eye;
     std::array<Vector4, 6> frustum;
 
     std::vector<DrawCall> calls;
     std::vector<SortKey> keys;
     std::vector<DrawCall> merged;
+    std::vector<uint32_t> mirroredIndices;
     Mesh batchMesh;
 };
 

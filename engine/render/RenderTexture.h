@@ -34,6 +34,7 @@ private:
     void Refresh(GraphicsDevice& device, GpuId texture, bool isNew) override;
 
     int depthBits;
+    bool isLent = false;
     GpuResource gpuTarget;
 };
 

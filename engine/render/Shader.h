@@ -14,11 +14,13 @@ class Shader : public Asset {
 public:
     static void Describe(TypeBuilder<Shader>& type);
 
-    /// `Find` knows a shader for as long as it lives.
     explicit Shader(ShaderSource source);
 
+    /// Makes a shader from a file's text, which `Find` knows until it is destroyed. Throws FormatError.
+    static Shader* Load(std::string_view text);
     /// The newest loaded shader of that name, else the built-in one, else null.
     static Shader* Find(std::string_view name);
+    static Shader* FindBuiltIn(std::string_view name);
     static int PropertyToID(std::string_view name) { return PropertyId(name).value; }
     /// The values that a shader reads where neither its draw nor its material has one.
     static ShaderProperties& Globals();

@@ -35,6 +35,8 @@ public:
     Sprite(Texture2D* texture, const SpriteLayout& layout, Texture2D* alphaTexture = nullptr);
     static Sprite* Create(Texture2D* texture, Rect rect, Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100, Vector4 border = {});
 
+    Sprite* Clone() const override;
+
     Texture2D* GetTexture() const { return texture.Get(); }
     Texture2D* GetAlphaTexture() const { return alphaTexture.Get(); }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Rect.h"
 #include "engine/render/Vertex.h"
 #include "engine/render/gfx/GpuResource.h"
 #include "engine/render/gfx/RenderState.h"
@@ -19,6 +20,14 @@ struct PixelRect {
     int y = 0;
     int width = 0;
     int height = 0;
+
+    static PixelRect Of(Rect rect) {
+        return {math::RoundToInt(rect.x), math::RoundToInt(rect.y), math::RoundToInt(rect.width), math::RoundToInt(rect.height)};
+    }
+
+    bool LiesWithin(int outerWidth, int outerHeight) const {
+        return x >= 0 && y >= 0 && width >= 0 && height >= 0 && width <= outerWidth - x && height <= outerHeight - y;
+    }
 
     bool operator==(const PixelRect&) const = default;
 };

@@ -1,6 +1,6 @@
 // An opaque surface under the ambient light and the brightest directional light.
 #pragma name Lit/Diffuse
-#pragma texture _MainTex white
+#pragma texture _MainTex
 #pragma vector _Color 1 1 1 1
 
 uniform sampler2D _MainTex;

@@ -1,5 +1,5 @@
 // The state and the vertex stage of a shader that is drawn with Graphics::Blit. It leaves the fragment stage's main().
-#pragma texture _MainTex white
+#pragma texture _MainTex
 #pragma cull Off
 #pragma ztest Always
 #pragma zwrite Off

@@ -1,8 +1,8 @@
 // The default of sprite and particle renderers and of immediate lines: texture times vertex colour times tint.
 #pragma name Sprites/Default
 #pragma queue 3000
-#pragma texture _MainTex white
-#pragma texture _AlphaTex white
+#pragma texture _MainTex
+#pragma texture _AlphaTex
 #pragma vector _Color 1 1 1 1
 #pragma vector _ClipRect -1e9 -1e9 1e9 1e9
 #pragma float _SrcBlend 5

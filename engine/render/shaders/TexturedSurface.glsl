@@ -1,6 +1,6 @@
 // The body of the unlit shaders: texture times vertex colour times "_Color", blended towards "_FillColor" by
 // "_FillPhase" for hit flashes.
-#pragma texture _MainTex white
+#pragma texture _MainTex
 #pragma vector _Color 1 1 1 1
 #pragma vector _FillColor 1 1 1 1
 #pragma float _FillPhase 0

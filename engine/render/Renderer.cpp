@@ -1,0 +1,99 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/device/Console.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/SortingLayer.h"
+
+namespace zorva::engine {
+
+Material* Renderer::GetSharedMaterial() const {
+    Material* first = slots.empty() ? nullptr : slots.front().Get();
+    return first ? first : GetDefaultMaterial();
+}
+
+void Renderer::SetSharedMaterial(Material* material) {
+    if (slots.empty()) slots.emplace_back();
+    slots.front().Share(material);
+}
+
+std::vector<Material*> Renderer::GetSharedMaterials() const {
+    std::vector<Material*> materials;
+    for (const auto& slot : slots) materials.push_back(slot.Get());
+    return materials;
+}
+
+void Renderer::SetSharedMaterials(const std::vector<Material*>& values) {
+    slots.resize(values.size());
+    for (size_t index = 0; index < values.size(); ++index) slots[index].Share(values[index]);
+}
+
+Material* Renderer::GetMaterial() {
+    SetSharedMaterial(GetSharedMaterial());
+    return slots.front().GetOwn();
+}
+
+std::vector<Material*> Renderer::GetMaterials() {
+    for (auto& slot : slots) slot.GetOwn();
+    return GetSharedMaterials();
+}
+
+void Renderer::SetPropertyBlock(const ShaderProperties* block) {
+    if (block) {
+        properties = *block;
+    } else {
+        properties.Clear();
+    }
+}
+
+std::string Renderer::GetSortingLayerName() const { return SortingLayer::IDToName(sortingLayerID); }
+
+void Renderer::SetSortingLayerName(std::string_view name) { sortingLayerID = SortingLayer::NameToID(name); }
+
+Bounds Renderer::GetBounds() {
+    const Mesh* mesh = GetMeshFor(nullptr);
+    return (mesh ? mesh->GetBounds() : Bounds()).Transformed(GetTransform()->GetLocalToWorldMatrix());
+}
+
+void Renderer::OnEnable() { StartDrawing(); }
+
+void Renderer::OnDisable() {
+    StopDrawing();
+    wasSeen = false;
+    SetVisible(false);
+}
+
+void Renderer::Submit(RenderQueue& queue) {
+    if (!queue.ShowsLayer(GetGameObject()->GetLayer())) return;
+    const Mesh* mesh = GetMeshFor(queue.GetCamera());
+    const Matrix4x4& model = GetTransform()->GetLocalToWorldMatrix();
+    const Bounds bounds = (mesh ? mesh->GetBounds() : Bounds()).Transformed(model);
+    if (!queue.Sees(bounds)) return;
+    wasSeen = true;  // Also with nothing to draw: an animation that waits to be visible may be what gives it a sprite.
+    if (!mesh || mesh->GetIndices().empty()) return;
+
+    DrawCall call{.mesh = mesh, .model = model, .properties = properties.IsEmpty() ? nullptr : &properties};
+    Amend(call);
+    const int count = std::max(static_cast<int>(slots.size()), 1);
+    for (int index = 0; index < count; ++index) {
+        call.material = index == 0 ? GetSharedMaterial() : slots[index].Get();
+        if (!call.material) continue;
+        call.indices = mesh->GetSubMesh(std::min(index, mesh->GetSubMeshCount() - 1));
+        const DrawOrder order{sortingLayerID, sortingOrder, call.material->GetRenderQueue(), bounds.center};
+        // Batching reorders, and a renderer's own materials must keep their order.
+        count == 1 ? queue.AddBatchable(order, call) : queue.Add(order, call);
+    }
+}
+
+void Renderer::OnFrameDrawn() { SetVisible(std::exchange(wasSeen, false)); }
+
+void Renderer::SetVisible(bool visible) {
+    if (std::exchange(isVisible, visible) == visible) return;
+    const auto hook = visible ? &VisibilityListener::OnBecameVisible : &VisibilityListener::OnBecameInvisible;
+    for (VisibilityListener* listener : GetComponents<VisibilityListener>()) {
+        RunGuarded(visible ? "OnBecameVisible" : "OnBecameInvisible", [&] { (listener->*hook)(); });
+    }
+}
+
+}  // namespace zorva::engine
