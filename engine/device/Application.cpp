@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/Engine.h"
+#include "base/TypeBuilder.h"
 
 namespace zorva::engine {
 namespace {
@@ -40,5 +41,13 @@ void Application::Quit(int exitCode) {
 }
 
 std::optional<int> Application::GetQuitRequest() { return Engine::Get<QuitRequest>().exitCode; }
+
+void Application::Describe(TypeBuilder<Application>& type) {
+    type.StaticProperty("dataPath", &GetDataPath)
+        .StaticProperty("streamingAssetsPath", &GetStreamingAssetsPath)
+        .StaticProperty("persistentDataPath", &GetPersistentDataPath)
+        .StaticField("targetFrameRate", &targetFrameRate)
+        .StaticMethod("Quit", &Quit, {0});
+}
 
 }  // namespace zorva::engine

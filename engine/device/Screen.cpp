@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Errors.h"
+#include "base/TypeBuilder.h"
 #include "engine/math/FloatMath.h"
 
 namespace zorva::engine {
@@ -70,6 +71,19 @@ void Screen::Reset(int width, int height) {
     autorotateToLandscapeLeft = autorotateToLandscapeRight = true;
     fullScreen = false;
     sleepTimeout = SystemSetting;
+}
+
+void Screen::Describe(TypeBuilder<Screen>& type) {
+    type.StaticProperty("width", &GetWidth)
+        .StaticProperty("height", &GetHeight)
+        .StaticProperty("orientation", &GetOrientation, &SetOrientation)
+        .StaticMethod("SetResolution", &SetResolution)
+        .StaticField("autorotateToPortrait", &autorotateToPortrait)
+        .StaticField("autorotateToPortraitUpsideDown", &autorotateToPortraitUpsideDown)
+        .StaticField("autorotateToLandscapeLeft", &autorotateToLandscapeLeft)
+        .StaticField("autorotateToLandscapeRight", &autorotateToLandscapeRight)
+        .StaticField("fullScreen", &fullScreen)
+        .StaticField("sleepTimeout", &sleepTimeout);
 }
 
 }  // namespace zorva::engine

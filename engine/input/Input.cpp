@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "base/Errors.h"
+#include "base/TypeBuilder.h"
+#include "engine/Engine.h"
+#include "engine/math/Vector3.h"
 
 namespace zorva::engine {
 namespace {
@@ -152,82 +155,110 @@ struct InputState {
     }
 };
 
-InputState state;
+/// The engine service that holds the state and advances it.
+struct InputService : InputState {
+    InputService() {
+        Engine::Current().At(FramePhase::Input).Add([this] { BeginFrame(); });
+    }
+};
+
+InputState& State() { return Engine::Get<InputService>(); }
 
 }  // namespace
 
-Vector2 Input::GetMousePosition() { return state.mousePosition; }
+Vector2 Input::GetMousePosition() { return State().mousePosition; }
 
-bool Input::GetMouseButton(int button) { return state.MouseButton(button, &Button::held); }
+bool Input::GetMouseButton(int button) { return State().MouseButton(button, &Button::held); }
 
-bool Input::GetMouseButtonDown(int button) { return state.MouseButton(button, &Button::pressed); }
+bool Input::GetMouseButtonDown(int button) { return State().MouseButton(button, &Button::pressed); }
 
-bool Input::GetMouseButtonUp(int button) { return state.MouseButton(button, &Button::released); }
+bool Input::GetMouseButtonUp(int button) { return State().MouseButton(button, &Button::released); }
 
-Vector2 Input::GetMouseScrollDelta() { return state.wheel; }
+Vector2 Input::GetMouseScrollDelta() { return State().wheel; }
 
 float Input::GetAxis(std::string_view name) {
     if (name != "Mouse ScrollWheel") Throw<ArgumentError>("There is no input axis \"{}\"", name);
-    return state.wheel.y * WheelAxisPerNotch;
+    return State().wheel.y * WheelAxisPerNotch;
 }
 
-std::span<const Touch> Input::GetTouches() { return GetFingers().first(state.touchCount); }
+std::span<const Touch> Input::GetTouches() { return GetFingers().first(State().touchCount); }
 
-int Input::GetTouchCount() { return static_cast<int>(state.touchCount); }
+int Input::GetTouchCount() { return static_cast<int>(State().touchCount); }
 
 Touch Input::GetTouch(int index) { return At(GetTouches(), index); }
 
-std::span<const Touch> Input::GetFingers() { return state.fingers; }
+std::span<const Touch> Input::GetFingers() { return State().fingers; }
 
-bool Input::GetKey(KeyCode key) { return state.Key(key).held; }
+bool Input::GetKey(KeyCode key) { return State().Key(key).held; }
 
-bool Input::GetKeyDown(KeyCode key) { return state.Key(key).pressed; }
+bool Input::GetKeyDown(KeyCode key) { return State().Key(key).pressed; }
 
-bool Input::GetKeyUp(KeyCode key) { return state.Key(key).released; }
+bool Input::GetKeyUp(KeyCode key) { return State().Key(key).released; }
 
-std::span<const Keystroke> Input::GetKeystrokes() { return state.keystrokes; }
+std::span<const Keystroke> Input::GetKeystrokes() { return State().keystrokes; }
 
 std::string Input::GetInputString() {
     std::string text;
-    for (const Keystroke& keystroke : state.keystrokes) text += keystroke.text;
+    for (const Keystroke& keystroke : State().keystrokes) text += keystroke.text;
     return text;
 }
 
-const std::string& Input::GetCompositionString() { return state.composition; }
+const std::string& Input::GetCompositionString() { return State().composition; }
 
-bool Input::IsTextInputActive() { return state.textInputActive; }
+bool Input::IsTextInputActive() { return State().textInputActive; }
 
 void Input::SetTextInputActive(bool active) {
-    state.textInputActive = active;
-    if (!active) state.composition.clear();
+    State().textInputActive = active;
+    if (!active) State().composition.clear();
 }
 
-Vector2 Input::GetCompositionCursorPosition() { return state.compositionCursor; }
+Vector2 Input::GetCompositionCursorPosition() { return State().compositionCursor; }
 
-void Input::SetCompositionCursorPosition(Vector2 position) { state.compositionCursor = position; }
+void Input::SetCompositionCursorPosition(Vector2 position) { State().compositionCursor = position; }
 
 void Input::PostTouch(int fingerId, PointerAction action, Vector2 position) {
-    state.posted.emplace_back(TouchEvent{fingerId, action, position});
+    State().posted.emplace_back(TouchEvent{fingerId, action, position});
 }
 
 void Input::PostMouse(PointerAction action, Vector2 position, int button) {
     CheckIndex(button, MouseButtonCount);
-    state.posted.emplace_back(MouseEvent{button, action, position});
+    State().posted.emplace_back(MouseEvent{button, action, position});
 }
 
-void Input::PostWheel(Vector2 notches) { state.posted.emplace_back(WheelEvent{notches}); }
+void Input::PostWheel(Vector2 notches) { State().posted.emplace_back(WheelEvent{notches}); }
 
 void Input::PostKey(KeyCode key, bool down) {
     CheckIndex(static_cast<int>(key), KeyCodeCount);
-    state.posted.emplace_back(KeyEvent{key, down});
+    State().posted.emplace_back(KeyEvent{key, down});
 }
 
-void Input::PostText(std::string text) { state.posted.emplace_back(TextEvent{std::move(text), false}); }
+void Input::PostText(std::string text) { State().posted.emplace_back(TextEvent{std::move(text), false}); }
 
-void Input::PostComposition(std::string text) { state.posted.emplace_back(TextEvent{std::move(text), true}); }
+void Input::PostComposition(std::string text) { State().posted.emplace_back(TextEvent{std::move(text), true}); }
 
-void Input::BeginFrame() { state.BeginFrame(); }
+void Touch::Describe(TypeBuilder<Touch>& type) {
+    type
+        .Field("fingerId", &Touch::fingerId)
+        .Field("phase", &Touch::phase)
+        .Field("position", &Touch::position)
+        .Field("deltaPosition", &Touch::deltaPosition);
+}
 
-void Input::Reset() { state = {}; }
+void Input::Describe(TypeBuilder<Input>& type) {
+    // With a z, so that scripts can hand it to a camera as it is.
+    type.StaticProperty("mousePosition", [] { return Vector3(GetMousePosition()); })
+        .StaticProperty("mouseScrollDelta", &GetMouseScrollDelta)
+        .StaticProperty("touchCount", &GetTouchCount)
+        .StaticProperty("inputString", &GetInputString)
+        .StaticProperty("compositionString", &GetCompositionString)
+        .StaticMethod("GetMouseButton", &GetMouseButton)
+        .StaticMethod("GetMouseButtonDown", &GetMouseButtonDown)
+        .StaticMethod("GetMouseButtonUp", &GetMouseButtonUp)
+        .StaticMethod("GetAxis", &GetAxis)
+        .StaticMethod("GetTouch", &GetTouch)
+        .StaticMethod("GetKey", &GetKey)
+        .StaticMethod("GetKeyDown", &GetKeyDown)
+        .StaticMethod("GetKeyUp", &GetKeyUp);
+}
 
 }  // namespace zorva::engine

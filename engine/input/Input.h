@@ -18,6 +18,8 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 /// A finger on the screen. It is listed from the frame in which it began to the frame in which it ended.
 struct Touch {
+    static void Describe(TypeBuilder<Touch>& type);
+
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
     Vector2 position;
@@ -89,11 +91,6 @@ public:
     static void PostKey(KeyCode key, bool down);
     static void PostText(std::string text);
     static void PostComposition(std::string text);
-
-    /// Applies the posted events. The frame loop calls it first.
-    static void BeginFrame();
-    /// Forgets all state and all posted events.
-    static void Reset();
 };
 
 }  // namespace zorva::engine

@@ -4,6 +4,7 @@
 #include "engine/device/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderPipeline.h"
+#include "base/TypeBuilder.h"
 
 namespace zorva::engine {
 namespace {
@@ -94,11 +95,45 @@ Ray Camera::ViewportPointToRay(Vector3 point) const {
 void Camera::Render() {
     const Handle<RenderTexture> previousTarget = Graphics::GetTarget();
     Engine::Get<RenderPipeline>().RenderCamera(*this);
-    Graphics::SetTarget(previousTarget.Get());
+    Graphics::SetTarget(previousTarget.get());
 }
 
 void Camera::OnEnable() { Engine::Get<RenderPipeline>().cameras.push_back(this); }
 
 void Camera::OnDisable() { std::erase(Engine::Get<RenderPipeline>().cameras, this); }
+
+void Camera::Describe(TypeBuilder<Camera>& type) {
+    type.Base<Behaviour>()
+        .StaticProperty("main", &Camera::Main)
+        .Field("orthographic", &Camera::orthographic)
+        .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("depth", &Camera::depth)
+        .Field("cullingMask", &Camera::cullingMask)
+        .Field("clearFlags", &Camera::clearFlags)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("rect", &Camera::rect)
+        .Field("targetTexture", &Camera::targetTexture)
+        .Field("depthTextureMode", &Camera::depthTextureMode)
+        .Property("pixelRect", &Camera::GetPixelRect)
+        .Property("pixelWidth", &Camera::GetPixelWidth)
+        .Property("pixelHeight", &Camera::GetPixelHeight)
+        .Property("aspect", &Camera::GetAspect, &Camera::SetAspect)
+        .Property("projectionMatrix", &Camera::GetProjectionMatrix, &Camera::SetProjectionMatrix)
+        .Property("worldToCameraMatrix", &Camera::GetWorldToCameraMatrix)
+        .Method("ResetAspect", &Camera::ResetAspect)
+        .Method("ResetProjectionMatrix", &Camera::ResetProjectionMatrix)
+        .Method("WorldToViewportPoint", &Camera::WorldToViewportPoint)
+        .Method("WorldToScreenPoint", &Camera::WorldToScreenPoint)
+        .Method("ViewportToWorldPoint", &Camera::ViewportToWorldPoint)
+        .Method("ScreenToWorldPoint", &Camera::ScreenToWorldPoint)
+        .Method("ScreenToViewportPoint", &Camera::ScreenToViewportPoint)
+        .Method("ViewportToScreenPoint", &Camera::ViewportToScreenPoint)
+        .Method("ViewportPointToRay", &Camera::ViewportPointToRay)
+        .Method("ScreenPointToRay", &Camera::ScreenPointToRay)
+        .Method("Render", &Camera::Render);
+}
 
 }  // namespace zorva::engine

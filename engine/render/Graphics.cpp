@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "base/Errors.h"
+#include "base/TypeBuilder.h"
 #include "engine/Engine.h"
 #include "engine/device/Screen.h"
 #include "engine/render/DrawCall.h"
@@ -162,7 +163,7 @@ void Graphics::SetTarget(RenderTexture* target, std::optional<PixelRect> viewpor
     state.viewport = viewport;
 }
 
-RenderTexture* Graphics::GetTarget() { return State().target.Get(); }
+RenderTexture* Graphics::GetTarget() { return State().target.get(); }
 
 void Graphics::SetViewProjection(const Matrix4x4& viewProjection) { State().viewProjection = viewProjection; }
 
@@ -214,6 +215,12 @@ void Graphics::BeginFrame() {
     State().drawCalls = 0;
     SetTarget(nullptr);
     Clear(Color::Black);
+}
+
+void Graphics::Describe(TypeBuilder<Graphics>& type) {
+    type.StaticMethod("Blit", &Blit, {nullptr, AllPasses})
+        .StaticMethod("CaptureScreenshot", &CaptureScreenshot)
+        .StaticProperty("drawCallCount", &GetDrawCallCount);
 }
 
 }  // namespace zorva::engine

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "base/Errors.h"
+#include "engine/render/PropertyMembers.h"
 #include "engine/Engine.h"
 #include "engine/render/Shader.h"
 
@@ -45,7 +46,7 @@ Material* Material::Clone() const {
     return copy;
 }
 
-Shader* Material::GetShader() const { return shader.Get(); }
+Shader* Material::GetShader() const { return shader.get(); }
 
 void Material::SetShader(Shader* value) {
     shader = value;
@@ -114,6 +115,31 @@ void Material::RefreshKeywordMask() {
     for (size_t bit = 0; bit < known.size(); ++bit) {
         if (IsKeywordEnabled(known[bit])) keywordMask |= 1u << bit;
     }
+}
+
+void Material::Describe(TypeBuilder<Material>& type) {
+    DescribeShaderProperties(type);
+    type.Base<Asset>()
+        .Factory([](Shader* shader) { return NewAsset<Material>(shader); })
+        .Factory([](const Material& original) { return original.Clone(); })
+        .Property("shader", &Material::GetShader, &Material::SetShader)
+        .Property("passCount", &Material::GetPassCount)
+        .Property("renderQueue", &Material::GetRenderQueue, &Material::SetRenderQueue)
+        .Property("color", &Material::GetMainColor, &Material::SetMainColor)
+        .Property("mainTexture", &Material::GetMainTexture, &Material::SetMainTexture)
+        .Property("mainTextureOffset", [](const Material& self) { return self.GetTextureOffset(MainTexId); },
+                  [](Material& self, Vector2 offset) { self.SetTextureOffset(MainTexId, offset); })
+        .Property("mainTextureScale", [](const Material& self) { return self.GetTextureScale(MainTexId); },
+                  [](Material& self, Vector2 scale) { self.SetTextureScale(MainTexId, scale); })
+        .Method("GetTextureOffset", &Material::GetTextureOffset)
+        .Method("SetTextureOffset", &Material::SetTextureOffset)
+        .Method("GetTextureScale", &Material::GetTextureScale)
+        .Method("SetTextureScale", &Material::SetTextureScale)
+        .Method("HasProperty", &Material::HasProperty)
+        .Method("CopyPropertiesFromMaterial", &Material::CopyPropertiesFromMaterial)
+        .Method("EnableKeyword", &Material::EnableKeyword)
+        .Method("DisableKeyword", &Material::DisableKeyword)
+        .Method("IsKeywordEnabled", &Material::IsKeywordEnabled);
 }
 
 }  // namespace zorva::engine

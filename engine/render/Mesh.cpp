@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Errors.h"
+#include "base/TypeBuilder.h"
 #include "engine/Engine.h"
 #include "engine/render/gfx/GraphicsDevice.h"
 
@@ -217,6 +218,24 @@ GpuId Mesh::Prepare(GraphicsDevice& device) const {
     }
     if (std::exchange(deviceIsStale, false)) device.UploadGeometry(gpuGeometry.Id(), vertices, indices);
     return gpuGeometry.Id();
+}
+
+void Mesh::Describe(TypeBuilder<Mesh>& type) {
+    type.Base<Asset>()
+        .Factory([] { return NewAsset<Mesh>(); })
+        .Property("vertices", &Mesh::GetPositions, [](Mesh& self, std::vector<Vector3> values) { self.SetPositions(values); })
+        .Property("normals", &Mesh::GetNormals, [](Mesh& self, std::vector<Vector3> values) { self.SetNormals(values); })
+        .Property("tangents", &Mesh::GetTangents, [](Mesh& self, std::vector<Vector4> values) { self.SetTangents(values); })
+        .Property("colors", &Mesh::GetColors, [](Mesh& self, std::vector<Color> values) { self.SetColors(values); })
+        .Property("uv", [](const Mesh& self) { return self.GetUVs(0); }, [](Mesh& self, std::vector<Vector2> values) { self.SetUVs(0, values); })
+        .Property("uv2", [](const Mesh& self) { return self.GetUVs(1); }, [](Mesh& self, std::vector<Vector2> values) { self.SetUVs(1, values); })
+        .Property("triangles", &Mesh::GetTriangles, [](Mesh& self, std::vector<int> values) { self.SetTriangles(values); })
+        .Property("bounds", &Mesh::GetBounds, &Mesh::SetBounds)
+        .Property("vertexCount", &Mesh::GetVertexCount)
+        .Property("subMeshCount", &Mesh::GetSubMeshCount)
+        .Method("Clear", &Mesh::Clear)
+        .Method("RecalculateBounds", &Mesh::RecalculateBounds)
+        .Method("RecalculateNormals", &Mesh::RecalculateNormals);
 }
 
 }  // namespace zorva::engine

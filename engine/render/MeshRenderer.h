@@ -10,20 +10,17 @@ class MeshFilter : public Component {
 public:
     static void Describe(TypeBuilder<MeshFilter>& type);
 
-    ~MeshFilter() override;
-
     /// The mesh as it is, which other filters may use too.
-    Mesh* GetSharedMesh() const { return mesh.Get(); }
-    void SetSharedMesh(Mesh* value);
+    Mesh* GetSharedMesh() const { return mesh.get(); }
+    void SetSharedMesh(Mesh* value) { mesh.Share(value); }
 
     /// First replaces a shared mesh by a copy, or a missing one by an empty mesh, for this filter alone.
-    Mesh* GetMesh();
+    Mesh* GetMesh() { return mesh.GetOwn(); }
     /// Takes `value` as this filter's own, so that `GetMesh` gives it back.
-    void SetMesh(Mesh* value);
+    void SetMesh(Mesh* value) { mesh.Adopt(value); }
 
 private:
-    Handle<Mesh> mesh;
-    bool isOwn = false;
+    SharedOrOwn<Mesh> mesh;
 };
 
 /// Draws the mesh of its object's mesh filter.

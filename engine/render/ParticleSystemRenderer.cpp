@@ -1,6 +1,7 @@
 #include "engine/render/ParticleSystemRenderer.h"
 
 #include "engine/render/Camera.h"
+#include "base/TypeBuilder.h"
 
 namespace zorva::engine {
 
@@ -21,5 +22,7 @@ const Mesh* ParticleSystemRenderer::GetMeshFor(const Camera* camera) {
 }
 
 Material* ParticleSystemRenderer::GetDefaultMaterial() const { return Material::BuiltIn("Sprites/Default"); }
+
+void ParticleSystemRenderer::Describe(TypeBuilder<ParticleSystemRenderer>& type) { type.Base<Renderer>(); }
 
 }  // namespace zorva::engine

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Time.h"
+#include "base/TypeBuilder.h"
 
 namespace zorva::engine {
 namespace {
@@ -18,12 +19,12 @@ public:
 
     RenderTexture* Take(int width, int height, int depthBits, TextureFormat format) {
         const auto match = std::ranges::find_if(idle, [&](const Entry& entry) {
-            const RenderTexture* texture = entry.texture.Get();
+            const RenderTexture* texture = entry.texture.get();
             return texture && texture->GetWidth() == width && texture->GetHeight() == height &&
                    texture->GetDepthBits() == depthBits && texture->GetFormat() == format;
         });
         if (match == idle.end()) return NewAsset<RenderTexture>(width, height, depthBits, format);
-        RenderTexture* texture = match->texture.Get();
+        RenderTexture* texture = match->texture.get();
         idle.erase(match);
         return texture;
     }
@@ -41,7 +42,7 @@ private:
     void DropIdle() {
         std::erase_if(idle, [](const Entry& entry) {
             const bool isStale = Time::GetFrameCount() - entry.sinceFrame > KeptFrames;
-            if (isStale) Destroy(entry.texture.Get());
+            if (isStale) Destroy(entry.texture.get());
             return isStale;
         });
     }
@@ -70,6 +71,10 @@ RenderTexture* RenderTexture::GetActive() { return Graphics::GetTarget(); }
 
 void RenderTexture::SetActive(RenderTexture* texture) { Graphics::SetTarget(texture); }
 
+RenderTexture* RenderTexture::Clone() const {
+    return NewAsset<RenderTexture>(GetWidth(), GetHeight(), depthBits, GetFormat());
+}
+
 void RenderTexture::Resize(int width, int height) {
     if (width == GetWidth() && height == GetHeight()) return;
     Reshape(width, height);
@@ -91,6 +96,19 @@ void RenderTexture::Refresh(GraphicsDevice& device, GpuId texture, bool /*isNew*
     gpuTarget = {GpuKind::Target, device.CreateTarget(texture, GetWidth(), GetHeight(), depthBits > 0)};
     device.SetTarget(gpuTarget.Id(), {0, 0, GetWidth(), GetHeight()});
     device.Clear(Color::Clear);
+}
+
+void RenderTexture::Describe(TypeBuilder<RenderTexture>& type) {
+    const auto create = [](int width, int height, int depthBits, TextureFormat format) {
+        return NewAsset<RenderTexture>(width, height, depthBits, format);
+    };
+    type.Base<Texture>()
+        .Factory(create, {0, TextureFormat::RGBA32})
+        .StaticMethod("GetTemporary", &RenderTexture::GetTemporary, {0, TextureFormat::RGBA32})
+        .StaticMethod("ReleaseTemporary", &RenderTexture::ReleaseTemporary)
+        .StaticProperty("active", &RenderTexture::GetActive, &RenderTexture::SetActive)
+        .Property("depth", &RenderTexture::GetDepthBits)
+        .Method("Release", &RenderTexture::Release);
 }
 
 }  // namespace zorva::engine

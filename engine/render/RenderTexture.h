@@ -21,6 +21,9 @@ public:
     static RenderTexture* GetActive();
     static void SetActive(RenderTexture* texture);
 
+    /// Of the same size and format, but empty.
+    RenderTexture* Clone() const override;
+
     int GetDepthBits() const { return depthBits; }
     /// Discards the content, unless the size stays the same.
     void Resize(int width, int height);

@@ -5,11 +5,12 @@
 #include "engine/device/Console.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/SortingLayer.h"
+#include "base/TypeBuilder.h"
 
 namespace zorva::engine {
 
 Material* Renderer::GetSharedMaterial() const {
-    Material* first = slots.empty() ? nullptr : slots.front().Get();
+    Material* first = slots.empty() ? nullptr : slots.front().get();
     return first ? first : GetDefaultMaterial();
 }
 
@@ -20,7 +21,7 @@ void Renderer::SetSharedMaterial(Material* material) {
 
 std::vector<Material*> Renderer::GetSharedMaterials() const {
     std::vector<Material*> materials;
-    for (const auto& slot : slots) materials.push_back(slot.Get());
+    for (const auto& slot : slots) materials.push_back(slot.get());
     return materials;
 }
 
@@ -32,6 +33,11 @@ void Renderer::SetSharedMaterials(const std::vector<Material*>& values) {
 Material* Renderer::GetMaterial() {
     SetSharedMaterial(GetSharedMaterial());
     return slots.front().GetOwn();
+}
+
+void Renderer::SetMaterial(Material* material) {
+    SetSharedMaterial(material);
+    slots.front().Adopt(material);
 }
 
 std::vector<Material*> Renderer::GetMaterials() {
@@ -77,7 +83,7 @@ void Renderer::Submit(RenderQueue& queue) {
     Amend(call);
     const int count = std::max(static_cast<int>(slots.size()), 1);
     for (int index = 0; index < count; ++index) {
-        call.material = index == 0 ? GetSharedMaterial() : slots[index].Get();
+        call.material = index == 0 ? GetSharedMaterial() : slots[index].get();
         if (!call.material) continue;
         call.indices = mesh->GetSubMesh(std::min(index, mesh->GetSubMeshCount() - 1));
         const DrawOrder order{sortingLayerID, sortingOrder, call.material->GetRenderQueue(), bounds.center};
@@ -94,6 +100,23 @@ void Renderer::SetVisible(bool visible) {
     for (VisibilityListener* listener : GetComponents<VisibilityListener>()) {
         RunGuarded(visible ? "OnBecameVisible" : "OnBecameInvisible", [&] { (listener->*hook)(); });
     }
+}
+
+void Renderer::Describe(TypeBuilder<Renderer>& type) {
+    type.Base<Behaviour>()
+        .Property("sharedMaterials", &Renderer::GetSharedMaterials, &Renderer::SetSharedMaterials).Stored()
+        .Property("sortingLayerName", &Renderer::GetSortingLayerName, &Renderer::SetSortingLayerName).Stored()
+        .Field("sortingLayerID", &Renderer::sortingLayerID).Transient()
+        .Field("sortingOrder", &Renderer::sortingOrder)
+        .Field("lightmapIndex", &Renderer::lightmapIndex)
+        .Field("lightmapScaleOffset", &Renderer::lightmapScaleOffset)
+        .Property("sharedMaterial", &Renderer::GetSharedMaterial, &Renderer::SetSharedMaterial)
+        .Property("material", &Renderer::GetMaterial, &Renderer::SetMaterial)
+        .Property("materials", &Renderer::GetMaterials, &Renderer::SetSharedMaterials)
+        .Property("bounds", &Renderer::GetBounds)
+        .Property("isVisible", &Renderer::IsVisible)
+        .Method("SetPropertyBlock", [](Renderer& self, MaterialPropertyBlock* block) { self.SetPropertyBlock(block); })
+        .Method("GetPropertyBlock", [](Renderer& self, MaterialPropertyBlock& block) { self.GetPropertyBlock(block); });
 }
 
 }  // namespace zorva::engine

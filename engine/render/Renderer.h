@@ -6,6 +6,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Material.h"
+#include "engine/render/SharedOrOwn.h"
 #include "engine/scene/Behaviour.h"
 
 namespace zorva::engine {
@@ -30,18 +31,17 @@ class Renderer : public Behaviour, private Drawable {
 public:
     static void Describe(TypeBuilder<Renderer>& type);
 
-    ~Renderer() override;
-
     /// The materials as they are, which other renderers may use too.
     Material* GetSharedMaterial() const;
     void SetSharedMaterial(Material* material);
     std::vector<Material*> GetSharedMaterials() const;
     void SetSharedMaterials(const std::vector<Material*>& values);
 
-    /// These first replace a shared material by a copy for this renderer alone, which lives until the renderer does
-    /// and no handle refers to it.
+    /// These first replace a shared material by a copy for this renderer alone.
     Material* GetMaterial();
     std::vector<Material*> GetMaterials();
+    /// Takes `material` as this renderer's own, so that `GetMaterial` gives it back.
+    void SetMaterial(Material* material);
 
     /// Copies of the values that override the materials'. Null, or an empty block, removes them.
     void SetPropertyBlock(const ShaderProperties* block);
@@ -73,17 +73,11 @@ protected:
     virtual void Amend(DrawCall& /*call*/) const {}
 
 private:
-    struct Slot {
-        Handle<Material> material;
-        bool isOwn = false;
-    };
-
     void Submit(RenderQueue& queue) final;
     void OnFrameDrawn() final;
     void SetVisible(bool visible);
-    Material* MakeOwn(size_t index);
 
-    std::vector<Slot> slots;
+    std::vector<SharedOrOwn<Material>> slots;
     ShaderProperties properties;
     bool isVisible = false;
     bool wasSeen = false;

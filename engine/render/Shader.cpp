@@ -3,6 +3,7 @@
 #include <list>
 
 #include "base/Errors.h"
+#include "engine/render/PropertyMembers.h"
 #include "engine/Engine.h"
 #include "engine/device/Console.h"
 
@@ -42,13 +43,13 @@ Shader* Shader::Load(std::string_view text) {
     if (source.name.empty()) throw FormatError("The shader has no \"#pragma name\"");
     auto& loaded = Engine::Get<LoadedShaders>().shaders;
     std::erase_if(loaded, [](const Handle<Shader>& shader) { return !shader; });
-    return loaded.emplace_back(NewAsset<Shader>(std::move(source))).Get();
+    return loaded.emplace_back(NewAsset<Shader>(std::move(source))).get();
 }
 
 Shader* Shader::Find(std::string_view name) {
     const auto& loaded = Engine::Get<LoadedShaders>().shaders;
     for (auto shader = loaded.rbegin(); shader != loaded.rend(); ++shader) {
-        if (*shader && (*shader)->GetName() == name) return shader->Get();
+        if (*shader && (*shader)->GetName() == name) return shader->get();
     }
     return FindBuiltIn(name);
 }
@@ -84,6 +85,22 @@ const ShaderProgram* Shader::Prepare(GraphicsDevice& device, int pass, uint32_t 
         }
     }
     return variant.failed ? nullptr : &variant.program;
+}
+
+void Shader::Describe(TypeBuilder<Shader>& type) {
+    type.Base<Asset>()
+        .Property("isSupported", &Shader::IsSupported)
+        .Property("passCount", &Shader::GetPassCount)
+        .StaticMethod("Find", &Shader::Find)
+        .StaticMethod("PropertyToID", &Shader::PropertyToID)
+        .StaticMethod("SetGlobalFloat", [](PropertyId id, float value) { Globals().SetFloat(id, value); })
+        .StaticMethod("SetGlobalColor", [](PropertyId id, Color value) { Globals().SetColor(id, value); })
+        .StaticMethod("SetGlobalVector", [](PropertyId id, Vector4 value) { Globals().SetVector(id, value); })
+        .StaticMethod("SetGlobalMatrix", [](PropertyId id, Matrix4x4 value) { Globals().SetMatrix(id, value); })
+        .StaticMethod("SetGlobalTexture", [](PropertyId id, Texture* value) { Globals().SetTexture(id, value); })
+        .StaticMethod("GetGlobalFloat", [](PropertyId id) { return Globals().GetFloat(id); })
+        .StaticMethod("GetGlobalColor", [](PropertyId id) { return Globals().GetColor(id); })
+        .StaticMethod("GetGlobalVector", [](PropertyId id) { return Globals().GetVector(id); });
 }
 
 }  // namespace zorva::engine

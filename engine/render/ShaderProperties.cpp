@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "base/Errors.h"
+#include "engine/render/PropertyMembers.h"
 
 namespace zorva::engine {
 namespace {
@@ -46,7 +47,7 @@ Matrix4x4 ShaderProperties::GetMatrix(PropertyId id) const {
 
 Texture* ShaderProperties::GetTexture(PropertyId id) const {
     const Entry* entry = Find(id);
-    return entry ? entry->texture.Get() : nullptr;
+    return entry ? entry->texture.get() : nullptr;
 }
 
 void ShaderProperties::FillFrom(const ShaderProperties& defaults) {
@@ -60,6 +61,11 @@ ShaderProperties::Entry& ShaderProperties::Slot(PropertyId id) {
         if (entry.id == id) return entry;
     }
     return entries.emplace_back(Entry{id, Matrix4x4::Zero, {}});
+}
+
+void MaterialPropertyBlock::Describe(TypeBuilder<MaterialPropertyBlock>& type) {
+    DescribeShaderProperties(type);
+    type.Constructor<>().Property("isEmpty", &ShaderProperties::IsEmpty).Method("Clear", &ShaderProperties::Clear);
 }
 
 }  // namespace zorva::engine

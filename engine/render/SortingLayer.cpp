@@ -1,6 +1,7 @@
 #include "engine/render/SortingLayer.h"
 
 #include <algorithm>
+#include "base/TypeBuilder.h"
 
 namespace zorva::engine {
 namespace {
@@ -20,5 +21,12 @@ int SortingLayer::NameToID(std::string_view name) {
 std::string SortingLayer::IDToName(int id) { return std::string(IsValid(id) ? Names[id] : ""); }
 
 bool SortingLayer::IsValid(int id) { return id >= 0 && id < std::ssize(Names); }
+
+void SortingLayer::Describe(TypeBuilder<SortingLayer>& type) {
+    type.StaticMethod("NameToID", &NameToID)
+        .StaticMethod("IDToName", &IDToName)
+        .StaticMethod("IsValid", &IsValid)
+        .StaticMethod("GetLayerValueFromID", &GetLayerValueFromID);
+}
 
 }  // namespace zorva::engine

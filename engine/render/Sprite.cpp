@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 
 #include "base/Errors.h"
+#include "base/TypeBuilder.h"
 
 namespace zorva::engine {
 namespace {
@@ -65,6 +66,23 @@ std::array<Vector2, 4> Sprite::GetUVs() const {
 Vector4 Sprite::ToUv(Rect pixels) const {
     const Vector2 max = pixels.Max() / textureSize;
     return Vector4(pixels.Min() / textureSize, max.x, max.y);
+}
+
+void Sprite::Describe(TypeBuilder<Sprite>& type) {
+    type.Base<Asset>()
+        .StaticMethod("Create", &Sprite::Create, {100.0f, ToValue(Vector4::Zero)})
+        .Property("texture", &Sprite::GetTexture)
+        .Property("associatedAlphaSplitTexture", &Sprite::GetAlphaTexture)
+        .Property("rect", &Sprite::GetRect)
+        .Property("textureRect", &Sprite::GetTextureRect)
+        .Property("pivot", &Sprite::GetPivot)
+        .Property("border", &Sprite::GetBorder)
+        .Property("padding", &Sprite::GetPadding)
+        .Property("pixelsPerUnit", &Sprite::GetPixelsPerUnit)
+        .Property("packed", &Sprite::IsPacked)
+        .Property("outerUV", &Sprite::GetOuterUV)
+        .Property("innerUV", &Sprite::GetInnerUV)
+        .Property("bounds", &Sprite::GetBounds);
 }
 
 }  // namespace zorva::engine

@@ -37,8 +37,8 @@ public:
 
     Sprite* Clone() const override;
 
-    Texture2D* GetTexture() const { return texture.Get(); }
-    Texture2D* GetAlphaTexture() const { return alphaTexture.Get(); }
+    Texture2D* GetTexture() const { return texture.get(); }
+    Texture2D* GetAlphaTexture() const { return alphaTexture.get(); }
 
     /// The untrimmed picture: `GetTextureRect()` with the padding around it.
     Rect GetRect() const;

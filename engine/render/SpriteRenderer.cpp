@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/render/DrawCall.h"
+#include "base/TypeBuilder.h"
 
 namespace zorva::engine {
 
@@ -27,6 +28,14 @@ Material* SpriteRenderer::GetDefaultMaterial() const { return Material::BuiltIn(
 void SpriteRenderer::Amend(DrawCall& call) const {
     call.mainTexture = sprite->GetTexture();
     call.alphaTexture = sprite->GetAlphaTexture();
+}
+
+void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& type) {
+    type.Base<Renderer>()
+        .Field("sprite", &SpriteRenderer::sprite)
+        .Field("color", &SpriteRenderer::color)
+        .Field("flipX", &SpriteRenderer::flipX)
+        .Field("flipY", &SpriteRenderer::flipY);
 }
 
 }  // namespace zorva::engine

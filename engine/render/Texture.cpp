@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "base/Errors.h"
+#include "base/TypeBuilder.h"
 #include "engine/render/gfx/GraphicsDevice.h"
 
 namespace zorva::engine {
@@ -28,6 +29,16 @@ GpuId Texture::Prepare(GraphicsDevice& device) {
     }
     Refresh(device, gpuTexture.Id(), isNew);
     return gpuTexture.Id();
+}
+
+void Texture::Describe(TypeBuilder<Texture>& type) {
+    type.Base<Asset>()
+        .Field("filterMode", &Texture::filterMode)
+        .Field("wrapMode", &Texture::wrapMode)
+        .Property("width", &Texture::GetWidth)
+        .Property("height", &Texture::GetHeight)
+        .Property("texelSize", &Texture::GetTexelSize)
+        .Property("format", &Texture::GetFormat);
 }
 
 }  // namespace zorva::engine

@@ -6,6 +6,7 @@
 #include <glm/vec4.hpp>
 
 #include "base/Errors.h"
+#include "base/TypeBuilder.h"
 #include "engine/Engine.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageCodec.h"
@@ -142,6 +143,23 @@ size_t Texture2D::OffsetOf(int x, int y) const {
 
 void Texture2D::RequireRgba32() const {
     if (GetFormat() != TextureFormat::RGBA32) Throw<StateError>("Texture \"{}\" is not RGBA32", GetName());
+}
+
+void Texture2D::Describe(TypeBuilder<Texture2D>& type) {
+    type.Base<Texture>()
+        .Factory([](int width, int height, TextureFormat format) { return NewAsset<Texture2D>(width, height, format); }, {TextureFormat::RGBA32})
+        .StaticProperty("whiteTexture", &Texture2D::White)
+        .StaticProperty("blackTexture", &Texture2D::Black)
+        .Method("Resize", &Texture2D::Resize)
+        .Method("GetPixel", &Texture2D::GetPixel)
+        .Method("SetPixel", &Texture2D::SetPixel)
+        .Method("GetPixels", &Texture2D::GetPixels)
+        .Method("SetPixels", &Texture2D::SetPixels)
+        .Method("ReadPixels", &Texture2D::ReadPixels)
+        .Method("LoadRawTextureData", &Texture2D::LoadRawTextureData)
+        .Method("LoadImage", &Texture2D::LoadImage)
+        .Method("EncodeToPNG", &Texture2D::EncodeToPNG)
+        .Method("Apply", &Texture2D::Apply);
 }
 
 }  // namespace zorva::engine
