@@ -30,7 +30,7 @@ public:
     /// The exit code, once an end has been asked for in the current engine.
     static std::optional<int> GetQuitRequest();
 
-    /// The most frames per second; at 0 or below, the display's rate.
+    /// The most frames per second; 60 at 0 or below.
     static inline int targetFrameRate = -1;
 };
 

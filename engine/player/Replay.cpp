@@ -1,0 +1,115 @@
+#include "engine/player/Replay.h"
+
+#include "base/Errors.h"
+#include "engine/Engine.h"
+#include "engine/device/Application.h"
+#include "engine/device/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Time.h"
+
+namespace zorva::engine {
+namespace {
+
+using enum ReplayStep::Action;
+
+/// Thirty frames of a thirtieth of a second may add up to a little less than one.
+constexpr double ClockTolerance = 1e-6;
+
+Vector2 MiddleOnScreen(GameObject& object) {
+    const Camera* camera = Camera::Main();
+    if (!camera) Throw<StateError>("no camera shows \"{}\"", object.GetName());
+    return camera->WorldToScreenPoint(object.GetTransform()->GetPosition()).XY();
+}
+
+Vector2 Resolve(const ReplayPlace& place) {
+    if (place.objectPath.empty()) return place.pixels + place.share * Screen::GetSize();
+    GameObject* object = GameObject::Find(place.objectPath);
+    if (!object) Throw<StateError>("there is no active object \"{}\"", place.objectPath);
+    return MiddleOnScreen(*object);
+}
+
+void PostPointer(const ReplayStep& step, PointerAction action, Vector2 position) {
+    step.finger ? Input::PostTouch(*step.finger, action, position) : Input::PostMouse(action, position);
+}
+
+}  // namespace
+
+Replay::Replay(std::vector<ReplayStep> steps) : steps(std::move(steps)), timeZero(Time::GetRealtimeAsDouble()) {}
+
+void Replay::Advance() {
+    while (!IsFinished() && !Application::GetQuitRequest()) {
+        const ReplayStep& step = steps[next];
+        const double now = Time::GetRealtimeAsDouble();
+        if (now + ClockTolerance < timeZero + step.time) return;
+        if (!stepStart) stepStart = now;
+        try {
+            if (!Run(step)) return;
+        } catch (const Error& error) {
+            Throw<StateError>("Line {} of the input file: {}", step.line, error.what());
+        }
+        stepStart.reset();
+        ++next;
+    }
+}
+
+bool Replay::IsWaiting() const { return stepStart && (steps[next].action == Wait || steps[next].action == WaitGone); }
+
+bool Replay::Run(const ReplayStep& step) {
+    switch (step.action) {
+        case Down: PostPointer(step, PointerAction::Down, Resolve(step.place)); break;
+        case Move: PostPointer(step, PointerAction::Move, Resolve(step.place)); break;
+        case Up: PostPointer(step, PointerAction::Up, Resolve(step.place)); break;
+        case Click:
+            PostPointer(step, PointerAction::Down, Resolve(step.place));
+            PostPointer(step, PointerAction::Up, Resolve(step.place));
+            break;
+        case Wheel: Input::PostWheel({0, static_cast<float>(step.amount)}); break;
+        case Key:
+            Input::PostKey(step.key, true);
+            Input::PostKey(step.key, false);
+            break;
+        case KeyDown: case KeyUp: Input::PostKey(step.key, step.action == KeyDown); break;
+        case Text: Input::PostText(step.text); break;
+        case Pause: case Resume: Engine::Current().SetPaused(step.action == Pause); break;
+        case Screenshot: Graphics::CaptureScreenshot(step.text); break;
+        case Quit: Application::Quit(); break;
+        case Drag: return RunDrag(step);
+        case Wait: case WaitGone: return RunWait(step, step.action == Wait);
+    }
+    return true;
+}
+
+bool Replay::RunDrag(const ReplayStep& step) {
+    if (!drag) {
+        drag = DragPath{Resolve(step.place), Resolve(step.destination)};
+        PostPointer(step, PointerAction::Down, drag->from);
+        return false;
+    }
+    // The pointer arrives in one frame and lets go in the next, as a hand does.
+    if (drag->hasArrived) {
+        PostPointer(step, PointerAction::Up, drag->to);
+        drag.reset();
+        return true;
+    }
+    drag->hasArrived = SecondsInStep() + ClockTolerance >= step.amount;
+    const float progress = drag->hasArrived ? 1 : static_cast<float>(SecondsInStep() / step.amount);
+    PostPointer(step, PointerAction::Move, Vector2::Lerp(drag->from, drag->to, progress));
+    return false;
+}
+
+bool Replay::RunWait(const ReplayStep& step, bool wantsPresent) {
+    if ((GameObject::Find(step.text) != nullptr) == wantsPresent) {
+        timeZero = Time::GetRealtimeAsDouble();
+        return true;
+    }
+    if (SecondsInStep() > step.amount) {
+        Throw<StateError>("\"{}\" is {} active after {} s", step.text, wantsPresent ? "not" : "still", step.amount);
+    }
+    return false;
+}
+
+double Replay::SecondsInStep() const { return Time::GetRealtimeAsDouble() - *stepStart; }
+
+}  // namespace zorva::engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/player/ReplayScript.h"
+
+namespace zorva::engine {
+
+/// Plays the steps of an input file in order, on the engine's real clock. Owned by the player.
+class Replay {
+public:
+    /// Times count from now.
+    explicit Replay(std::vector<ReplayStep> steps);
+
+    /// Runs the steps that are due; call it between frames. Throws, naming the line, when a step fails.
+    void Advance();
+
+    bool IsFinished() const { return next == steps.size(); }
+    /// Whether a step is waiting for an object, which may take real time to come.
+    bool IsWaiting() const;
+
+private:
+    struct DragPath {
+        Vector2 from;
+        Vector2 to;
+        bool hasArrived = false;
+    };
+
+    /// These give false while the step needs further frames.
+    bool Run(const ReplayStep& step);
+    bool RunDrag(const ReplayStep& step);
+    bool RunWait(const ReplayStep& step, bool wantsPresent);
+
+    double SecondsInStep() const;
+
+    std::vector<ReplayStep> steps;
+    size_t next = 0;
+    double timeZero;
+    /// When the next step began, once it has.
+    std::optional<double> stepStart;
+    std::optional<DragPath> drag;
+};
+
+}  // namespace zorva::engine
