@@ -9,6 +9,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/RenderImporters.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -59,6 +60,7 @@ void RegisterRenderTypes() {
     Register<MeshRenderer>("Engine.MeshRenderer");
     Register<SpriteRenderer>("Engine.SpriteRenderer");
     Register<ParticleSystemRenderer>("Engine.ParticleSystemRenderer");
+    RegisterRenderImporters();
 }
 
 }  // namespace zorva::engine
