@@ -103,7 +103,7 @@ struct Window::Surface {
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // Frames are drawn into a texture; the window only shows them.
         const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
         window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  options.headless ? 1 : options.width, options.headless ? 1 : options.height, flags);
+                                  options.width, options.height, flags);
         if (window) context = SDL_GL_CreateContext(window);
         if (!context) Throw<IoError>("Can't create an OpenGL ES 3.0 context: {}", SDL_GetError());
         SDL_GL_SetSwapInterval(1);

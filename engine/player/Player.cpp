@@ -1,9 +1,8 @@
 #include "engine/player/Player.h"
 
-#include <filesystem>
-#include <fstream>
 #include <thread>
 
+#include "app/core/files/File.h"
 #include "base/Errors.h"
 #include "engine/Engine.h"
 #include "engine/device/Application.h"
@@ -20,21 +19,13 @@ constexpr int DefaultFrameRate = 60;
 double FrameSeconds() { return 1.0 / (Application::targetFrameRate > 0 ? Application::targetFrameRate : DefaultFrameRate); }
 
 PlayerOptions WithCheckedFolders(PlayerOptions options) {
-    std::error_code error;
-    if (!std::filesystem::is_directory(options.packageFolder, error)) {
-        Throw<IoError>("There is no package folder {}", options.packageFolder);
-    }
-    std::filesystem::create_directories(options.storageFolder, error);
-    if (error) Throw<IoError>("Can't create the storage folder {}: {}", options.storageFolder, error.message());
+    if (!Directory::Exists(options.packageFolder)) Throw<IoError>("There is no package folder {}", options.packageFolder);
+    Directory::Create(options.storageFolder);
     return options;
 }
 
 std::vector<ReplayStep> ReadReplaySteps(const std::string& path) {
-    if (path.empty()) return {};
-    std::error_code ignored;
-    std::ifstream file(path, std::ios::binary);
-    if (!file || std::filesystem::is_directory(path, ignored)) Throw<IoError>("Can't read the input file {}", path);
-    return ParseReplayScript(std::string(std::istreambuf_iterator<char>(file), {}));
+    return ParseReplayScript(path.empty() ? "" : File::ReadAllText(path));
 }
 
 }  // namespace
@@ -73,7 +64,7 @@ void Player::Play(const std::string& startScene) {
         if (IsDone()) break;
         Pace();
         window.PollEvents([this](WindowEvent event) { OnWindowEvent(event); });
-        RunTick();
+        if (!Application::GetQuitRequest()) RunTick();
     }
     if (!options.screenshotFile.empty()) Graphics::CaptureScreenshot(options.screenshotFile);
 }

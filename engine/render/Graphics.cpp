@@ -1,8 +1,6 @@
 #include "engine/render/Graphics.h"
 
-#include <filesystem>
-#include <fstream>
-
+#include "app/core/files/File.h"
 #include "base/Errors.h"
 #include "base/TypeBuilder.h"
 #include "engine/Engine.h"
@@ -198,10 +196,8 @@ void Graphics::CaptureScreenshot(const std::string& path) {
     // A display shows no alpha.
     for (size_t alpha = 3; alpha < picture.pixels.size(); alpha += sizeof(Color32)) picture.pixels[alpha] = 255;
 
-    std::error_code ignored;  // Writing fails too, and says so.
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    std::ofstream file(path, std::ios::binary);
-    if (!(file << AsText(EncodePng(picture)) << std::flush)) Throw<IoError>("Can't write {}", path);
+    Directory::CreateParentOf(path);
+    File::WriteAllBytes(path, EncodePng(picture));
 }
 
 void Graphics::Present(PixelRect area) {

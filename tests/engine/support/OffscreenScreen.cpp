@@ -7,7 +7,14 @@
 #include "engine/render/Graphics.h"
 #include "tests/support/Folders.h"
 
-namespace zorva::engine {
+void zorva::engine::PrintTo(Color32 color, std::ostream* stream) {
+    *stream << fmt::format("({}, {}, {}, {})", color.r, color.g, color.b, color.a);
+}
+
+namespace zorva::testing {
+
+using namespace engine;
+
 namespace {
 
 MATCHER_P2(IsNearColor, color, tolerance, "looks like " + ::testing::PrintToString(color)) {
@@ -22,10 +29,6 @@ std::vector<Color32> Read(RenderTexture* texture, PixelRect area) {
 }
 
 }  // namespace
-
-void PrintTo(Color32 color, std::ostream* stream) {
-    *stream << fmt::format("({}, {}, {}, {})", color.r, color.g, color.b, color.a);
-}
 
 ::testing::Matcher<Color32> LooksLike(Color color, int tolerance) { return IsNearColor(Color32(color), tolerance); }
 
@@ -45,7 +48,7 @@ int OffscreenScreen::Count(Rect area, const ::testing::Matcher<Color32>& matcher
 }
 
 void OffscreenScreen::Save(std::string_view name) const {
-    Graphics::CaptureScreenshot(zorva::testing::BuildPath(fmt::format("screenshots/{}.png", name)));
+    Graphics::CaptureScreenshot(BuildPath(fmt::format("screenshots/{}.png", name)));
 }
 
-}  // namespace zorva::engine
+}  // namespace zorva::testing
