@@ -9,6 +9,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/device/Console.h"
 #include "engine/math/MathTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Routine.h"
@@ -72,6 +73,7 @@ void RegisterEngineTypes() {
     RegisterMathTypes();
     RegisterSceneTypes();
     RegisterAssetTypes();
+    RegisterRenderTypes();
 }
 
 }  // namespace zorva::engine
