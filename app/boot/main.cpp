@@ -16,7 +16,8 @@ void ParseSize(const std::string& text, engine::WindowOptions& window) {
     const auto side = [&](size_t index) {
         const int pixels = sides.size() == 2 ? TryParseInt32(sides[index]).value_or(0) : 0;
         if (pixels < 1 || pixels > engine::Screen::MaxSide) {
-            throw CLI::ValidationError("--size", fmt::format("\"{}\" is not WxH with sides of 1 to {}", text, engine::Screen::MaxSide));
+            throw CLI::ValidationError(
+                "--size", fmt::format("\"{}\" is not WxH with sides of 1 to {}", text, engine::Screen::MaxSide));
         }
         return pixels;
     };
@@ -25,13 +26,22 @@ void ParseSize(const std::string& text, engine::WindowOptions& window) {
 }
 
 void AddPlayerOptions(CLI::App& app, engine::PlayerOptions& options) {
-    app.add_option("--package", options.packageFolder, "What ships with the app, as zorva-pack writes it")->type_name("DIR")->required();
-    app.add_option("--storage", options.storageFolder, "Where the app keeps its own files")->type_name("DIR")->required();
-    app.add_option_function<std::string>("--size", [&](const std::string& text) { ParseSize(text, options.window); },
-        fmt::format("The screen in pixels ({}x{})", options.window.width, options.window.height))->type_name("WxH");
+    app.add_option("--package", options.packageFolder, "What ships with the app, as zorva-pack writes it")
+        ->type_name("DIR")
+        ->required();
+    app.add_option("--storage", options.storageFolder, "Where the app keeps its own files")
+        ->type_name("DIR")
+        ->required();
+    app.add_option_function<std::string>(
+           "--size", [&](const std::string& text) { ParseSize(text, options.window); },
+           fmt::format("The screen in pixels ({}x{})", options.window.width, options.window.height))
+        ->type_name("WxH");
     app.add_flag("--headless", options.window.headless, "Draw off screen, without a display");
-    app.add_flag("--fixed-step", options.fixedStep, "Advance the clock by exactly one frame per frame, without sleeping");
-    app.add_option("--frames", options.frames, "Quit after this many frames")->type_name("N")->check(CLI::PositiveNumber.description(""));
+    app.add_flag("--fixed-step", options.fixedStep,
+                 "Advance the clock by exactly one frame per frame, without sleeping");
+    app.add_option("--frames", options.frames, "Quit after this many frames")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber.description(""));
     app.add_option("--input", options.inputFile, "Replay timed input (see docs/player.md)")->type_name("FILE");
     app.add_option("--screenshot", options.screenshotFile, "Save the last frame")->type_name("FILE.png");
 }

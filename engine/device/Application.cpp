@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/Engine.h"
 #include "base/TypeBuilder.h"
+#include "engine/Engine.h"
 
 namespace zorva::engine {
 namespace {
@@ -29,18 +29,26 @@ void Application::SetFolders(const std::string& package, const std::string& stor
     persistentDataPath = ToFolder(storage);
 }
 
-const std::string& Application::GetDataPath() { return dataPath; }
+const std::string& Application::GetDataPath() {
+    return dataPath;
+}
 
-std::string Application::GetStreamingAssetsPath() { return dataPath + "/StreamingAssets"; }
+std::string Application::GetStreamingAssetsPath() {
+    return dataPath + "/StreamingAssets";
+}
 
-const std::string& Application::GetPersistentDataPath() { return persistentDataPath; }
+const std::string& Application::GetPersistentDataPath() {
+    return persistentDataPath;
+}
 
 void Application::Quit(int exitCode) {
     std::optional<int>& request = Engine::Get<QuitRequest>().exitCode;
     if (!request) request = exitCode;
 }
 
-std::optional<int> Application::GetQuitRequest() { return Engine::Get<QuitRequest>().exitCode; }
+std::optional<int> Application::GetQuitRequest() {
+    return Engine::Get<QuitRequest>().exitCode;
+}
 
 void Application::Describe(TypeBuilder<Application>& type) {
     type.StaticProperty("dataPath", &GetDataPath)

@@ -32,9 +32,13 @@ bool IsLandscape() {
 
 }  // namespace
 
-int Screen::GetWidth() { return IsLandscape() ? resolution.LongSide() : resolution.ShortSide(); }
+int Screen::GetWidth() {
+    return IsLandscape() ? resolution.LongSide() : resolution.ShortSide();
+}
 
-int Screen::GetHeight() { return IsLandscape() ? resolution.ShortSide() : resolution.LongSide(); }
+int Screen::GetHeight() {
+    return IsLandscape() ? resolution.ShortSide() : resolution.LongSide();
+}
 
 void Screen::SetResolution(int width, int height, bool fullScreen) {
     const Size wanted{width, height};
@@ -53,7 +57,9 @@ ScreenOrientation Screen::GetOrientation() {
     return autorotateToPortraitUpsideDown && !autorotateToPortrait ? PortraitUpsideDown : Portrait;
 }
 
-void Screen::SetOrientation(ScreenOrientation orientation) { requested = orientation; }
+void Screen::SetOrientation(ScreenOrientation orientation) {
+    requested = orientation;
+}
 
 void Screen::SetDisplaySize(int width, int height) {
     const auto scaled = [](int side) {

@@ -16,12 +16,14 @@ namespace zorva::engine {
 namespace {
 
 constexpr std::pair<SDL_Keycode, KeyCode> SpecialKeys[] = {
-    {SDLK_AC_BACK, KeyCode::Escape},     {SDLK_KP_ENTER, KeyCode::Return},    {SDLK_UP, KeyCode::UpArrow},
-    {SDLK_DOWN, KeyCode::DownArrow},     {SDLK_RIGHT, KeyCode::RightArrow},   {SDLK_LEFT, KeyCode::LeftArrow},
-    {SDLK_HOME, KeyCode::Home},          {SDLK_END, KeyCode::End},            {SDLK_PAGEUP, KeyCode::PageUp},
-    {SDLK_PAGEDOWN, KeyCode::PageDown},  {SDLK_LSHIFT, KeyCode::LeftShift},   {SDLK_RSHIFT, KeyCode::RightShift},
-    {SDLK_LCTRL, KeyCode::LeftControl},  {SDLK_RCTRL, KeyCode::RightControl}, {SDLK_LALT, KeyCode::LeftAlt},
-    {SDLK_RALT, KeyCode::RightAlt},
+    {SDLK_AC_BACK, KeyCode::Escape},    {SDLK_KP_ENTER, KeyCode::Return},
+    {SDLK_UP, KeyCode::UpArrow},        {SDLK_DOWN, KeyCode::DownArrow},
+    {SDLK_RIGHT, KeyCode::RightArrow},  {SDLK_LEFT, KeyCode::LeftArrow},
+    {SDLK_HOME, KeyCode::Home},         {SDLK_END, KeyCode::End},
+    {SDLK_PAGEUP, KeyCode::PageUp},     {SDLK_PAGEDOWN, KeyCode::PageDown},
+    {SDLK_LSHIFT, KeyCode::LeftShift},  {SDLK_RSHIFT, KeyCode::RightShift},
+    {SDLK_LCTRL, KeyCode::LeftControl}, {SDLK_RCTRL, KeyCode::RightControl},
+    {SDLK_LALT, KeyCode::LeftAlt},      {SDLK_RALT, KeyCode::RightAlt},
 };
 
 void PostKey(SDL_Keycode code, bool down) {
@@ -102,8 +104,8 @@ struct Window::Surface {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // Frames are drawn into a texture; the window only shows them.
         const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
-        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  options.width, options.height, flags);
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, flags);
         if (window) context = SDL_GL_CreateContext(window);
         if (!context) Throw<IoError>("Can't create an OpenGL ES 3.0 context: {}", SDL_GetError());
         SDL_GL_SetSwapInterval(1);
@@ -183,7 +185,8 @@ void Window::PostInput(const SDL_Event& event) const {
         case SDL_FINGERUP: return postFinger(PointerAction::Up);
         case SDL_MOUSEBUTTONDOWN: return postButton(PointerAction::Down);
         case SDL_MOUSEBUTTONUP: return postButton(PointerAction::Up);
-        case SDL_MOUSEMOTION: return Input::PostMouse(PointerAction::Move, MouseToScreen(event.motion.x, event.motion.y));
+        case SDL_MOUSEMOTION:
+            return Input::PostMouse(PointerAction::Move, MouseToScreen(event.motion.x, event.motion.y));
         case SDL_MOUSEWHEEL: return Input::PostWheel({event.wheel.preciseX, event.wheel.preciseY});
         case SDL_KEYDOWN:
         case SDL_KEYUP: return PostKey(event.key.keysym.sym, event.type == SDL_KEYDOWN);
@@ -205,7 +208,8 @@ void Window::ApplySettings() {
     }
     if (Input::IsTextInputActive()) {
         const PixelRect area = PictureArea();
-        const Vector2 cursor = Input::GetCompositionCursorPosition() * (static_cast<float>(area.width) / Screen::GetWidth());
+        const Vector2 cursor =
+            Input::GetCompositionCursorPosition() * (static_cast<float>(area.width) / Screen::GetWidth());
         SDL_Rect place{math::RoundToInt(cursor.x + area.x), math::RoundToInt(cursor.y + area.y), 1, 1};
         SDL_SetTextInputRect(&place);
     }

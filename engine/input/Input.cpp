@@ -107,7 +107,8 @@ struct InputState {
     bool Apply(const TouchEvent& event) {
         const auto touch = std::ranges::find(fingers, event.fingerId, &Touch::fingerId);
         if (touch == fingers.end()) {
-            if (event.action == PointerAction::Down) fingers.push_back({event.fingerId, TouchPhase::Began, event.position, {}});
+            if (event.action == PointerAction::Down)
+                fingers.push_back({event.fingerId, TouchPhase::Began, event.position, {}});
             return true;
         }
         if (touch->phase == TouchPhase::Began || touch->IsOver()) return false;
@@ -162,40 +163,68 @@ struct InputService : InputState {
     }
 };
 
-InputState& State() { return Engine::Get<InputService>(); }
+InputState& State() {
+    return Engine::Get<InputService>();
+}
 
 }  // namespace
 
-Vector2 Input::GetMousePosition() { return State().mousePosition; }
+Vector2 Input::GetMousePosition() {
+    return State().mousePosition;
+}
 
-bool Input::GetMouseButton(int button) { return State().MouseButton(button, &Button::held); }
+bool Input::GetMouseButton(int button) {
+    return State().MouseButton(button, &Button::held);
+}
 
-bool Input::GetMouseButtonDown(int button) { return State().MouseButton(button, &Button::pressed); }
+bool Input::GetMouseButtonDown(int button) {
+    return State().MouseButton(button, &Button::pressed);
+}
 
-bool Input::GetMouseButtonUp(int button) { return State().MouseButton(button, &Button::released); }
+bool Input::GetMouseButtonUp(int button) {
+    return State().MouseButton(button, &Button::released);
+}
 
-Vector2 Input::GetMouseScrollDelta() { return State().wheel; }
+Vector2 Input::GetMouseScrollDelta() {
+    return State().wheel;
+}
 
 float Input::GetAxis(std::string_view name) {
     if (name != "Mouse ScrollWheel") Throw<ArgumentError>("There is no input axis \"{}\"", name);
     return State().wheel.y * WheelAxisPerNotch;
 }
 
-std::span<const Touch> Input::GetTouches() { return GetFingers().first(State().touchCount); }
+std::span<const Touch> Input::GetTouches() {
+    return GetFingers().first(State().touchCount);
+}
 
-int Input::GetTouchCount() { return static_cast<int>(State().touchCount); }
+int Input::GetTouchCount() {
+    return static_cast<int>(State().touchCount);
+}
 
-Touch Input::GetTouch(int index) { return At(GetTouches(), index); }
+Touch Input::GetTouch(int index) {
+    return At(GetTouches(), index);
+}
 
-std::span<const Touch> Input::GetFingers() { return State().fingers; }
+std::span<const Touch> Input::GetFingers() {
+    return State().fingers;
+}
 
-bool Input::GetKey(KeyCode key) { return State().Key(key).held; }
+bool Input::GetKey(KeyCode key) {
+    return State().Key(key).held;
+}
 
-bool Input::GetKeyDown(KeyCode key) { return State().Key(key).pressed; }
+bool Input::GetKeyDown(KeyCode key) {
+    return State().Key(key).pressed;
+}
 
-bool Input::GetKeyUp(KeyCode key) { return State().Key(key).released; }
+bool Input::GetKeyUp(KeyCode key) {
+    return State().Key(key).released;
+}
 
-std::span<const Keystroke> Input::GetKeystrokes() { return State().keystrokes; }
+std::span<const Keystroke> Input::GetKeystrokes() {
+    return State().keystrokes;
+}
 
 std::string Input::GetInputString() {
     std::string text;
@@ -203,18 +232,26 @@ std::string Input::GetInputString() {
     return text;
 }
 
-const std::string& Input::GetCompositionString() { return State().composition; }
+const std::string& Input::GetCompositionString() {
+    return State().composition;
+}
 
-bool Input::IsTextInputActive() { return State().textInputActive; }
+bool Input::IsTextInputActive() {
+    return State().textInputActive;
+}
 
 void Input::SetTextInputActive(bool active) {
     State().textInputActive = active;
     if (!active) State().composition.clear();
 }
 
-Vector2 Input::GetCompositionCursorPosition() { return State().compositionCursor; }
+Vector2 Input::GetCompositionCursorPosition() {
+    return State().compositionCursor;
+}
 
-void Input::SetCompositionCursorPosition(Vector2 position) { State().compositionCursor = position; }
+void Input::SetCompositionCursorPosition(Vector2 position) {
+    State().compositionCursor = position;
+}
 
 void Input::PostTouch(int fingerId, PointerAction action, Vector2 position) {
     State().posted.emplace_back(TouchEvent{fingerId, action, position});
@@ -225,20 +262,25 @@ void Input::PostMouse(PointerAction action, Vector2 position, int button) {
     State().posted.emplace_back(MouseEvent{button, action, position});
 }
 
-void Input::PostWheel(Vector2 notches) { State().posted.emplace_back(WheelEvent{notches}); }
+void Input::PostWheel(Vector2 notches) {
+    State().posted.emplace_back(WheelEvent{notches});
+}
 
 void Input::PostKey(KeyCode key, bool down) {
     CheckIndex(static_cast<int>(key), KeyCodeCount);
     State().posted.emplace_back(KeyEvent{key, down});
 }
 
-void Input::PostText(std::string text) { State().posted.emplace_back(TextEvent{std::move(text), false}); }
+void Input::PostText(std::string text) {
+    State().posted.emplace_back(TextEvent{std::move(text), false});
+}
 
-void Input::PostComposition(std::string text) { State().posted.emplace_back(TextEvent{std::move(text), true}); }
+void Input::PostComposition(std::string text) {
+    State().posted.emplace_back(TextEvent{std::move(text), true});
+}
 
 void Touch::Describe(TypeBuilder<Touch>& type) {
-    type
-        .Field("fingerId", &Touch::fingerId)
+    type.Field("fingerId", &Touch::fingerId)
         .Field("phase", &Touch::phase)
         .Field("position", &Touch::position)
         .Field("deltaPosition", &Touch::deltaPosition);

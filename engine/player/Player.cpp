@@ -16,10 +16,13 @@ namespace {
 
 constexpr int DefaultFrameRate = 60;
 
-double FrameSeconds() { return 1.0 / (Application::targetFrameRate > 0 ? Application::targetFrameRate : DefaultFrameRate); }
+double FrameSeconds() {
+    return 1.0 / (Application::targetFrameRate > 0 ? Application::targetFrameRate : DefaultFrameRate);
+}
 
 PlayerOptions WithCheckedFolders(PlayerOptions options) {
-    if (!Directory::Exists(options.packageFolder)) Throw<IoError>("There is no package folder {}", options.packageFolder);
+    if (!Directory::Exists(options.packageFolder))
+        Throw<IoError>("There is no package folder {}", options.packageFolder);
     Directory::Create(options.storageFolder);
     return options;
 }
@@ -31,7 +34,9 @@ std::vector<ReplayStep> ReadReplaySteps(const std::string& path) {
 }  // namespace
 
 Player::Player(PlayerOptions given)
-    : options(WithCheckedFolders(std::move(given))), replaySteps(ReadReplaySteps(options.inputFile)), window(options.window) {
+    : options(WithCheckedFolders(std::move(given))),
+      replaySteps(ReadReplaySteps(options.inputFile)),
+      window(options.window) {
     Application::SetFolders(options.packageFolder, options.storageFolder);
     engine = std::make_unique<Engine>();
     Engine::Get<RenderPipeline>();  // Draws from now on, even if there never is a camera.

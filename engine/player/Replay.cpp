@@ -54,7 +54,9 @@ void Replay::Advance() {
     }
 }
 
-bool Replay::IsWaiting() const { return stepStart && (steps[next].action == Wait || steps[next].action == WaitGone); }
+bool Replay::IsWaiting() const {
+    return stepStart && (steps[next].action == Wait || steps[next].action == WaitGone);
+}
 
 bool Replay::Run(const ReplayStep& step) {
     switch (step.action) {
@@ -70,13 +72,16 @@ bool Replay::Run(const ReplayStep& step) {
             Input::PostKey(step.key, true);
             Input::PostKey(step.key, false);
             break;
-        case KeyDown: case KeyUp: Input::PostKey(step.key, step.action == KeyDown); break;
+        case KeyDown:
+        case KeyUp: Input::PostKey(step.key, step.action == KeyDown); break;
         case Text: Input::PostText(step.text); break;
-        case Pause: case Resume: Engine::Current().SetPaused(step.action == Pause); break;
+        case Pause:
+        case Resume: Engine::Current().SetPaused(step.action == Pause); break;
         case Screenshot: Graphics::CaptureScreenshot(step.text); break;
         case Quit: Application::Quit(); break;
         case Drag: return RunDrag(step);
-        case Wait: case WaitGone: return RunWait(step, step.action == Wait);
+        case Wait:
+        case WaitGone: return RunWait(step, step.action == Wait);
     }
     return true;
 }
@@ -110,6 +115,8 @@ bool Replay::RunWait(const ReplayStep& step, bool wantsPresent) {
     return false;
 }
 
-double Replay::SecondsInStep() const { return Time::GetRealtimeAsDouble() - *stepStart; }
+double Replay::SecondsInStep() const {
+    return Time::GetRealtimeAsDouble() - *stepStart;
+}
 
 }  // namespace zorva::engine

@@ -15,9 +15,11 @@ using enum ReplayStep::Action;
 constexpr double DefaultWaitSeconds = 60;
 
 constexpr std::pair<std::string_view, ReplayStep::Action> Actions[] = {
-    {"down", Down},   {"move", Move},     {"up", Up},           {"click", Click},          {"drag", Drag},
-    {"wheel", Wheel}, {"key", Key},       {"key-down", KeyDown}, {"key-up", KeyUp},        {"text", Text},
-    {"pause", Pause}, {"resume", Resume}, {"wait", Wait},       {"wait-gone", WaitGone},   {"screenshot", Screenshot},
+    {"down", Down},   {"move", Move},          {"up", Up},
+    {"click", Click}, {"drag", Drag},          {"wheel", Wheel},
+    {"key", Key},     {"key-down", KeyDown},   {"key-up", KeyUp},
+    {"text", Text},   {"pause", Pause},        {"resume", Resume},
+    {"wait", Wait},   {"wait-gone", WaitGone}, {"screenshot", Screenshot},
     {"quit", Quit},
 };
 
@@ -95,15 +97,25 @@ void ReadPointerArguments(Words& words, ReplayStep& step) {
 
 void ReadArguments(Words& words, ReplayStep& step) {
     switch (step.action) {
-        case Down: case Move: case Up: case Click: case Drag: ReadPointerArguments(words, step); break;
+        case Down:
+        case Move:
+        case Up:
+        case Click:
+        case Drag: ReadPointerArguments(words, step); break;
         case Wheel: step.amount = ToNumber(words.Take()); break;
-        case Key: case KeyDown: case KeyUp: step.key = ToKey(words.Take()); break;
-        case Text: case Screenshot: step.text = words.Take(); break;
-        case Wait: case WaitGone:
+        case Key:
+        case KeyDown:
+        case KeyUp: step.key = ToKey(words.Take()); break;
+        case Text:
+        case Screenshot: step.text = words.Take(); break;
+        case Wait:
+        case WaitGone:
             step.text = words.Take();
             step.amount = words.AtEnd() ? DefaultWaitSeconds : ToSeconds(words.Take());
             break;
-        case Pause: case Resume: case Quit: break;
+        case Pause:
+        case Resume:
+        case Quit: break;
     }
     if (!words.AtEnd()) Throw<FormatError>("\"{}\" is one word too many", words.Take());
 }

@@ -20,7 +20,24 @@ struct ReplayPlace {
 
 /// One line of an input file. docs/player.md gives the format.
 struct ReplayStep {
-    enum class Action { Down, Move, Up, Click, Drag, Wheel, Key, KeyDown, KeyUp, Text, Pause, Resume, Wait, WaitGone, Screenshot, Quit };
+    enum class Action {
+        Down,
+        Move,
+        Up,
+        Click,
+        Drag,
+        Wheel,
+        Key,
+        KeyDown,
+        KeyUp,
+        Text,
+        Pause,
+        Resume,
+        Wait,
+        WaitGone,
+        Screenshot,
+        Quit
+    };
 
     int line = 0;
     /// In seconds from the start, or from the end of the last wait.

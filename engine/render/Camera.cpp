@@ -1,10 +1,10 @@
 #include "engine/render/Camera.h"
 
+#include "base/TypeBuilder.h"
 #include "engine/Engine.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderPipeline.h"
-#include "base/TypeBuilder.h"
 
 namespace zorva::engine {
 namespace {
@@ -89,7 +89,8 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 point) const {
 Ray Camera::ViewportPointToRay(Vector3 point) const {
     const Transform& transform = *GetTransform();
     const SightLine line(GetProjectionMatrix(), point.XY());
-    return {transform.GetPosition() + transform.TransformDirection(line.onNearPlane), transform.TransformDirection(line.step)};
+    return {transform.GetPosition() + transform.TransformDirection(line.onNearPlane),
+            transform.TransformDirection(line.step)};
 }
 
 void Camera::Render() {
@@ -98,9 +99,13 @@ void Camera::Render() {
     Graphics::SetTarget(previousTarget.get());
 }
 
-void Camera::OnEnable() { Engine::Get<RenderPipeline>().cameras.push_back(this); }
+void Camera::OnEnable() {
+    Engine::Get<RenderPipeline>().cameras.push_back(this);
+}
 
-void Camera::OnDisable() { std::erase(Engine::Get<RenderPipeline>().cameras, this); }
+void Camera::OnDisable() {
+    std::erase(Engine::Get<RenderPipeline>().cameras, this);
+}
 
 void Camera::Describe(TypeBuilder<Camera>& type) {
     type.Base<Behaviour>()

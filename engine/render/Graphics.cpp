@@ -49,7 +49,9 @@ struct DrawState {
     ShaderProperties drawProperties;
 };
 
-DrawState& State() { return Engine::Get<DrawState>(); }
+DrawState& State() {
+    return Engine::Get<DrawState>();
+}
 
 /// Where a draw goes.
 struct Output {
@@ -58,13 +60,16 @@ struct Output {
     Matrix4x4 viewProjection;
 };
 
-RenderTexture& ActiveTexture() { return State().target ? *State().target : Graphics::GetScreenTexture(); }
+RenderTexture& ActiveTexture() {
+    return State().target ? *State().target : Graphics::GetScreenTexture();
+}
 
 Output ActiveOutput() {
     RenderTexture& texture = ActiveTexture();
     GraphicsDevice* device = GraphicsDevice::Current();
     return {device ? texture.PrepareTarget(*device) : 0,
-            State().viewport.value_or(PixelRect{0, 0, texture.GetWidth(), texture.GetHeight()}), State().viewProjection};
+            State().viewport.value_or(PixelRect{0, 0, texture.GetWidth(), texture.GetHeight()}),
+            State().viewProjection};
 }
 
 const ShaderProperties& DrawProperties(const DrawCall& call, const Output& output) {
@@ -99,7 +104,8 @@ bool DrawPass(const DrawCall& call, Shader& shader, int pass, Topology topology,
         const ShaderProgram* program = shader.Prepare(*device, pass, call.material->GetKeywordMask());
         if (!program) return false;
         State().drawProperties.Clear();
-        const ShaderProperties* const sources[] = {&DrawProperties(call, output), call.properties, call.material, &Shader::Globals()};
+        const ShaderProperties* const sources[] = {&DrawProperties(call, output), call.properties, call.material,
+                                                   &Shader::Globals()};
         program->Use(*device, sources);  // First: creating a render texture that it samples changes target and state.
         device->SetTarget(output.target, output.viewport);
         device->SetState(state);
@@ -111,7 +117,8 @@ bool DrawPass(const DrawCall& call, Shader& shader, int pass, Topology topology,
 
 void DrawTo(const Output& output, const DrawCall& call, int pass, Topology topology) {
     if (call.indices.count == 0 || output.viewport.width <= 0 || output.viewport.height <= 0) return;
-    CheckIndex(static_cast<int64_t>(call.indices.first + call.indices.count - 1), Require(call.mesh).GetIndices().size());
+    CheckIndex(static_cast<int64_t>(call.indices.first + call.indices.count - 1),
+               Require(call.mesh).GetIndices().size());
 
     Shader* shader = Require(call.material).GetShader();
     bool isDrawn = shader != nullptr;
@@ -124,7 +131,10 @@ void DrawTo(const Output& output, const DrawCall& call, int pass, Topology topol
 
 void Cover(Output output, Texture* source, const Material* material, int pass) {
     output.viewProjection = Matrix4x4::Identity;
-    const DrawCall call{.mesh = &State().cover, .indices = {0, 3}, .material = material ? material : Material::BuiltIn("Hidden/Copy"), .mainTexture = source};
+    const DrawCall call{.mesh = &State().cover,
+                        .indices = {0, 3},
+                        .material = material ? material : Material::BuiltIn("Hidden/Copy"),
+                        .mainTexture = source};
     DrawTo(output, call, pass, Topology::Triangles);
 }
 
@@ -147,13 +157,16 @@ void Graphics::DrawLines(std::span<const Vector3> points, Color color, Material&
     Mesh& lines = State().lines;
     lines.Clear();
     for (size_t index = 0; index + 1 < points.size(); index += 2) {
-        const Vertex ends[] = {{.position = points[index], .color = color}, {.position = points[index + 1], .color = color}};
+        const Vertex ends[] = {{.position = points[index], .color = color},
+                               {.position = points[index + 1], .color = color}};
         lines.Append(ends, Segment);
     }
     Draw({.mesh = &lines, .indices = lines.GetSubMesh(0), .material = &material}, AllPasses, Topology::Lines);
 }
 
-void Graphics::Draw(const DrawCall& call, int pass, Topology topology) { DrawTo(ActiveOutput(), call, pass, topology); }
+void Graphics::Draw(const DrawCall& call, int pass, Topology topology) {
+    DrawTo(ActiveOutput(), call, pass, topology);
+}
 
 void Graphics::SetTarget(RenderTexture* target, std::optional<PixelRect> viewport) {
     DrawState& state = State();
@@ -161,9 +174,13 @@ void Graphics::SetTarget(RenderTexture* target, std::optional<PixelRect> viewpor
     state.viewport = viewport;
 }
 
-RenderTexture* Graphics::GetTarget() { return State().target.get(); }
+RenderTexture* Graphics::GetTarget() {
+    return State().target.get();
+}
 
-void Graphics::SetViewProjection(const Matrix4x4& viewProjection) { State().viewProjection = viewProjection; }
+void Graphics::SetViewProjection(const Matrix4x4& viewProjection) {
+    State().viewProjection = viewProjection;
+}
 
 void Graphics::Clear(std::optional<Color> color) {
     const std::optional<PixelRect>& viewport = State().viewport;
@@ -173,7 +190,8 @@ void Graphics::Clear(std::optional<Color> color) {
 
 void Graphics::ReadPixels(PixelRect area, std::span<uint8_t> pixels) {
     const RenderTexture& texture = ActiveTexture();
-    if (!area.LiesWithin(texture.GetWidth(), texture.GetHeight()) || pixels.size() < sizeof(Color32) * area.width * area.height) {
+    if (!area.LiesWithin(texture.GetWidth(), texture.GetHeight()) ||
+        pixels.size() < sizeof(Color32) * area.width * area.height) {
         throw IndexError("The pixels to be read lie outside the target");
     }
     if (texture.GetFormat() != TextureFormat::RGBA32) throw StateError("Only an RGBA32 target can be read");
@@ -204,7 +222,9 @@ void Graphics::Present(PixelRect area) {
     Cover({GraphicsDevice::WindowTarget, area, {}}, &GetScreenTexture(), nullptr, AllPasses);
 }
 
-int Graphics::GetDrawCallCount() { return State().drawCalls; }
+int Graphics::GetDrawCallCount() {
+    return State().drawCalls;
+}
 
 void Graphics::BeginFrame() {
     if (GraphicsDevice* device = GraphicsDevice::Current()) device->CollectGarbage();

@@ -63,7 +63,8 @@ Bitmap DecodeImage(ByteSpan file, int maxSide) {
 
     const size_t rowSize = rgba->w * PixelSize;
     Bitmap bitmap{rgba->w, rgba->h, ByteArray(rowSize * rgba->h)};
-    for (int row = 0; row < rgba->h; ++row) std::memcpy(&bitmap.pixels[row * rowSize], RowFromBottom(*rgba, row), rowSize);
+    for (int row = 0; row < rgba->h; ++row)
+        std::memcpy(&bitmap.pixels[row * rowSize], RowFromBottom(*rgba, row), rowSize);
     return bitmap;
 }
 
@@ -71,7 +72,8 @@ ByteArray EncodePng(const Bitmap& bitmap) {
     const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, bitmap.width, bitmap.height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) Throw<IoError>("Can't encode the image: {}", SDL_GetError());
     const size_t rowSize = bitmap.width * PixelSize;
-    for (int row = 0; row < bitmap.height; ++row) std::memcpy(RowFromBottom(*surface, row), &bitmap.pixels[row * rowSize], rowSize);
+    for (int row = 0; row < bitmap.height; ++row)
+        std::memcpy(RowFromBottom(*surface, row), &bitmap.pixels[row * rowSize], rowSize);
 
     ByteArray file;
     SDL_RWops stream{};

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "base/Errors.h"
-#include "engine/render/PropertyMembers.h"
 #include "engine/Engine.h"
+#include "engine/render/PropertyMembers.h"
 #include "engine/render/Shader.h"
 
 namespace zorva::engine {
@@ -46,7 +46,9 @@ Material* Material::Clone() const {
     return copy;
 }
 
-Shader* Material::GetShader() const { return shader.get(); }
+Shader* Material::GetShader() const {
+    return shader.get();
+}
 
 void Material::SetShader(Shader* value) {
     shader = value;
@@ -54,9 +56,13 @@ void Material::SetShader(Shader* value) {
     RefreshKeywordMask();
 }
 
-int Material::GetPassCount() const { return shader ? shader->GetPassCount() : 0; }
+int Material::GetPassCount() const {
+    return shader ? shader->GetPassCount() : 0;
+}
 
-bool Material::HasProperty(PropertyId id) const { return shader && shader->HasProperty(id); }
+bool Material::HasProperty(PropertyId id) const {
+    return shader && shader->HasProperty(id);
+}
 
 void Material::CopyPropertiesFromMaterial(const Material& other) {
     ShaderProperties::operator=(other);
@@ -65,20 +71,30 @@ void Material::CopyPropertiesFromMaterial(const Material& other) {
     SetShader(GetShader());
 }
 
-Color Material::GetMainColor() const { return GetColor(ColorId); }
+Color Material::GetMainColor() const {
+    return GetColor(ColorId);
+}
 
-void Material::SetMainColor(Color value) { SetColor(ColorId, value); }
+void Material::SetMainColor(Color value) {
+    SetColor(ColorId, value);
+}
 
-Texture* Material::GetMainTexture() const { return GetTexture(MainTexId); }
+Texture* Material::GetMainTexture() const {
+    return GetTexture(MainTexId);
+}
 
-void Material::SetMainTexture(Texture* value) { SetTexture(MainTexId, value); }
+void Material::SetMainTexture(Texture* value) {
+    SetTexture(MainTexId, value);
+}
 
 Vector2 Material::GetTextureScale(PropertyId texture) const {
     const Entry* placement = Find(PlacementOf(texture));
     return placement ? placement->numbers.columns[0].XY() : Vector2::One;
 }
 
-Vector2 Material::GetTextureOffset(PropertyId texture) const { return GetVector(PlacementOf(texture)).ZW(); }
+Vector2 Material::GetTextureOffset(PropertyId texture) const {
+    return GetVector(PlacementOf(texture)).ZW();
+}
 
 void Material::SetTextureScale(PropertyId texture, Vector2 scale) {
     const Vector2 offset = GetTextureOffset(texture);
@@ -127,10 +143,12 @@ void Material::Describe(TypeBuilder<Material>& type) {
         .Property("renderQueue", &Material::GetRenderQueue, &Material::SetRenderQueue)
         .Property("color", &Material::GetMainColor, &Material::SetMainColor)
         .Property("mainTexture", &Material::GetMainTexture, &Material::SetMainTexture)
-        .Property("mainTextureOffset", [](const Material& self) { return self.GetTextureOffset(MainTexId); },
-                  [](Material& self, Vector2 offset) { self.SetTextureOffset(MainTexId, offset); })
-        .Property("mainTextureScale", [](const Material& self) { return self.GetTextureScale(MainTexId); },
-                  [](Material& self, Vector2 scale) { self.SetTextureScale(MainTexId, scale); })
+        .Property(
+            "mainTextureOffset", [](const Material& self) { return self.GetTextureOffset(MainTexId); },
+            [](Material& self, Vector2 offset) { self.SetTextureOffset(MainTexId, offset); })
+        .Property(
+            "mainTextureScale", [](const Material& self) { return self.GetTextureScale(MainTexId); },
+            [](Material& self, Vector2 scale) { self.SetTextureScale(MainTexId, scale); })
         .Method("GetTextureOffset", &Material::GetTextureOffset)
         .Method("SetTextureOffset", &Material::SetTextureOffset)
         .Method("GetTextureScale", &Material::GetTextureScale)

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/ShaderProperties.h"
 #include "engine/assets/Asset.h"
+#include "engine/render/ShaderProperties.h"
 
 namespace zorva::engine {
 

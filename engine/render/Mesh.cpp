@@ -26,7 +26,9 @@ void AppendFace(Mesh& mesh, Vector3 normal, Vector3 up, float distance) {
     for (size_t index = 0; index < 4; ++index) {
         const Vector2 corner = Corners[index];
         vertices[index] = {.position = normal * distance + right * (corner.x - 0.5f) + up * (corner.y - 0.5f),
-                           .normal = normal, .tangent = Vector4(right, -1), .uv0 = Vector4(corner)};
+                           .normal = normal,
+                           .tangent = Vector4(right, -1),
+                           .uv0 = Vector4(corner)};
     }
     mesh.Append(vertices, Triangles);
 }
@@ -48,9 +50,13 @@ struct BuiltInMeshes {
 
 }  // namespace
 
-Mesh* Mesh::Quad() { return &Engine::Get<BuiltInMeshes>().quad; }
+Mesh* Mesh::Quad() {
+    return &Engine::Get<BuiltInMeshes>().quad;
+}
 
-Mesh* Mesh::Cube() { return &Engine::Get<BuiltInMeshes>().cube; }
+Mesh* Mesh::Cube() {
+    return &Engine::Get<BuiltInMeshes>().cube;
+}
 
 void Mesh::Clear() {
     vertices.clear();
@@ -93,7 +99,8 @@ std::span<Vertex> Mesh::EditVertices() {
 template <class Stored, class Given>
 void Mesh::WriteChannel(int channel, Stored Vertex::*member, std::span<const Given> values) {
     if (!values.empty() && values.size() != vertices.size()) {
-        Throw<ArgumentError>("Mesh \"{}\" has {} vertices, but got {} values", GetName(), vertices.size(), values.size());
+        Throw<ArgumentError>("Mesh \"{}\" has {} vertices, but got {} values", GetName(), vertices.size(),
+                             values.size());
     }
     for (size_t index = 0; index < vertices.size(); ++index) {
         vertices[index].*member = values.empty() ? Vertex().*member : Stored(values[index]);
@@ -124,11 +131,17 @@ void Mesh::SetPositions(std::span<const Vector3> values) {
     boundsAreStale = true;
 }
 
-void Mesh::SetNormals(std::span<const Vector3> values) { WriteChannel(NormalChannel, &Vertex::normal, values); }
+void Mesh::SetNormals(std::span<const Vector3> values) {
+    WriteChannel(NormalChannel, &Vertex::normal, values);
+}
 
-void Mesh::SetTangents(std::span<const Vector4> values) { WriteChannel(TangentChannel, &Vertex::tangent, values); }
+void Mesh::SetTangents(std::span<const Vector4> values) {
+    WriteChannel(TangentChannel, &Vertex::tangent, values);
+}
 
-void Mesh::SetColors(std::span<const Color> values) { WriteChannel(ColorChannel, &Vertex::color, values); }
+void Mesh::SetColors(std::span<const Color> values) {
+    WriteChannel(ColorChannel, &Vertex::color, values);
+}
 
 void Mesh::SetUVs(int channel, std::span<const Vector2> values) {
     const auto member = At(UvMembers, channel);
@@ -140,13 +153,21 @@ void Mesh::SetUVs(int channel, std::span<const Vector4> values) {
     WriteChannel(FirstUvChannel << channel, member, values);
 }
 
-std::vector<Vector3> Mesh::GetPositions() const { return ReadChannel<Vector3>(PositionChannel, &Vertex::position); }
+std::vector<Vector3> Mesh::GetPositions() const {
+    return ReadChannel<Vector3>(PositionChannel, &Vertex::position);
+}
 
-std::vector<Vector3> Mesh::GetNormals() const { return ReadChannel<Vector3>(NormalChannel, &Vertex::normal); }
+std::vector<Vector3> Mesh::GetNormals() const {
+    return ReadChannel<Vector3>(NormalChannel, &Vertex::normal);
+}
 
-std::vector<Vector4> Mesh::GetTangents() const { return ReadChannel<Vector4>(TangentChannel, &Vertex::tangent); }
+std::vector<Vector4> Mesh::GetTangents() const {
+    return ReadChannel<Vector4>(TangentChannel, &Vertex::tangent);
+}
 
-std::vector<Color> Mesh::GetColors() const { return ReadChannel<Color>(ColorChannel, &Vertex::color); }
+std::vector<Color> Mesh::GetColors() const {
+    return ReadChannel<Color>(ColorChannel, &Vertex::color);
+}
 
 std::vector<Vector2> Mesh::GetUVs(int channel) const {
     const auto member = At(UvMembers, channel);
@@ -160,7 +181,9 @@ void Mesh::SetTriangles(std::span<const int> triangles) {
     deviceIsStale = true;
 }
 
-std::vector<int> Mesh::GetTriangles() const { return {indices.begin(), indices.end()}; }
+std::vector<int> Mesh::GetTriangles() const {
+    return {indices.begin(), indices.end()};
+}
 
 void Mesh::AddSubMesh(std::span<const int> triangles) {
     CheckTriangles(triangles);
@@ -177,7 +200,8 @@ IndexRange Mesh::GetSubMesh(int index) const {
 }
 
 void Mesh::CheckTriangles(std::span<const int> triangles) const {
-    if (triangles.size() % 3 != 0) Throw<ArgumentError>("{} indices are no whole number of triangles", triangles.size());
+    if (triangles.size() % 3 != 0)
+        Throw<ArgumentError>("{} indices are no whole number of triangles", triangles.size());
     CheckIndices(triangles, vertices.size());
 }
 
@@ -203,7 +227,8 @@ void Mesh::RecalculateNormals() {
     for (size_t first = 0; first + 2 < indices.size(); first += 3) {
         const std::span corners = GetIndices().subspan(first, 3);
         const Vector3 origin = vertices[corners[0]].position;
-        const Vector3 normal = Vector3::Cross(vertices[corners[1]].position - origin, vertices[corners[2]].position - origin);
+        const Vector3 normal =
+            Vector3::Cross(vertices[corners[1]].position - origin, vertices[corners[2]].position - origin);
         for (const uint32_t corner : corners) normals[corner] += normal;
     }
     // Not Normalized(), which would give zero for small triangles.
@@ -223,13 +248,21 @@ GpuId Mesh::Prepare(GraphicsDevice& device) const {
 void Mesh::Describe(TypeBuilder<Mesh>& type) {
     type.Base<Asset>()
         .Factory([] { return NewAsset<Mesh>(); })
-        .Property("vertices", &Mesh::GetPositions, [](Mesh& self, std::vector<Vector3> values) { self.SetPositions(values); })
-        .Property("normals", &Mesh::GetNormals, [](Mesh& self, std::vector<Vector3> values) { self.SetNormals(values); })
-        .Property("tangents", &Mesh::GetTangents, [](Mesh& self, std::vector<Vector4> values) { self.SetTangents(values); })
+        .Property("vertices", &Mesh::GetPositions,
+                  [](Mesh& self, std::vector<Vector3> values) { self.SetPositions(values); })
+        .Property("normals", &Mesh::GetNormals,
+                  [](Mesh& self, std::vector<Vector3> values) { self.SetNormals(values); })
+        .Property("tangents", &Mesh::GetTangents,
+                  [](Mesh& self, std::vector<Vector4> values) { self.SetTangents(values); })
         .Property("colors", &Mesh::GetColors, [](Mesh& self, std::vector<Color> values) { self.SetColors(values); })
-        .Property("uv", [](const Mesh& self) { return self.GetUVs(0); }, [](Mesh& self, std::vector<Vector2> values) { self.SetUVs(0, values); })
-        .Property("uv2", [](const Mesh& self) { return self.GetUVs(1); }, [](Mesh& self, std::vector<Vector2> values) { self.SetUVs(1, values); })
-        .Property("triangles", &Mesh::GetTriangles, [](Mesh& self, std::vector<int> values) { self.SetTriangles(values); })
+        .Property(
+            "uv", [](const Mesh& self) { return self.GetUVs(0); },
+            [](Mesh& self, std::vector<Vector2> values) { self.SetUVs(0, values); })
+        .Property(
+            "uv2", [](const Mesh& self) { return self.GetUVs(1); },
+            [](Mesh& self, std::vector<Vector2> values) { self.SetUVs(1, values); })
+        .Property("triangles", &Mesh::GetTriangles,
+                  [](Mesh& self, std::vector<int> values) { self.SetTriangles(values); })
         .Property("bounds", &Mesh::GetBounds, &Mesh::SetBounds)
         .Property("vertexCount", &Mesh::GetVertexCount)
         .Property("subMeshCount", &Mesh::GetSubMeshCount)

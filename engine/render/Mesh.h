@@ -3,10 +3,10 @@
 #include <span>
 #include <vector>
 
+#include "engine/assets/Asset.h"
 #include "engine/math/Bounds.h"
 #include "engine/render/Vertex.h"
 #include "engine/render/gfx/GpuResource.h"
-#include "engine/assets/Asset.h"
 
 namespace zorva::engine {
 
@@ -79,7 +79,14 @@ public:
     GpuId Prepare(GraphicsDevice& device) const;
 
 private:
-    enum Channel : uint8_t { PositionChannel = 0, NormalChannel = 1, TangentChannel = 2, ColorChannel = 4, FirstUvChannel = 8, AllChannels = 127 };
+    enum Channel : uint8_t {
+        PositionChannel = 0,
+        NormalChannel = 1,
+        TangentChannel = 2,
+        ColorChannel = 4,
+        FirstUvChannel = 8,
+        AllChannels = 127
+    };
 
     template <class Stored, class Given>
     void WriteChannel(int channel, Stored Vertex::*member, std::span<const Given> values);

@@ -1,4 +1,5 @@
 #include "engine/render/MeshRenderer.h"
+
 #include "base/TypeBuilder.h"
 
 namespace zorva::engine {
@@ -10,10 +11,13 @@ const Mesh* MeshRenderer::GetMeshFor(const Camera* /*camera*/) {
 
 void MeshFilter::Describe(TypeBuilder<MeshFilter>& type) {
     type.Base<Component>()
-        .Property("sharedMesh", &MeshFilter::GetSharedMesh, &MeshFilter::SetSharedMesh).Stored()
+        .Property("sharedMesh", &MeshFilter::GetSharedMesh, &MeshFilter::SetSharedMesh)
+        .Stored()
         .Property("mesh", &MeshFilter::GetMesh, &MeshFilter::SetMesh);
 }
 
-void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& type) { type.Base<Renderer>(); }
+void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& type) {
+    type.Base<Renderer>();
+}
 
 }  // namespace zorva::engine

@@ -1,7 +1,7 @@
 #include "engine/render/ParticleSystemRenderer.h"
 
-#include "engine/render/Camera.h"
 #include "base/TypeBuilder.h"
+#include "engine/render/Camera.h"
 
 namespace zorva::engine {
 
@@ -21,8 +21,12 @@ const Mesh* ParticleSystemRenderer::GetMeshFor(const Camera* camera) {
     return &mesh;
 }
 
-Material* ParticleSystemRenderer::GetDefaultMaterial() const { return Material::BuiltIn("Sprites/Default"); }
+Material* ParticleSystemRenderer::GetDefaultMaterial() const {
+    return Material::BuiltIn("Sprites/Default");
+}
 
-void ParticleSystemRenderer::Describe(TypeBuilder<ParticleSystemRenderer>& type) { type.Base<Renderer>(); }
+void ParticleSystemRenderer::Describe(TypeBuilder<ParticleSystemRenderer>& type) {
+    type.Base<Renderer>();
+}
 
 }  // namespace zorva::engine

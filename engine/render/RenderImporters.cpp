@@ -53,18 +53,27 @@ void ImportImage(ImportContext& file) {
 /// An array of `fewest` to `most` numbers; those that are left out are taken from `tuple`.
 Vector4 ReadTuple(const JSONNode& node, int fewest, int most, Vector4 tuple = {}) {
     const int count = ExpectArray(node).Count();
-    if (count < fewest || count > most) Throw<FormatError>("{} numbers are too {}", count, count < fewest ? "few" : "many");
+    if (count < fewest || count > most)
+        Throw<FormatError>("{} numbers are too {}", count, count < fewest ? "few" : "many");
     for (int index = 0; index < count; ++index) tuple[index] = static_cast<float>(ExpectNumber(node[index]));
     return tuple;
 }
 
-Vector3 ReadPoint(const JSONNode& node) { return ReadTuple(node, 3, 3).XYZ(); }
+Vector3 ReadPoint(const JSONNode& node) {
+    return ReadTuple(node, 3, 3).XYZ();
+}
 
-Vector4 ReadTangent(const JSONNode& node) { return ReadTuple(node, 4, 4); }
+Vector4 ReadTangent(const JSONNode& node) {
+    return ReadTuple(node, 4, 4);
+}
 
-Color ReadColor(const JSONNode& node) { return Color(ReadTuple(node, 3, 4, Vector4::One)); }
+Color ReadColor(const JSONNode& node) {
+    return Color(ReadTuple(node, 3, 4, Vector4::One));
+}
 
-Vector4 ReadUv(const JSONNode& node) { return ReadTuple(node, 2, 4); }
+Vector4 ReadUv(const JSONNode& node) {
+    return ReadTuple(node, 2, 4);
+}
 
 int ReadIndex(const JSONNode& node) {
     const double number = ExpectNumber(node);
@@ -83,7 +92,8 @@ std::vector<Item> ReadArray(const JSONNode& node, Item (*readItem)(const JSONNod
 
 void ImportMesh(ImportContext& file) {
     const JSONNode json = file.ParseJson();
-    ExpectObject(json, {"vertices", "normals", "tangents", "colors", "uv", "uv2", "uv3", "uv4", "triangles", "subMeshes"});
+    ExpectObject(json,
+                 {"vertices", "normals", "tangents", "colors", "uv", "uv2", "uv3", "uv4", "triangles", "subMeshes"});
     const auto with = [&](std::string_view key, const auto& read) {
         if (json.HasKey(key)) Within(key, [&] { read(json[key]); });
     };
@@ -122,21 +132,25 @@ void ImportMaterial(ImportContext& file) {
     MemberReader reader(file);
     Material& material = *file.Add<Material>(file.GetName(), reader.Read<Shader*>(json, "shader", nullptr));
     material.SetRenderQueue(reader.Read(json, "renderQueue", -1));
-    for (const std::string& keyword : reader.Read<std::vector<std::string>>(json, "keywords", {})) material.EnableKeyword(keyword);
+    for (const std::string& keyword : reader.Read<std::vector<std::string>>(json, "keywords", {}))
+        material.EnableKeyword(keyword);
     const JSONNode properties = json.GetValueOrDefault("properties", JSONObject());
     for (const auto& property : ExpectObject(properties).Linq()) {
         Within(property.first, [&] { ReadProperty(reader, material, property.first, property.second); });
     }
 }
 
-void ImportShader(ImportContext& file) { file.AddObject(Shader::Load(AsText(file.GetBytes()))); }
+void ImportShader(ImportContext& file) {
+    file.AddObject(Shader::Load(AsText(file.GetBytes())));
+}
 
 void ImportRenderTexture(ImportContext& file) {
     const JSONNode json = file.ParseJson();
     ExpectObject(json, {"width", "height", "depth", "format", "filterMode", "wrapMode"});
     MemberReader reader(file);
-    auto* texture = file.Add<RenderTexture>(file.GetName(), reader.Read(json, "width", 0), reader.Read(json, "height", 0),
-                                            reader.Read(json, "depth", 0), reader.Read(json, "format", TextureFormat::RGBA32));
+    auto* texture =
+        file.Add<RenderTexture>(file.GetName(), reader.Read(json, "width", 0), reader.Read(json, "height", 0),
+                                reader.Read(json, "depth", 0), reader.Read(json, "format", TextureFormat::RGBA32));
     ReadSampling(reader, json, *texture);
 }
 
@@ -160,8 +174,12 @@ void RegisterRenderImporters() {
     RegisterBuiltInAssets(TypeOf<Material>(), [](std::string_view name) -> Asset* {
         return Shader::FindBuiltIn(name) ? Material::BuiltIn(name) : nullptr;
     });
-    RegisterBuiltInAssets(TypeOf<Mesh>(), [](std::string_view name) { return FindNamed(name, {Mesh::Quad(), Mesh::Cube()}); });
-    RegisterBuiltInAssets(TypeOf<Texture2D>(), [](std::string_view name) { return FindNamed(name, {Texture2D::White(), Texture2D::Black()}); });
+    RegisterBuiltInAssets(TypeOf<Mesh>(), [](std::string_view name) {
+        return FindNamed(name, {Mesh::Quad(), Mesh::Cube()});
+    });
+    RegisterBuiltInAssets(TypeOf<Texture2D>(), [](std::string_view name) {
+        return FindNamed(name, {Texture2D::White(), Texture2D::Black()});
+    });
 }
 
 }  // namespace zorva::engine

@@ -28,7 +28,8 @@ Matrix4x4 PixelProjection() {
 
 void ClearFor(const Camera& camera) {
     if (camera.clearFlags == CameraClearFlags::Nothing) return;
-    Graphics::Clear(camera.clearFlags == CameraClearFlags::Depth ? std::nullopt : std::optional(camera.backgroundColor));
+    Graphics::Clear(camera.clearFlags == CameraClearFlags::Depth ? std::nullopt
+                                                                 : std::optional(camera.backgroundColor));
 }
 
 void CollectImageEffects(const Camera& camera, std::vector<ImageEffect*>& effects) {
@@ -75,7 +76,8 @@ void RenderPipeline::RenderFrame() {
 void RenderPipeline::SortCameras() {
     cameraOrder.clear();
     for (Camera* camera : cameras) {
-        const auto deeper = std::ranges::find_if(cameraOrder, [&](const Handle<Camera>& other) { return other->depth > camera->depth; });
+        const auto deeper = std::ranges::find_if(
+            cameraOrder, [&](const Handle<Camera>& other) { return other->depth > camera->depth; });
         cameraOrder.insert(deeper, camera);
     }
 }

@@ -38,7 +38,9 @@ bool RenderQueue::Sees(const Bounds& worldBounds) const {
     });
 }
 
-void RenderQueue::Add(const DrawOrder& order, const DrawCall& call) { Push(order, call); }
+void RenderQueue::Add(const DrawOrder& order, const DrawCall& call) {
+    Push(order, call);
+}
 
 void RenderQueue::AddBatchable(const DrawOrder& order, const DrawCall& call) {
     SortKey& key = Push(order, call);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/TypeBuilder.h"
 #include "engine/Engine.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Time.h"
-#include "base/TypeBuilder.h"
 
 namespace zorva::engine {
 namespace {
@@ -67,9 +67,13 @@ void RenderTexture::ReleaseTemporary(RenderTexture* texture) {
     if (texture && std::exchange(texture->isLent, false)) Engine::Get<TemporaryPool>().Put(texture);
 }
 
-RenderTexture* RenderTexture::GetActive() { return Graphics::GetTarget(); }
+RenderTexture* RenderTexture::GetActive() {
+    return Graphics::GetTarget();
+}
 
-void RenderTexture::SetActive(RenderTexture* texture) { Graphics::SetTarget(texture); }
+void RenderTexture::SetActive(RenderTexture* texture) {
+    Graphics::SetTarget(texture);
+}
 
 RenderTexture* RenderTexture::Clone() const {
     return NewAsset<RenderTexture>(GetWidth(), GetHeight(), depthBits, GetFormat());

@@ -10,10 +10,12 @@ public:
     static void Describe(TypeBuilder<RenderTexture>& type);
 
     /// Any `depthBits` above 0 gives a depth buffer and the stencil buffer that UI masks need.
-    explicit RenderTexture(int width = 256, int height = 256, int depthBits = 0, TextureFormat format = TextureFormat::RGBA32);
+    explicit RenderTexture(int width = 256, int height = 256, int depthBits = 0,
+                           TextureFormat format = TextureFormat::RGBA32);
 
     /// Lends a texture from a pool; its content is undefined.
-    static RenderTexture* GetTemporary(int width, int height, int depthBits = 0, TextureFormat format = TextureFormat::RGBA32);
+    static RenderTexture* GetTemporary(int width, int height, int depthBits = 0,
+                                       TextureFormat format = TextureFormat::RGBA32);
     /// Gives it back. Null, a texture that is not from the pool and one that is back already are ignored.
     static void ReleaseTemporary(RenderTexture* texture);
 

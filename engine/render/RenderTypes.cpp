@@ -26,13 +26,32 @@ void RegisterKeyCodes() {
 
 void RegisterEnums() {
     RegisterKeyCodes();
-    RegisterEnum<ScreenOrientation>("Engine.ScreenOrientation", {{"Portrait", ScreenOrientation::Portrait}, {"PortraitUpsideDown", ScreenOrientation::PortraitUpsideDown}, {"LandscapeLeft", ScreenOrientation::LandscapeLeft}, {"LandscapeRight", ScreenOrientation::LandscapeRight}, {"AutoRotation", ScreenOrientation::AutoRotation}});
-    RegisterEnum<TouchPhase>("Engine.TouchPhase", {{"Began", TouchPhase::Began}, {"Moved", TouchPhase::Moved}, {"Stationary", TouchPhase::Stationary}, {"Ended", TouchPhase::Ended}, {"Canceled", TouchPhase::Canceled}});
-    RegisterEnum<TextureFormat>("Engine.TextureFormat", {{"Alpha8", TextureFormat::Alpha8}, {"RGBA32", TextureFormat::RGBA32}, {"RGBAHalf", TextureFormat::RGBAHalf}});
+    RegisterEnum<ScreenOrientation>("Engine.ScreenOrientation",
+                                    {{"Portrait", ScreenOrientation::Portrait},
+                                     {"PortraitUpsideDown", ScreenOrientation::PortraitUpsideDown},
+                                     {"LandscapeLeft", ScreenOrientation::LandscapeLeft},
+                                     {"LandscapeRight", ScreenOrientation::LandscapeRight},
+                                     {"AutoRotation", ScreenOrientation::AutoRotation}});
+    RegisterEnum<TouchPhase>("Engine.TouchPhase", {{"Began", TouchPhase::Began},
+                                                   {"Moved", TouchPhase::Moved},
+                                                   {"Stationary", TouchPhase::Stationary},
+                                                   {"Ended", TouchPhase::Ended},
+                                                   {"Canceled", TouchPhase::Canceled}});
+    RegisterEnum<TextureFormat>(
+        "Engine.TextureFormat",
+        {{"Alpha8", TextureFormat::Alpha8}, {"RGBA32", TextureFormat::RGBA32}, {"RGBAHalf", TextureFormat::RGBAHalf}});
     RegisterEnum<FilterMode>("Engine.FilterMode", {{"Point", FilterMode::Point}, {"Bilinear", FilterMode::Bilinear}});
-    RegisterEnum<TextureWrapMode>("Engine.TextureWrapMode", {{"Repeat", TextureWrapMode::Repeat}, {"Clamp", TextureWrapMode::Clamp}});
-    RegisterEnum<CameraClearFlags>("Engine.CameraClearFlags", {{"Skybox", CameraClearFlags::Skybox}, {"SolidColor", CameraClearFlags::SolidColor}, {"Depth", CameraClearFlags::Depth}, {"Nothing", CameraClearFlags::Nothing}});
-    RegisterEnum<DepthTextureMode>("Engine.DepthTextureMode", {{"None", DepthTextureMode::None}, {"Depth", DepthTextureMode::Depth}, {"DepthNormals", DepthTextureMode::DepthNormals}}, true);
+    RegisterEnum<TextureWrapMode>("Engine.TextureWrapMode",
+                                  {{"Repeat", TextureWrapMode::Repeat}, {"Clamp", TextureWrapMode::Clamp}});
+    RegisterEnum<CameraClearFlags>("Engine.CameraClearFlags", {{"Skybox", CameraClearFlags::Skybox},
+                                                               {"SolidColor", CameraClearFlags::SolidColor},
+                                                               {"Depth", CameraClearFlags::Depth},
+                                                               {"Nothing", CameraClearFlags::Nothing}});
+    RegisterEnum<DepthTextureMode>("Engine.DepthTextureMode",
+                                   {{"None", DepthTextureMode::None},
+                                    {"Depth", DepthTextureMode::Depth},
+                                    {"DepthNormals", DepthTextureMode::DepthNormals}},
+                                   true);
 }
 
 }  // namespace

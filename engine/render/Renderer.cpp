@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/TypeBuilder.h"
 #include "engine/device/Console.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/SortingLayer.h"
-#include "base/TypeBuilder.h"
 
 namespace zorva::engine {
 
@@ -53,16 +53,22 @@ void Renderer::SetPropertyBlock(const ShaderProperties* block) {
     }
 }
 
-std::string Renderer::GetSortingLayerName() const { return SortingLayer::IDToName(sortingLayerID); }
+std::string Renderer::GetSortingLayerName() const {
+    return SortingLayer::IDToName(sortingLayerID);
+}
 
-void Renderer::SetSortingLayerName(std::string_view name) { sortingLayerID = SortingLayer::NameToID(name); }
+void Renderer::SetSortingLayerName(std::string_view name) {
+    sortingLayerID = SortingLayer::NameToID(name);
+}
 
 Bounds Renderer::GetBounds() {
     const Mesh* mesh = GetMeshFor(nullptr);
     return (mesh ? mesh->GetBounds() : Bounds()).Transformed(GetTransform()->GetLocalToWorldMatrix());
 }
 
-void Renderer::OnEnable() { StartDrawing(); }
+void Renderer::OnEnable() {
+    StartDrawing();
+}
 
 void Renderer::OnDisable() {
     StopDrawing();
@@ -92,7 +98,9 @@ void Renderer::Submit(RenderQueue& queue) {
     }
 }
 
-void Renderer::OnFrameDrawn() { SetVisible(std::exchange(wasSeen, false)); }
+void Renderer::OnFrameDrawn() {
+    SetVisible(std::exchange(wasSeen, false));
+}
 
 void Renderer::SetVisible(bool visible) {
     if (std::exchange(isVisible, visible) == visible) return;
@@ -104,9 +112,12 @@ void Renderer::SetVisible(bool visible) {
 
 void Renderer::Describe(TypeBuilder<Renderer>& type) {
     type.Base<Behaviour>()
-        .Property("sharedMaterials", &Renderer::GetSharedMaterials, &Renderer::SetSharedMaterials).Stored()
-        .Property("sortingLayerName", &Renderer::GetSortingLayerName, &Renderer::SetSortingLayerName).Stored()
-        .Field("sortingLayerID", &Renderer::sortingLayerID).Transient()
+        .Property("sharedMaterials", &Renderer::GetSharedMaterials, &Renderer::SetSharedMaterials)
+        .Stored()
+        .Property("sortingLayerName", &Renderer::GetSortingLayerName, &Renderer::SetSortingLayerName)
+        .Stored()
+        .Field("sortingLayerID", &Renderer::sortingLayerID)
+        .Transient()
         .Field("sortingOrder", &Renderer::sortingOrder)
         .Field("lightmapIndex", &Renderer::lightmapIndex)
         .Field("lightmapScaleOffset", &Renderer::lightmapScaleOffset)

@@ -3,9 +3,9 @@
 #include <list>
 
 #include "base/Errors.h"
-#include "engine/render/PropertyMembers.h"
 #include "engine/Engine.h"
 #include "engine/device/Console.h"
+#include "engine/render/PropertyMembers.h"
 
 namespace zorva::engine {
 namespace {
@@ -81,7 +81,8 @@ const ShaderProgram* Shader::Prepare(GraphicsDevice& device, int pass, uint32_t 
                                             source.StageText("FRAGMENT", pass, keywordMask));
         } catch (const FormatError& error) {
             variant.failed = true;
-            Console::LogError(fmt::format("Pass {} of shader \"{}\" does not compile: {}", pass, GetName(), error.what()));
+            Console::LogError(
+                fmt::format("Pass {} of shader \"{}\" does not compile: {}", pass, GetName(), error.what()));
         }
     }
     return variant.failed ? nullptr : &variant.program;

@@ -3,9 +3,9 @@
 #include <map>
 #include <string_view>
 
+#include "engine/assets/Asset.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShaderSource.h"
-#include "engine/assets/Asset.h"
 
 namespace zorva::engine {
 

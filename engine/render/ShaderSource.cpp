@@ -15,10 +15,20 @@ constexpr size_t MaxKeywords = 32;
 using Words = std::span<const std::string_view>;
 
 // In the order of their enumerations.
-constexpr std::string_view BlendNames[] = {"Zero", "One", "DstColor", "SrcColor", "OneMinusDstColor", "SrcAlpha",
-    "OneMinusSrcColor", "DstAlpha", "OneMinusDstAlpha", "SrcAlphaSaturate", "OneMinusSrcAlpha"};
+constexpr std::string_view BlendNames[] = {"Zero",
+                                           "One",
+                                           "DstColor",
+                                           "SrcColor",
+                                           "OneMinusDstColor",
+                                           "SrcAlpha",
+                                           "OneMinusSrcColor",
+                                           "DstAlpha",
+                                           "OneMinusDstAlpha",
+                                           "SrcAlphaSaturate",
+                                           "OneMinusSrcAlpha"};
 constexpr std::string_view CullNames[] = {"Off", "Front", "Back"};
-constexpr std::string_view CompareNames[] = {"Disabled", "Never", "Less", "Equal", "LessEqual", "Greater", "NotEqual", "GreaterEqual", "Always"};
+constexpr std::string_view CompareNames[] = {"Disabled", "Never",    "Less",         "Equal", "LessEqual",
+                                             "Greater",  "NotEqual", "GreaterEqual", "Always"};
 constexpr std::string_view SwitchNames[] = {"Off", "On"};
 
 std::string_view BuiltInFile(std::string_view name) {
@@ -81,7 +91,8 @@ private:
         } else if (is("float", 2)) {
             source.defaults.SetFloat(arguments[0], ParseFloat(arguments[1]));
         } else if (is("vector", 5)) {
-            source.defaults.SetVector(arguments[0], {ParseFloat(arguments[1]), ParseFloat(arguments[2]), ParseFloat(arguments[3]), ParseFloat(arguments[4])});
+            source.defaults.SetVector(arguments[0], {ParseFloat(arguments[1]), ParseFloat(arguments[2]),
+                                                     ParseFloat(arguments[3]), ParseFloat(arguments[4])});
         } else if (is("texture", 1)) {
             source.defaults.SetTexture(arguments[0], nullptr);
             source.defaults.SetVector(std::string(arguments[0]) + "_ST", {1, 1, 0, 0});

@@ -7,7 +7,8 @@ namespace zorva::engine {
 namespace {
 
 Rect Inset(Rect rect, Vector4 margins) {
-    return Rect::MinMaxRect(rect.XMin() + margins.x, rect.YMin() + margins.y, rect.XMax() - margins.z, rect.YMax() - margins.w);
+    return Rect::MinMaxRect(rect.XMin() + margins.x, rect.YMin() + margins.y, rect.XMax() - margins.z,
+                            rect.YMax() - margins.w);
 }
 
 std::array<Vector2, 4> Corners(Vector2 min, Vector2 max) {
@@ -19,9 +20,11 @@ std::array<Vector2, 4> Corners(Vector2 min, Vector2 max) {
 Sprite::Sprite(Texture2D* texture, const SpriteLayout& layout, Texture2D* alphaTexture)
     : texture(texture), alphaTexture(alphaTexture), layout(layout), textureSize(Require(texture).GetSize()) {
     const Rect& area = layout.textureRect;
-    const bool fits = area.x >= 0 && area.y >= 0 && area.width > 0 && area.height > 0 && area.XMax() <= textureSize.x && area.YMax() <= textureSize.y;
+    const bool fits = area.x >= 0 && area.y >= 0 && area.width > 0 && area.height > 0 && area.XMax() <= textureSize.x &&
+                      area.YMax() <= textureSize.y;
     if (!fits) {
-        Throw<ArgumentError>("A sprite of {} x {} at ({}, {}) does not lie in its texture of {} x {}", area.width, area.height, area.x, area.y, textureSize.x, textureSize.y);
+        Throw<ArgumentError>("A sprite of {} x {} at ({}, {}) does not lie in its texture of {} x {}", area.width,
+                             area.height, area.x, area.y, textureSize.x, textureSize.y);
     }
     if (!(layout.pixelsPerUnit > 0)) throw ArgumentError("A sprite's pixels per unit must be positive");
 }
@@ -36,11 +39,17 @@ Sprite* Sprite::Clone() const {
     return copy;
 }
 
-Rect Sprite::GetRect() const { return Inset(layout.textureRect, -layout.padding); }
+Rect Sprite::GetRect() const {
+    return Inset(layout.textureRect, -layout.padding);
+}
 
-bool Sprite::IsPacked() const { return layout.textureRect != Rect(Vector2::Zero, textureSize); }
+bool Sprite::IsPacked() const {
+    return layout.textureRect != Rect(Vector2::Zero, textureSize);
+}
 
-Vector4 Sprite::GetOuterUV() const { return ToUv(layout.textureRect); }
+Vector4 Sprite::GetOuterUV() const {
+    return ToUv(layout.textureRect);
+}
 
 Vector4 Sprite::GetInnerUV() const {
     Vector4 margins = layout.border - layout.padding;

@@ -33,7 +33,8 @@ public:
     /// Throws without a texture, for a rectangle that leaves it, or for pixels per unit that are not positive.
     /// `alphaTexture` holds the alpha in its red channel, for a texture that has none.
     Sprite(Texture2D* texture, const SpriteLayout& layout, Texture2D* alphaTexture = nullptr);
-    static Sprite* Create(Texture2D* texture, Rect rect, Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100, Vector4 border = {});
+    static Sprite* Create(Texture2D* texture, Rect rect, Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100,
+                          Vector4 border = {});
 
     Sprite* Clone() const override;
 

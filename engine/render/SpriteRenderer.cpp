@@ -1,7 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
-#include "engine/render/DrawCall.h"
 #include "base/TypeBuilder.h"
+#include "engine/render/DrawCall.h"
 
 namespace zorva::engine {
 
@@ -17,13 +17,16 @@ const Mesh* SpriteRenderer::GetMeshFor(const Camera* /*camera*/) {
     std::array<Vertex, 4> vertices;
     for (size_t index = 0; index < vertices.size(); ++index) {
         const size_t corner = flipX == flipY ? index : 3 - index;  // Keeps the triangles clockwise.
-        vertices[index] = {.position = Vector3(corners[corner] * flip), .color = look.color, .uv0 = Vector4(uvs[corner])};
+        vertices[index] = {
+            .position = Vector3(corners[corner] * flip), .color = look.color, .uv0 = Vector4(uvs[corner])};
     }
     quad.SetGeometry(vertices, Sprite::Triangles);
     return &quad;
 }
 
-Material* SpriteRenderer::GetDefaultMaterial() const { return Material::BuiltIn("Sprites/Default"); }
+Material* SpriteRenderer::GetDefaultMaterial() const {
+    return Material::BuiltIn("Sprites/Default");
+}
 
 void SpriteRenderer::Amend(DrawCall& call) const {
     call.mainTexture = sprite->GetTexture();

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/assets/Asset.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/gfx/GpuResource.h"
 #include "engine/render/gfx/TextureFormat.h"
-#include "engine/assets/Asset.h"
 
 namespace zorva::engine {
 

@@ -53,9 +53,13 @@ Texture2D::Texture2D(int width, int height, TextureFormat format) : Texture(widt
     Resize(width, height);
 }
 
-Texture2D* Texture2D::White() { return &Engine::Get<PlainTextures>().white; }
+Texture2D* Texture2D::White() {
+    return &Engine::Get<PlainTextures>().white;
+}
 
-Texture2D* Texture2D::Black() { return &Engine::Get<PlainTextures>().black; }
+Texture2D* Texture2D::Black() {
+    return &Engine::Get<PlainTextures>().black;
+}
 
 Texture2D* Texture2D::Clone() const {
     Texture2D* copy = NewAsset<Texture2D>(GetWidth(), GetHeight(), GetFormat());
@@ -78,23 +82,30 @@ void Texture2D::LoadRawTextureData(ByteSpan bytes) {
     std::ranges::copy(bytes, pixels.begin());
 }
 
-Color Texture2D::GetPixel(int x, int y) const { return Decode(&pixels[OffsetOf(x, y)], GetFormat()); }
+Color Texture2D::GetPixel(int x, int y) const {
+    return Decode(&pixels[OffsetOf(x, y)], GetFormat());
+}
 
-void Texture2D::SetPixel(int x, int y, Color color) { Encode(color, &pixels[OffsetOf(x, y)], GetFormat()); }
+void Texture2D::SetPixel(int x, int y, Color color) {
+    Encode(color, &pixels[OffsetOf(x, y)], GetFormat());
+}
 
 std::vector<Color> Texture2D::GetPixels() const {
     const size_t pixelSize = BytesPerPixel(GetFormat());
     std::vector<Color> colors(pixels.size() / pixelSize);
-    for (size_t index = 0; index < colors.size(); ++index) colors[index] = Decode(&pixels[index * pixelSize], GetFormat());
+    for (size_t index = 0; index < colors.size(); ++index)
+        colors[index] = Decode(&pixels[index * pixelSize], GetFormat());
     return colors;
 }
 
 void Texture2D::SetPixels(const std::vector<Color>& colors) {
     const size_t pixelSize = BytesPerPixel(GetFormat());
     if (colors.size() * pixelSize != pixels.size()) {
-        Throw<ArgumentError>("Texture \"{}\" has {} pixels, not {}", GetName(), pixels.size() / pixelSize, colors.size());
+        Throw<ArgumentError>("Texture \"{}\" has {} pixels, not {}", GetName(), pixels.size() / pixelSize,
+                             colors.size());
     }
-    for (size_t index = 0; index < colors.size(); ++index) Encode(colors[index], &pixels[index * pixelSize], GetFormat());
+    for (size_t index = 0; index < colors.size(); ++index)
+        Encode(colors[index], &pixels[index * pixelSize], GetFormat());
 }
 
 void Texture2D::ReadPixels(Rect area, int x, int y) {
@@ -108,7 +119,8 @@ void Texture2D::ReadPixels(Rect area, int x, int y) {
     const size_t rowSize = source.width * sizeof(Color32);
     ByteArray read(rowSize * source.height);
     Graphics::ReadPixels(source, read);
-    for (int row = 0; row < source.height; ++row) std::memcpy(&pixels[OffsetOf(x, y + row)], &read[row * rowSize], rowSize);
+    for (int row = 0; row < source.height; ++row)
+        std::memcpy(&pixels[OffsetOf(x, y + row)], &read[row * rowSize], rowSize);
 }
 
 void Texture2D::ApplyRows(int firstRow, int rowCount) {
@@ -133,7 +145,8 @@ ByteArray Texture2D::EncodeToPNG() const {
 void Texture2D::Refresh(GraphicsDevice& device, GpuId texture, bool isNew) {
     const int first = isNew ? 0 : std::max(firstDirtyRow, 0);
     const int end = isNew ? GetHeight() : std::min(endDirtyRow, GetHeight());
-    if (first < end) device.UploadTexture(texture, {0, first, GetWidth(), end - first}, GetFormat(), &pixels[OffsetOf(0, first)]);
+    if (first < end)
+        device.UploadTexture(texture, {0, first, GetWidth(), end - first}, GetFormat(), &pixels[OffsetOf(0, first)]);
     firstDirtyRow = endDirtyRow = 0;
 }
 
@@ -147,7 +160,8 @@ void Texture2D::RequireRgba32() const {
 
 void Texture2D::Describe(TypeBuilder<Texture2D>& type) {
     type.Base<Texture>()
-        .Factory([](int width, int height, TextureFormat format) { return NewAsset<Texture2D>(width, height, format); }, {TextureFormat::RGBA32})
+        .Factory([](int width, int height, TextureFormat format) { return NewAsset<Texture2D>(width, height, format); },
+                 {TextureFormat::RGBA32})
         .StaticProperty("whiteTexture", &Texture2D::White)
         .StaticProperty("blackTexture", &Texture2D::Black)
         .Method("Resize", &Texture2D::Resize)

@@ -13,9 +13,19 @@ namespace zorva::engine {
 namespace {
 
 // These three are indexed by the enumerations of RenderState.h.
-constexpr std::array<GLenum, 11> BlendFactors = {GL_ZERO, GL_ONE, GL_DST_COLOR, GL_SRC_COLOR, GL_ONE_MINUS_DST_COLOR,
-    GL_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR, GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_SRC_ALPHA_SATURATE, GL_ONE_MINUS_SRC_ALPHA};
-constexpr std::array<GLenum, 9> Comparisons = {GL_ALWAYS, GL_NEVER, GL_LESS, GL_EQUAL, GL_LEQUAL, GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
+constexpr std::array<GLenum, 11> BlendFactors = {GL_ZERO,
+                                                 GL_ONE,
+                                                 GL_DST_COLOR,
+                                                 GL_SRC_COLOR,
+                                                 GL_ONE_MINUS_DST_COLOR,
+                                                 GL_SRC_ALPHA,
+                                                 GL_ONE_MINUS_SRC_COLOR,
+                                                 GL_DST_ALPHA,
+                                                 GL_ONE_MINUS_DST_ALPHA,
+                                                 GL_SRC_ALPHA_SATURATE,
+                                                 GL_ONE_MINUS_SRC_ALPHA};
+constexpr std::array<GLenum, 9> Comparisons = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
+                                               GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
 constexpr std::array<GLenum, 6> StencilOps = {GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR, GL_INVERT};
 
 template <size_t N, class Enum>

@@ -22,7 +22,8 @@ struct PixelRect {
     int height = 0;
 
     static PixelRect Of(Rect rect) {
-        return {math::RoundToInt(rect.x), math::RoundToInt(rect.y), math::RoundToInt(rect.width), math::RoundToInt(rect.height)};
+        return {math::RoundToInt(rect.x), math::RoundToInt(rect.y), math::RoundToInt(rect.width),
+                math::RoundToInt(rect.height)};
     }
 
     bool LiesWithin(int outerWidth, int outerHeight) const {

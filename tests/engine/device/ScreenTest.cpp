@@ -1,8 +1,7 @@
-#include "engine/device/Screen.h"
-
 #include <gtest/gtest.h>
 
 #include "base/Errors.h"
+#include "engine/device/Screen.h"
 
 namespace zorva::engine {
 namespace {

@@ -1,7 +1,6 @@
-#include "engine/input/Input.h"
-
 #include <gmock/gmock.h>
 
+#include "engine/input/Input.h"
 #include "tests/engine/support/EngineTest.h"
 
 namespace zorva::engine {
@@ -25,10 +24,12 @@ TEST_F(InputTest, AClickWithinOneFrameIsAFingerThatPressesAndThenReleases) {
     Input::PostMouse(Down, {10, 20});
     Input::PostMouse(Move, {12, 20});
     Input::PostMouse(Up, {15, 20});
-    EXPECT_THAT(NextFingers(), ElementsAre(FieldsAre(Input::MouseFinger, TouchPhase::Began, Vector2(10, 20), Vector2())));
+    EXPECT_THAT(NextFingers(),
+                ElementsAre(FieldsAre(Input::MouseFinger, TouchPhase::Began, Vector2(10, 20), Vector2())));
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     EXPECT_EQ(Input::GetTouchCount(), 0);
-    EXPECT_THAT(NextFingers(), ElementsAre(FieldsAre(Input::MouseFinger, TouchPhase::Ended, Vector2(15, 20), Vector2(5, 0))));
+    EXPECT_THAT(NextFingers(),
+                ElementsAre(FieldsAre(Input::MouseFinger, TouchPhase::Ended, Vector2(15, 20), Vector2(5, 0))));
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     EXPECT_THAT(NextFingers(), IsEmpty());
     EXPECT_FALSE(Input::GetMouseButtonUp(0));
@@ -64,7 +65,8 @@ TEST_F(InputTest, KeysTextAndTheWheelLastOneFrame) {
     Input::PostWheel({0, 1});
     Input::PostWheel({0, 2});
     Step();
-    EXPECT_THAT(Input::GetKeystrokes(), ElementsAre(FieldsAre(KeyCode::None, false, false, "你"), FieldsAre(KeyCode::LeftShift, true, false, ""),
+    EXPECT_THAT(Input::GetKeystrokes(), ElementsAre(FieldsAre(KeyCode::None, false, false, "你"),
+                                                    FieldsAre(KeyCode::LeftShift, true, false, ""),
                                                     FieldsAre(KeyCode::Escape, true, false, "")));
     EXPECT_EQ(Input::GetCompositionString(), "");
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape) && Input::GetKeyUp(KeyCode::Escape));

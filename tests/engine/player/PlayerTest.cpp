@@ -1,5 +1,3 @@
-#include "engine/player/Player.h"
-
 #include <SDL.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -8,6 +6,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/device/Application.h"
 #include "engine/input/Input.h"
+#include "engine/player/Player.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Time.h"
 #include "tests/support/Folders.h"
@@ -31,13 +30,16 @@ struct Witness : Behaviour {
     void Update() override {
         constexpr const char* Phases[] = {"began", "moved", "rests", "ended"};
         for (const Touch& finger : Input::GetFingers()) {
-            Note(fmt::format("{} {} {:.0f},{:.0f}", finger.fingerId, Phases[static_cast<int>(finger.phase)], finger.position.x, finger.position.y));
+            Note(fmt::format("{} {} {:.0f},{:.0f}", finger.fingerId, Phases[static_cast<int>(finger.phase)],
+                             finger.position.x, finger.position.y));
         }
         if (Input::GetKeyUp(KeyCode::Escape)) Note("back");
         if (!Input::GetInputString().empty()) Note(Input::GetInputString());
         if (onFrame) onFrame(Time::GetFrameCount());
     }
-    void OnApplicationPause(bool isPaused) override { Note(fmt::format("{} {:.0f}", isPaused ? "pause" : "resume", Time::GetRealtimeAsDouble())); }
+    void OnApplicationPause(bool isPaused) override {
+        Note(fmt::format("{} {:.0f}", isPaused ? "pause" : "resume", Time::GetRealtimeAsDouble()));
+    }
     void OnApplicationQuit() override { Note("quit"); }
 };
 
@@ -62,8 +64,10 @@ protected:
     }
 
     testing::TempFolder folder;
-    PlayerOptions options{.packageFolder = folder.Path(), .storageFolder = folder.Path("storage"),
-                          .window = {.width = 200, .height = 100, .headless = true}, .fixedStep = true};
+    PlayerOptions options{.packageFolder = folder.Path(),
+                          .storageFolder = folder.Path("storage"),
+                          .window = {.width = 200, .height = 100, .headless = true},
+                          .fixedStep = true};
 };
 
 TEST_F(PlayerTest, ReplayedInputArrivesInTheFrameAfterItsTime) {
@@ -75,8 +79,9 @@ TEST_F(PlayerTest, ReplayedInputArrivesInTheFrameAfterItsTime) {
         2.05 pause
         302.05 resume
         302.25 quit)");
-    EXPECT_THAT(Witness::notes, ElementsAre("2 -1 began 10,50", "3 -1 ended 10,50", "6 1 began 0,0", "7 1 moved 20,10", "8 1 moved 40,20",
-                                            "9 1 ended 40,20", "13 back", "13 a #b", "22 pause 2", "22 resume 302", "24 quit"));
+    EXPECT_THAT(Witness::notes, ElementsAre("2 -1 began 10,50", "3 -1 ended 10,50", "6 1 began 0,0", "7 1 moved 20,10",
+                                            "8 1 moved 40,20", "9 1 ended 40,20", "13 back", "13 a #b", "22 pause 2",
+                                            "22 resume 302", "24 quit"));
 }
 
 TEST_F(PlayerTest, AWaitRunsAtRealSpeedAndLaterTimesCountFromItsEnd) {
@@ -92,7 +97,8 @@ TEST_F(PlayerTest, AWaitRunsAtRealSpeedAndLaterTimesCountFromItsEnd) {
 TEST_F(PlayerTest, AFailedStepEndsTheGameProperlyAndNamesItsLine) {
     EXPECT_THAT([&] { Play("\n0 wait-gone \"Main Camera\" 0.1"); }, ThrowsMessage<Error>(HasSubstr("Line 2")));
     EXPECT_THAT(Witness::notes, ElementsAre(HasSubstr("quit")));
-    for (const std::string line : {"soon quit", "-1 quit", "0 dance", "0 click 10", "0 click 1,NaN", "0 drag 0,0 1,1", "0 key Any", "0 text \"open", "0 quit now"}) {
+    for (const std::string line : {"soon quit", "-1 quit", "0 dance", "0 click 10", "0 click 1,NaN", "0 drag 0,0 1,1",
+                                   "0 key Any", "0 text \"open", "0 quit now"}) {
         EXPECT_THAT([&] { ParseReplayScript("\n\n" + line); }, ThrowsMessage<FormatError>(HasSubstr("Line 3"))) << line;
     }
 }
@@ -114,7 +120,8 @@ TEST_F(PlayerTest, MinimisingPausesTheBackKeyIsEscapeAndClosingQuits) {
         if (frame == 1) {
             push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}});
             push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}});
-            for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) push({.key = {.type = type, .keysym = {.sym = SDLK_AC_BACK}}});
+            for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP})
+                push({.key = {.type = type, .keysym = {.sym = SDLK_AC_BACK}}});
             push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 30, .y = 10}});
             Screen::SetResolution(100, 50, false);
         }

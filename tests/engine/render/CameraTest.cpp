@@ -4,7 +4,9 @@
 namespace zorva::engine {
 namespace {
 
-MATCHER_P(IsAbout, wanted, "") { return Vector3::Distance(arg, wanted) < 2e-3f; }
+MATCHER_P(IsAbout, wanted, "") {
+    return Vector3::Distance(arg, wanted) < 2e-3f;
+}
 
 TEST_F(RenderTest, PointsAndRaysGoBetweenWorldAndScreen) {
     EXPECT_THAT(camera->WorldToScreenPoint({2, -1, 5}), IsAbout(Vector3(120, 40, 15)));

@@ -31,8 +31,11 @@ TEST_F(RenderTest, AMeshNeverPointsPastItsVertices) {
 
 TEST_F(RenderTest, ATrimmedSpriteKeepsTheMeasuresOfItsUntrimmedPicture) {
     Texture2D texture(100, 50);
-    const Sprite sprite(&texture, {.textureRect = {10, 20, 40, 20}, .pivot = {0.5f, 0}, .pixelsPerUnit = 10,
-                                   .border = {12, 1, 8, 5}, .padding = {2, 4, 8, 0}});
+    const Sprite sprite(&texture, {.textureRect = {10, 20, 40, 20},
+                                   .pivot = {0.5f, 0},
+                                   .pixelsPerUnit = 10,
+                                   .border = {12, 1, 8, 5},
+                                   .padding = {2, 4, 8, 0}});
     EXPECT_EQ(sprite.GetRect(), Rect(8, 16, 50, 24));
     EXPECT_EQ(sprite.GetPivot(), Vector2(25, 0));
     EXPECT_EQ(sprite.GetOuterUV(), Vector4(0.1f, 0.4f, 0.5f, 0.8f));
@@ -75,8 +78,11 @@ TEST_F(ImporterTest, ATemplateBringsItsMeshMaterialShaderAndImage) {
     WriteResource("Skin.png", Picture());
     WriteResource("Skin.png.import", R"({"filterMode": "Point"})");
     WriteResource("Skin.glsl", "#pragma name Test/Skin\n#include \"TexturedSurface.glsl\"");
-    WriteResource("Skin.mat", R"({"shader": "./Skin.glsl", "properties": {"_MainTex": "./Skin.png", "_Color": [0.5, 1, 1]}})");
-    WriteResource("Wedge.mesh", R"({"vertices": [[-4, -4, 0], [-4, 4, 0], [4, -4, 0]], "uv": [[0, 0], [0, 1], [1, 0]], "triangles": [0, 1, 2]})");
+    WriteResource("Skin.mat",
+                  R"({"shader": "./Skin.glsl", "properties": {"_MainTex": "./Skin.png", "_Color": [0.5, 1, 1]}})");
+    WriteResource(
+        "Wedge.mesh",
+        R"({"vertices": [[-4, -4, 0], [-4, 4, 0], [4, -4, 0]], "uv": [[0, 0], [0, 1], [1, 0]], "triangles": [0, 1, 2]})");
     WriteResource("Model.prefab", R"({"components": [{"type": "Engine.MeshFilter", "sharedMesh": "./Wedge.mesh"},
         {"type": "Engine.MeshRenderer", "sharedMaterials": ["./Skin.mat"]}]})");
     Instantiate(Resources::Load<GameObject>("Model"));

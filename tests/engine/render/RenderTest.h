@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Layers.h"
 #include "tests/engine/support/EngineTest.h"
 #include "tests/engine/support/OffscreenScreen.h"
 

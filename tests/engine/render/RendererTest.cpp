@@ -104,7 +104,8 @@ TEST_F(PixelTest, EachSubMeshTakesItsMaterialAndIndicesGoBeyond16Bits) {
     mesh->SetPositions(positions);
     mesh->AddSubMesh(std::array{70'000, 70'001, 70'002});
     mesh->AddSubMesh(std::array{70'002, 70'003, 70'000});
-    renderer->SetSharedMaterials({NewMaterial("Unlit/Texture", Color::Red), NewMaterial("Unlit/Texture", Color::Green)});
+    renderer->SetSharedMaterials(
+        {NewMaterial("Unlit/Texture", Color::Red), NewMaterial("Unlit/Texture", Color::Green)});
     Step();
     EXPECT_THAT(At(-1, 1), LooksLike(Color::Red));
     EXPECT_THAT(At(1, -1), LooksLike(Color::Green));
@@ -166,8 +167,11 @@ struct VisibilityLog : Component, VisibilityListener {
 TEST_F(RenderTest, WhatNoCameraSeesIsNotDrawnAndIsToldSo) {
     MeshRenderer* renderer = AddQuad(NewMaterial("Unlit/Texture"));
     auto* log = renderer->GetGameObject()->AddComponent<VisibilityLog>();
-    const std::pair<Vector3, bool> places[] = {{{10.9f, 0, 0}, true}, {{11.1f, 0, 0}, false}, {{0, -6.1f, 0}, false},
-                                               {{0, 0, -11}, false}, {{0, 0, 989}, true}};
+    const std::pair<Vector3, bool> places[] = {{{10.9f, 0, 0}, true},
+                                               {{11.1f, 0, 0}, false},
+                                               {{0, -6.1f, 0}, false},
+                                               {{0, 0, -11}, false},
+                                               {{0, 0, 989}, true}};
     for (const auto& [position, isSeen] : places) {
         renderer->GetTransform()->SetPosition(position);
         Step();
@@ -184,7 +188,8 @@ TEST_F(RenderTest, WhatNoCameraSeesIsNotDrawnAndIsToldSo) {
 
 TEST_F(PixelTest, AThousandMovingSpritesOfOneAtlasAreOneDraw) {
     Texture2D* atlas = NewFourColors();
-    Sprite* sprites[] = {Sprite::Create(atlas, {0, 0, 1, 1}, {0, 0}, 1), Sprite::Create(atlas, {1, 0, 1, 1}, {0, 0}, 1)};
+    Sprite* sprites[] = {Sprite::Create(atlas, {0, 0, 1, 1}, {0, 0}, 1),
+                         Sprite::Create(atlas, {1, 0, 1, 1}, {0, 0}, 1)};
     Transform* root = GameObject::Create()->GetTransform();
     for (int index = 0; index < 1000; ++index) {
         auto* renderer = GameObject::Create("Sprite", root)->AddComponent<SpriteRenderer>();

@@ -85,7 +85,8 @@ TEST_F(PixelTest, HalfFloatAndAlphaTexturesAreSampled) {
 }
 
 TEST(ShaderSourceTest, ABadDirectiveNamesItsLine) {
-    for (const std::string line : {"#pragma blend One", "#pragma cull Sideways", "#pragma float _A x", "#pragma shiny", "#include \"Missing.glsl\""}) {
+    for (const std::string line : {"#pragma blend One", "#pragma cull Sideways", "#pragma float _A x", "#pragma shiny",
+                                   "#include \"Missing.glsl\""}) {
         EXPECT_THAT([&] { ShaderSource::Parse("\n" + line); }, ThrowsMessage<FormatError>(HasSubstr("line 2"))) << line;
     }
 }

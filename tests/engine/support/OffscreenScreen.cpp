@@ -30,17 +30,28 @@ std::vector<Color32> Read(RenderTexture* texture, PixelRect area) {
 
 }  // namespace
 
-::testing::Matcher<Color32> LooksLike(Color color, int tolerance) { return IsNearColor(Color32(color), tolerance); }
+::testing::Matcher<Color32> LooksLike(Color color, int tolerance) {
+    return IsNearColor(Color32(color), tolerance);
+}
 
-OffscreenScreen::OffscreenScreen(int width, int height) : window({.width = width, .height = height, .headless = true}) {}
+OffscreenScreen::OffscreenScreen(int width, int height)
+    : window({.width = width, .height = height, .headless = true}) {}
 
-OffscreenScreen::~OffscreenScreen() { Screen::Reset(); }
+OffscreenScreen::~OffscreenScreen() {
+    Screen::Reset();
+}
 
-Color32 OffscreenScreen::Pixel(int x, int y) const { return Pixel(nullptr, x, y); }
+Color32 OffscreenScreen::Pixel(int x, int y) const {
+    return Pixel(nullptr, x, y);
+}
 
-Color32 OffscreenScreen::Pixel(Vector2 point) const { return Pixel(math::FloorToInt(point.x), math::FloorToInt(point.y)); }
+Color32 OffscreenScreen::Pixel(Vector2 point) const {
+    return Pixel(math::FloorToInt(point.x), math::FloorToInt(point.y));
+}
 
-Color32 OffscreenScreen::Pixel(RenderTexture* texture, int x, int y) const { return Read(texture, {x, y, 1, 1}).front(); }
+Color32 OffscreenScreen::Pixel(RenderTexture* texture, int x, int y) const {
+    return Read(texture, {x, y, 1, 1}).front();
+}
 
 int OffscreenScreen::Count(Rect area, const ::testing::Matcher<Color32>& matcher) const {
     const auto matches = [&](Color32 pixel) { return matcher.Matches(pixel); };
