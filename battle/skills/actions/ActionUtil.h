@@ -9,7 +9,7 @@ namespace zorva::battle {
 class ActionBase;
 class FieldList;
 class SkillAction;
-class TDSkill;
+struct TDSkill;
 
 /// Turns action texts such as "6_300_[2_41#1]" into pooled actions.
 namespace ActionUtil {
@@ -25,6 +25,8 @@ void DisposeList(std::vector<ActionBase*>& list);
 /// Splits outside square brackets. A bracketed field loses its brackets and whatever precedes them,
 /// unless it is the only field.
 std::vector<std::string> Split(std::string_view param, char splitter);
+/// The same, split once per battle.
+const FieldList& SplitWithCache(std::string_view param, char splitter);
 
 }  // namespace ActionUtil
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "@OrderedMap.h"
 #include <string_view>
 #include <vector>
 #include "battle/skills/actions/ActionBase.h"
-#include "base/OrderedMap.h"
 #include "battle/units/states/eState.h"
 
 namespace zorva::battle {
@@ -45,7 +45,7 @@ public:
 private:
     void ReplaceOneSkill(BaseEntity& unit) const;
 
-    OrderedMap<int, int> _dictSkillID;
+    OrderedMap<int, int> _dictSkillID;  ///< New skill ids by old ones.
 };
 
 /// "5": the caster collects the targets that are honey.

@@ -9,6 +9,7 @@ namespace zorva::battle {
 class ActionBase;
 class BaseSkill;
 class FieldList;
+class SelectorInfo;
 class TDGrid;
 class TDSkillHarmVo;
 
@@ -55,19 +56,25 @@ protected:
 
     void TestHit();
     void MarkHit(int guid);
-    void RemoveAndDie();
-    TDSkillHarmVo& Harm() const;
-    /// Looks up the unit rows and takes an attribute set.
-    void LoadRows(int baseID);
+    /// Returns true when no hit is left.
+    bool SpendHit();
+    /// Points the record at a unit, and returns the attack with the bonuses against that unit.
+    Fix64 AimAt(int targetGuid, Fix64 attack);
+    TDSkillHarmVo& Harm() const { return Require(harmVo); }
+    /// Takes the record, the unit rows, an attribute set and a guid.
+    void TakeIdentity(TDSkillHarmVo* vo, int baseID);
     /// Takes a movement record and starts a straight move.
     void FlyTo(FixVector2 endPos, Fix64 angle = Fix64::Zero);
     /// The same without vertical movement.
     void FlyAlongRow(FixVector2 endPos);
-    /// The world x of the column that a bullet thrown towards the zombies turns or ends in.
-    Fix64 FarColumnX() const;
+    /// The last column but one, or the last when the caster stands that far out.
+    int FarColumn() const;
+    /// The point of a column at the bullet's own height.
+    FixVector2 PointInColumn(int column) const;
     bool HasStopped() const;
     void Splash();
-    void RunFireActions(const std::vector<TDGrid*>& cells);
+    /// Runs the hit actions on `fireTargets` and on whatever cells the battle's scratch list holds.
+    void RunFireActions();
 
     int casterEntityType = 0;  ///< Decides which side is hit, and in which order.
     int m_hitCount = 0;        ///< Hits left.
@@ -83,15 +90,17 @@ private:
         int row;
     };
 
-    void SetUp(TDSkillHarmVo* vo, FixVector2 otherOffset, Fix64 gridY, int baseID);
     void FollowGrid();
     UnitList* SelectByParam();
     const std::vector<BaseEntity*>& EnemiesOn(const TDGrid& cell) const;
     bool IsNormalHit(BaseEntity& unit, int posTypes) const;
+    void ListCellsAround(Cell centre, int quarter);
     void TryAddGrid(int x, int y);
     void SortAndDoHitEntity(UnitList* list);
+    void StartStraightMove(FixVector2 endPos, Fix64 angle, bool movesVertically);
 
     UnitList baseEntities;
+    SelectorInfo* hitSelection = nullptr;  ///< Held only during one hit test.
     std::vector<Cell> tmp1;
 };
 

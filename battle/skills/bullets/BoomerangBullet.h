@@ -22,7 +22,6 @@ private:
 
     void ReadPassMultipliers();
     void ChangeMoveDir();
-    void TestHitAndTellCaster();
 
     FixVector2 m_startPoint;
     Fix64 m_normalPct;

@@ -4,6 +4,7 @@
 #include <vector>
 #include "battle/units/base/BaseLivingObject.h"
 #include "fixmath/Fix64.h"
+#include "@Errors.h"
 
 namespace zorva::battle {
 
@@ -11,9 +12,9 @@ class BaseEntity;
 class EffectParamTable;
 class FieldList;
 class SelectorInfo;
-class TDSkill;
+struct TDSkill;
 class TDSkillDataVo;
-class TDSkillEffect;
+struct TDSkillEffect;
 class TDSkillEffectVo;
 class TDSkillHarmVo;
 
@@ -81,11 +82,14 @@ public:
     std::string_view HitEffectUrl() const;
 
     /// These three throw for a skill that was not set up, or whose effect row is missing.
-    BaseEntity& Caster() const;
-    const TDSkill& SkillLo() const;
-    const TDSkillEffect& Effect() const;
+    BaseEntity& Caster() const { return Require(m_caster); }
+    const TDSkill& SkillLo() const { return Require(m_tdSkill); }
+    const TDSkillEffect& Effect() const { return Require(m_normalSkillEffect); }
 
     Fix64 CasterAttribute(int attributeType) const;
+    /// The attack power of one hit, with and without a trace point. Both may draw the critical chance.
+    Fix64 RollAttackPower(const TDSkillEffect* effectLo) const;
+    Fix64 RollUntracedAttackPower(const TDSkillEffect* effectLo) const;
     /// Whether the skill casts without a target too.
     bool IsIdling() const;
 
@@ -133,22 +137,46 @@ protected:
     /// What each further repetition adds to a cast: one logic frame, rounded up.
     static constexpr int RepetitionMs = 67;
 
+    struct RowSpan {
+        int first;
+        int last;
+    };
+    /// A row and those of its two neighbours that lie on the grid.
+    static RowSpan RowsAround(int row);
+
     /// Sets `m_useCount` from the effect row and its use-count parameter.
     void RollUseCount();
     /// Replaces the cast records and starts the timeline unless the cast failed. Returns true when it failed.
     bool Cast();
     void BeginTimeline();
     void MarkStarted(int targetGuid);
+    void MarkEnded();
+    /// The row's start time, or zero for a cast of several uses.
+    Fix64 FirstPoint() const;
+    /// What the repetitions after the first add to the cast.
+    Fix64 RepetitionTime() const;
+    /// Harm at the row's start time, the end its end time later, whatever the use count.
+    void StartPlainTimeline(int targetGuid);
+    /// The same for one use. With several, the harm phase begins at once, and the cast lasts `spacedUses` start times
+    /// plus the end time.
+    void StartSpacedTimeline(int targetGuid, int spacedUses);
+    /// Adds the frame to a spacing clock, and tells whether that has reached the row's start time.
+    bool IsUseDue(Fix64& timeUp, Fix64 deltaTime) const;
+    /// The effect's own time between uses: 200 when not given, but 0 for an effect without any parameter.
+    Fix64 ConfiguredSpacing() const;
+    /// Sets the cool time, and the time to the next cast back to the row's initial one.
+    void RestartCoolDown(Fix64 coolTime);
     /// Puts the first point and the harm point at `harmPoint`.
     void SetTimeline(Fix64 harmPoint, Fix64 endPoint);
     /// Cools for the row's time, but never for less than the cast takes.
     void CoolAtLeastTheCast();
-    void EndCast();
+    /// One frame of the timeline. Returns true when the harm phase is due in it.
+    bool AdvanceTimeline(Fix64 deltaTime);
 
-    /// Selects targets and makes the records of all repetitions; null without a target, unless idling.
-    TDSkillDataVo* CastOnTargets(const TDSkillEffect* effectLo);
-    /// The attack power of one hit; draws the critical chance.
-    Fix64 RollAttackPower(const TDSkillEffect* effectLo) const;
+    /// The records of all repetitions for `targetlist`; null when it is empty, unless the skill is idling.
+    TDSkillDataVo* CreateRecords(const TDSkillEffect* effectLo);
+    /// A record without attack power that names the caster as its target.
+    TDSkillHarmVo* CreateHitOnCaster(const TDSkillEffect& effect) const;
     void ApplyRepetitions();
     void ShowActionEffect() const;
     /// Returns the data record with the effect records it lists, except the one given.
@@ -157,6 +185,7 @@ protected:
 private:
     const TDSkillEffect* ReplaceByGrade(const FieldList& rule, int targetGrade, const TDSkillEffect* origEffectLo,
                                         BaseEntity* targetEntity);
+    void EndCast();
     void ReleaseRecords();
 };
 

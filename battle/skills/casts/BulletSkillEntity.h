@@ -28,8 +28,7 @@ protected:
     /// time, which then drops by `spacing`. Returns true when it fired the last of several shots.
     bool FireShots(Fix64 deltaTime, Fix64 spacing);
     void FireAll();
-    /// Several shots start in the first frame; a single one waits for the row's start time.
-    void StartShotTimeline(int targetGuid, Fix64 multiShotTime);
+    void FireBullet(int bulletId, TDSkillHarmVo* vo);
     /// A harm record with the standard arc height.
     TDSkillHarmVo* CreateShot(const TDSkillEffect* effectLo, BaseEntity* targetEntity, Fix64 attack);
 
@@ -37,6 +36,8 @@ protected:
     BaseEntity* LivingShooter(const TDSkillHarmVo* vo, std::string_view deadMessage) const;
     /// A pooled, uninitialised bullet of the record's first derived id; null when that id has no rows.
     BaseBullet* TakeBullet(const TDSkillHarmVo& vo) const;
+    /// Initialises such a bullet with a copy of the record and adds it to the battle.
+    void Launch(BaseBullet& bullet, const TDSkillHarmVo& vo, FixVector2 offset, Fix64 row) const;
 };
 
 }  // namespace zorva::battle

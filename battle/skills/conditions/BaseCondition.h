@@ -7,6 +7,7 @@ namespace zorva::battle {
 
 class BaseEntity;
 class BaseSkill;
+class FieldList;
 
 /// A trigger that makes its unit cast a skill on its own. Not pooled: the battle owns it, and its unit lists it.
 class BaseCondition {
@@ -30,6 +31,8 @@ public:
     bool IsReady() const { return m_isReady; }
 
 protected:
+    /// Stores the owner and reads "type_loop"; returns all fields.
+    const FieldList& ParseHead(BaseEntity* entity, std::string_view str);
     /// The skill of row `m_skillId`, set up for the owner; logs and gives null when there is no such row.
     BaseSkill* CreateSkill() const;
 

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include "fixmath/Fix64.h"
 
 namespace zorva::battle {
 
 class BaseEntity;
 class TDBattleData;
-class TDSkillEffect;
+struct TDSkillEffect;
 class TDSkillHarmVo;
 
 /// What a target sets against a hit.
@@ -18,6 +19,9 @@ struct Defence {
 
 /// The arithmetic of attack and damage. It writes no trace points of its own.
 namespace CalculateAttrUtils {
+
+/// The number in a text column, parsed once per battle; nothing when it is not a number.
+std::optional<Fix64> CachedNumber(std::string_view column);
 
 /// Attack power after the critical hit (which may draw), the level's pattern bonus and the harm bonus.
 Fix64 CalAttrAttack(Fix64 attack, Fix64 harmPct, const TDSkillEffect* effectlo, TDBattleData* battle);

@@ -44,6 +44,10 @@ public:
     void SetState(int targetGuid) override;
     TDSkillDataVo* UseSkill(const TDSkillEffect* effectLo) override;
 
+protected:
+    /// The harm point comes `windUp` milliseconds after the first point; `extra` lengthens the cast.
+    void StartWoundUpTimeline(int targetGuid, Fix64 firstPoint, int windUp, Fix64 extra);
+
 private:
     SelectorInfo* _selector = nullptr;
 };

@@ -4,9 +4,8 @@
 
 namespace zorva::battle {
 
-class TDHero;
-class TDHeroAttribute;
 class UangEntity;
+struct UnitRows;
 
 /// The shield plant's skill: it puts up a shield unit, or refills the one that still stands.
 class UangSkillEntity final : public BaseSkill {
@@ -17,7 +16,7 @@ public:
 
 private:
     void RaiseShield(UangEntity& plant);
-    void CreateShield(UangEntity& plant, const TDHero& shieldRow, const TDHeroAttribute& shieldBody);
+    void CreateShield(UangEntity& plant, const UnitRows& shieldRows);
 
     Fix64 m_maxAddShieldValue;
 };

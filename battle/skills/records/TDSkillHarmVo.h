@@ -7,9 +7,9 @@
 namespace zorva::battle {
 
 class EffectParamTable;
-class TDHero;
-class TDSkill;
-class TDSkillEffect;
+struct TDHero;
+struct TDSkill;
+struct TDSkillEffect;
 
 /// The plain values of a hit, apart so that a reset restores them all at once.
 struct HarmValues {

@@ -8,7 +8,7 @@ class BaseEntity;
 class BaseSkill;
 class SelectorInfo;
 class TDBattleData;
-class TDSkill;
+struct TDSkill;
 class UnitList;
 
 /// The ready-made selections. Those that return a SelectorInfo take it from the pool for the caller, and do not run it.

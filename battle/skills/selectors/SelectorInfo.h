@@ -8,8 +8,8 @@
 namespace zorva::battle {
 
 class FieldList;
-class ISelector;
 class TDGrid;
+struct ISelector;
 
 /// The parameters of a selection's steps: one set per step kind, so a kind used twice runs with its last ones.
 struct SelectorParams {

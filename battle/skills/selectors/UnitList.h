@@ -16,6 +16,7 @@ public:
 
     int size() const { return static_cast<int>(units.size()); }
     bool empty() const { return units.empty(); }
+    BaseEntity*& operator[](int index) { return units[index]; }
     BaseEntity* operator[](int index) const { return units[index]; }
     auto begin() { return units.begin(); }
     auto end() { return units.end(); }

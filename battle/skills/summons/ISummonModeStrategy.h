@@ -8,7 +8,7 @@ namespace zorva::battle {
 
 class MoveEntity;
 
-/// How a summoned zombie enters the field. Owned by that zombie.
+/// How a summoned zombie enters the field. Owned by the battle.
 class ISummonModeStrategy {
 public:
     virtual ~ISummonModeStrategy() = default;

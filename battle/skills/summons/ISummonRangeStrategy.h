@@ -4,7 +4,7 @@
 
 namespace zorva::battle {
 
-/// Decides where summoned units appear. Owned by its summon strategy.
+/// Decides where summoned units appear. Owned by the battle.
 class ISummonRangeStrategy {
 public:
     virtual ~ISummonRangeStrategy() = default;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
 
 namespace zorva::battle {
@@ -26,11 +25,11 @@ constexpr int Stand = 3;
 constexpr int NormalZombie = 4;  ///< An ordinary zombie on a cell, without an entry movement.
 }  // namespace SummonModeType
 
-/// Both give null for an unknown number.
+/// The battle owns what these make. Both give null for an unknown number.
 namespace SummonStrategyFactory {
 
-std::unique_ptr<ISummonRangeStrategy> GetSummonRangeStrategy(int type, std::string_view rangeParam, BaseEntity* entity);
-std::unique_ptr<ISummonModeStrategy> GetSummonModeStrategy(int type, SubZombieEntity* entity);
+ISummonRangeStrategy* GetSummonRangeStrategy(int type, std::string_view rangeParam, BaseEntity* entity);
+ISummonModeStrategy* GetSummonModeStrategy(int type, SubZombieEntity* entity);
 
 }  // namespace SummonStrategyFactory
 

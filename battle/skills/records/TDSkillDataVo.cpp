@@ -1,0 +1,16 @@
+#include "battle/skills/records/TDSkillDataVo.h"
+
+#include "@TDPoolManager.h"
+
+namespace zorva::battle {
+
+TDSkillDataVo* TDSkillDataVo::Take() {
+    return battle::Take<TDSkillDataVo>(PoolKey::TDSKILLDATAVO);
+}
+
+void TDSkillDataVo::OnPoolReset() {
+    fireFail = false;
+    harmVos.clear();
+}
+
+}  // namespace zorva::battle

@@ -1,0 +1,35 @@
+#include "battle/skills/selectors/SelectorInfo.h"
+
+#include "@TDPoolManager.h"
+#include "@Trace.h"
+#include "@SelectorSteps.h"
+
+namespace zorva::battle {
+
+SelectorInfo* SelectorInfo::Take() {
+    return battle::Take<SelectorInfo>(PoolKey::SelectorInfo);
+}
+
+void SelectorInfo::Add(SelectorParseType selectorKey) {
+    Trace(TraceId::SelectorInfo_Add, selectorKey);
+    List.push_back(&ISelector::Of(static_cast<int>(selectorKey)));
+}
+
+void SelectorInfo::Parse() {
+    Trace(TraceId::SelectorInfo_Parse);
+    listGrid.clear();
+    listEntity.clear();
+    for (const ISelector* step : List) step->Do(*this);
+}
+
+void SelectorInfo::OnPoolReset() {
+    Trace(TraceId::SelectorInfo_OnPoolReset);
+    static_cast<SelectorParams&>(*this) = {};
+    listGrid.clear();
+    listEntity.clear();
+    List.clear();
+    source = nullptr;
+    posTypeAry = checkSide = 0;
+}
+
+}  // namespace zorva::battle
