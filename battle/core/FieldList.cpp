@@ -1,8 +1,8 @@
 #include "battle/core/FieldList.h"
 
-#include "@Errors.h"
-#include "@Numbers.h"
-#include "@Text.h"
+#include "base/Errors.h"
+#include "base/Numbers.h"
+#include "base/Text.h"
 
 namespace zorva::battle {
 

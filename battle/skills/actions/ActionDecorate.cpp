@@ -1,14 +1,14 @@
 #include "battle/skills/actions/ActionDecorate.h"
 
-#include "@ConfigRecords.h"
-#include "@FieldList.h"
-#include "@TDBattleData.h"
-#include "@Trace.h"
-#include "@ActionUtil.h"
-#include "@SkillAction.h"
-#include "@SelectorInfo.h"
-#include "@SelectorParser.h"
-#include "@BaseEntity.h"
+#include "battle/core/ConfigRecords.h"
+#include "battle/core/FieldList.h"
+#include "battle/core/TDBattleData.h"
+#include "battle/core/Trace.h"
+#include "battle/skills/actions/ActionUtil.h"
+#include "battle/skills/casts/SkillAction.h"
+#include "battle/skills/selectors/SelectorInfo.h"
+#include "battle/skills/selectors/SelectorParser.h"
+#include "battle/units/base/BaseEntity.h"
 
 namespace zorva::battle {
 

@@ -2,12 +2,12 @@
 
 #include <array>
 #include <map>
-#include "@BattleContext.h"
-#include "@ConfigRecords.h"
-#include "@FieldList.h"
-#include "@TDBattleData.h"
-#include "@TDBattleLog.h"
-#include "@ActionBase.h"
+#include "battle/core/BattleContext.h"
+#include "battle/core/ConfigRecords.h"
+#include "battle/core/FieldList.h"
+#include "battle/core/TDBattleData.h"
+#include "battle/core/TDBattleLog.h"
+#include "battle/skills/actions/ActionBase.h"
 
 namespace zorva::battle {
 

@@ -1,15 +1,15 @@
 #include "battle/skills/actions/BulletActions.h"
 
-#include "@ConfigRecords.h"
-#include "@FieldList.h"
-#include "@TDBattleData.h"
-#include "@TDGridManager.h"
-#include "@ActionUtil.h"
-#include "@DirectionBullet.h"
-#include "@LobbedBullets.h"
-#include "@SkillAction.h"
-#include "@DoHarmReport.h"
-#include "@TDSkillHarmVo.h"
+#include "battle/core/ConfigRecords.h"
+#include "battle/core/FieldList.h"
+#include "battle/core/TDBattleData.h"
+#include "battle/core/TDGridManager.h"
+#include "battle/skills/actions/ActionUtil.h"
+#include "battle/skills/bullets/DirectionBullet.h"
+#include "battle/skills/bullets/LobbedBullets.h"
+#include "battle/skills/casts/SkillAction.h"
+#include "battle/skills/harm/DoHarmReport.h"
+#include "battle/skills/records/TDSkillHarmVo.h"
 
 namespace zorva::battle {
 

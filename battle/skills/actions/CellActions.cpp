@@ -1,12 +1,12 @@
 #include "battle/skills/actions/CellActions.h"
 
 #include <algorithm>
-#include "@FieldList.h"
-#include "@TaskCommandManager.h"
-#include "@TDBattleData.h"
-#include "@TDGridManager.h"
-#include "@SkillAction.h"
-#include "@BaseEntity.h"
+#include "battle/core/FieldList.h"
+#include "battle/core/TaskCommandManager.h"
+#include "battle/core/TDBattleData.h"
+#include "battle/core/TDGridManager.h"
+#include "battle/skills/casts/SkillAction.h"
+#include "battle/units/base/BaseEntity.h"
 
 namespace zorva::battle {
 

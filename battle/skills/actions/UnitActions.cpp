@@ -2,17 +2,17 @@
 
 #include <algorithm>
 #include <array>
-#include "@ConfigRecords.h"
-#include "@FieldList.h"
-#include "@TDBattleData.h"
-#include "@Trace.h"
-#include "@ActionUtil.h"
-#include "@BaseBullet.h"
-#include "@SkillAction.h"
-#include "@DoHarmReport.h"
-#include "@SelectorParser.h"
-#include "@HoneyEntity.h"
-#include "@ComFSM.h"
+#include "battle/core/ConfigRecords.h"
+#include "battle/core/FieldList.h"
+#include "battle/core/TDBattleData.h"
+#include "battle/core/Trace.h"
+#include "battle/skills/actions/ActionUtil.h"
+#include "battle/skills/bullets/BaseBullet.h"
+#include "battle/skills/casts/SkillAction.h"
+#include "battle/skills/harm/DoHarmReport.h"
+#include "battle/skills/selectors/SelectorParser.h"
+#include "battle/units/collectables/HoneyEntity.h"
+#include "battle/units/components/ComFSM.h"
 
 namespace zorva::battle {
 

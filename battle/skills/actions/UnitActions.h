@@ -1,6 +1,6 @@
 #pragma once
 
-#include "@OrderedMap.h"
+#include "base/OrderedMap.h"
 #include <string_view>
 #include <vector>
 #include "battle/skills/actions/ActionBase.h"

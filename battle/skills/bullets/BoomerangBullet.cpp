@@ -1,13 +1,13 @@
 #include "battle/skills/bullets/BoomerangBullet.h"
 
-#include "@ConfigRecords.h"
-#include "@TaskCommandManager.h"
-#include "@TDBattleData.h"
-#include "@TDBattleLog.h"
-#include "@Trace.h"
-#include "@EffectParamTable.h"
-#include "@DoHarmReport.h"
-#include "@TDSkillHarmVo.h"
+#include "battle/core/ConfigRecords.h"
+#include "battle/core/TaskCommandManager.h"
+#include "battle/core/TDBattleData.h"
+#include "battle/core/TDBattleLog.h"
+#include "battle/core/Trace.h"
+#include "battle/skills/effects/EffectParamTable.h"
+#include "battle/skills/harm/DoHarmReport.h"
+#include "battle/skills/records/TDSkillHarmVo.h"
 
 namespace zorva::battle {
 

@@ -1,10 +1,10 @@
 #include "battle/skills/bullets/DirectionBullet.h"
 
-#include "@ConfigRecords.h"
-#include "@Trace.h"
-#include "@TDSkillHarmVo.h"
-#include "@SelectorInfo.h"
-#include "@SelectorParser.h"
+#include "battle/core/ConfigRecords.h"
+#include "battle/core/Trace.h"
+#include "battle/skills/records/TDSkillHarmVo.h"
+#include "battle/skills/selectors/SelectorInfo.h"
+#include "battle/skills/selectors/SelectorParser.h"
 
 namespace zorva::battle {
 

@@ -1,9 +1,9 @@
 #include "battle/skills/bullets/PushBullet.h"
 
-#include "@TDBattleData.h"
-#include "@TDGridManager.h"
-#include "@DoHarmReport.h"
-#include "@TDSkillHarmVo.h"
+#include "battle/core/TDBattleData.h"
+#include "battle/core/TDGridManager.h"
+#include "battle/skills/harm/DoHarmReport.h"
+#include "battle/skills/records/TDSkillHarmVo.h"
 
 namespace zorva::battle {
 

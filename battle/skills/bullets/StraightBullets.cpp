@@ -1,6 +1,6 @@
 #include "battle/skills/bullets/StraightBullets.h"
 
-#include "@Trace.h"
+#include "battle/core/Trace.h"
 
 namespace zorva::battle {
 

@@ -4,7 +4,7 @@
 #include <vector>
 #include "battle/units/base/BaseLivingObject.h"
 #include "fixmath/Fix64.h"
-#include "@Errors.h"
+#include "base/Errors.h"
 
 namespace zorva::battle {
 

@@ -1,15 +1,15 @@
 #include "battle/skills/casts/BulletSkillEntity.h"
 
-#include "@ConfigRecords.h"
-#include "@TDBattleData.h"
-#include "@TDBattleLog.h"
-#include "@Trace.h"
-#include "@BaseBullet.h"
-#include "@DoHarmReport.h"
-#include "@TDSkillDataVo.h"
-#include "@TDSkillEffectVo.h"
-#include "@TDSkillHarmVo.h"
-#include "@Fix64MagicNumber.h"
+#include "battle/core/ConfigRecords.h"
+#include "battle/core/TDBattleData.h"
+#include "battle/core/TDBattleLog.h"
+#include "battle/core/Trace.h"
+#include "battle/skills/bullets/BaseBullet.h"
+#include "battle/skills/harm/DoHarmReport.h"
+#include "battle/skills/records/TDSkillDataVo.h"
+#include "battle/skills/records/TDSkillEffectVo.h"
+#include "battle/skills/records/TDSkillHarmVo.h"
+#include "fixmath/Fix64MagicNumber.h"
 
 namespace zorva::battle {
 

@@ -1,11 +1,11 @@
 #include "battle/skills/casts/SkillAction.h"
 
 #include <algorithm>
-#include "@Trace.h"
-#include "@ActionBase.h"
-#include "@ActionUtil.h"
-#include "@TDSkillDataVo.h"
-#include "@SelectorInfo.h"
+#include "battle/core/Trace.h"
+#include "battle/skills/actions/ActionBase.h"
+#include "battle/skills/actions/ActionUtil.h"
+#include "battle/skills/records/TDSkillDataVo.h"
+#include "battle/skills/selectors/SelectorInfo.h"
 
 namespace zorva::battle {
 

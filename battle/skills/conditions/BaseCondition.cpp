@@ -1,11 +1,11 @@
 #include "battle/skills/conditions/BaseCondition.h"
 
-#include "@FieldList.h"
-#include "@TDBattleData.h"
-#include "@TDBattleLog.h"
-#include "@TDDataManager.h"
-#include "@BaseSkill.h"
-#include "@BaseEntity.h"
+#include "battle/core/FieldList.h"
+#include "battle/core/TDBattleData.h"
+#include "battle/core/TDBattleLog.h"
+#include "battle/core/TDDataManager.h"
+#include "battle/skills/casts/BaseSkill.h"
+#include "battle/units/base/BaseEntity.h"
 
 namespace zorva::battle {
 

@@ -1,8 +1,8 @@
 #include "battle/skills/conditions/ClickCondition.h"
 
-#include "@Trace.h"
-#include "@BaseSkill.h"
-#include "@BaseEntity.h"
+#include "battle/core/Trace.h"
+#include "battle/skills/casts/BaseSkill.h"
+#include "battle/units/base/BaseEntity.h"
 
 namespace zorva::battle {
 

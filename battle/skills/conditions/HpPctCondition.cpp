@@ -1,9 +1,9 @@
 #include "battle/skills/conditions/HpPctCondition.h"
 
-#include "@FieldList.h"
-#include "@Trace.h"
-#include "@BaseSkill.h"
-#include "@BaseEntity.h"
+#include "battle/core/FieldList.h"
+#include "battle/core/Trace.h"
+#include "battle/skills/casts/BaseSkill.h"
+#include "battle/units/base/BaseEntity.h"
 
 namespace zorva::battle {
 

@@ -1,16 +1,16 @@
 #include "battle/skills/effects/EffectParamParseUtils.h"
 
-#include "@BattleContext.h"
-#include "@TDBattleData.h"
-#include "@TDBattleLog.h"
-#include "@TDDataManager.h"
-#include "@XRandomUtil.h"
-#include "@LobbedBullets.h"
-#include "@EffectParamTable.h"
-#include "@DoHarmReport.h"
-#include "@TDSkillHarmVo.h"
-#include "@AttackSelector.h"
-#include "@BaseAttribute.h"
+#include "battle/core/BattleContext.h"
+#include "battle/core/TDBattleData.h"
+#include "battle/core/TDBattleLog.h"
+#include "battle/core/TDDataManager.h"
+#include "battle/core/XRandomUtil.h"
+#include "battle/skills/bullets/LobbedBullets.h"
+#include "battle/skills/effects/EffectParamTable.h"
+#include "battle/skills/harm/DoHarmReport.h"
+#include "battle/skills/records/TDSkillHarmVo.h"
+#include "battle/skills/selectors/AttackSelector.h"
+#include "battle/units/attributes/BaseAttribute.h"
 
 namespace zorva::battle {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "@AttributeTable.h"
-#include "@Fix64.h"
+#include "battle/core/AttributeTable.h"
+#include "fixmath/Fix64.h"
 
 namespace zorva::battle {
 

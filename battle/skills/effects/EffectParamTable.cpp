@@ -1,7 +1,7 @@
 #include "battle/skills/effects/EffectParamTable.h"
 
-#include "@BattleConstants.h"
-#include "@Text.h"
+#include "battle/core/BattleConstants.h"
+#include "base/Text.h"
 
 namespace zorva::battle {
 

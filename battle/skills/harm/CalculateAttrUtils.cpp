@@ -1,14 +1,14 @@
 #include "battle/skills/harm/CalculateAttrUtils.h"
 
-#include "@ConfigRecords.h"
-#include "@FieldList.h"
-#include "@TDBattleData.h"
-#include "@TDBattleInitReport.h"
-#include "@TDBattleLog.h"
-#include "@XRandomUtil.h"
-#include "@TDSkillHarmVo.h"
-#include "@BaseAttribute.h"
-#include "@BaseEntity.h"
+#include "battle/core/ConfigRecords.h"
+#include "battle/core/FieldList.h"
+#include "battle/core/TDBattleData.h"
+#include "battle/core/TDBattleInitReport.h"
+#include "battle/core/TDBattleLog.h"
+#include "battle/core/XRandomUtil.h"
+#include "battle/skills/records/TDSkillHarmVo.h"
+#include "battle/units/attributes/BaseAttribute.h"
+#include "battle/units/base/BaseEntity.h"
 
 namespace zorva::battle {
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <optional>
-#include "@FieldList.h"
-#include "@TDBattleData.h"
-#include "@TDDataManager.h"
-#include "@TDGridManager.h"
-#include "@MoveEntity.h"
-#include "@BaseBuff.h"
-#include "@ZombieEntity.h"
-#include "@Fix64MagicNumber.h"
+#include "battle/core/FieldList.h"
+#include "battle/core/TDBattleData.h"
+#include "battle/core/TDDataManager.h"
+#include "battle/core/TDGridManager.h"
+#include "battle/units/base/MoveEntity.h"
+#include "battle/units/buffs/BaseBuff.h"
+#include "battle/units/zombies/ZombieEntity.h"
+#include "fixmath/Fix64MagicNumber.h"
 
 namespace zorva::battle {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "@BaseFlyState.h"
+#include "battle/units/displacement/BaseFlyState.h"
 
 namespace zorva::battle {
 

@@ -1,8 +1,8 @@
 #include "battle/skills/movement/MoveStrategies.h"
 
-#include "@TDBattleData.h"
-#include "@Trace.h"
-#include "@MoveEntity.h"
+#include "battle/core/TDBattleData.h"
+#include "battle/core/Trace.h"
+#include "battle/units/base/MoveEntity.h"
 
 namespace zorva::battle {
 

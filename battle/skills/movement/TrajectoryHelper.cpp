@@ -1,6 +1,6 @@
 #include "battle/skills/movement/TrajectoryHelper.h"
 
-#include "@Fix64MagicNumber.h"
+#include "fixmath/Fix64MagicNumber.h"
 
 namespace zorva::battle {
 

@@ -1,12 +1,12 @@
 #include "battle/skills/plants/AntSkills.h"
 
-#include "@ConfigRecords.h"
-#include "@TDBattleData.h"
-#include "@TDGridManager.h"
-#include "@XRandomUtil.h"
-#include "@DoHarmReport.h"
-#include "@TDSkillEffectVo.h"
-#include "@BaseEntity.h"
+#include "battle/core/ConfigRecords.h"
+#include "battle/core/TDBattleData.h"
+#include "battle/core/TDGridManager.h"
+#include "battle/core/XRandomUtil.h"
+#include "battle/skills/harm/DoHarmReport.h"
+#include "battle/skills/records/TDSkillEffectVo.h"
+#include "battle/units/base/BaseEntity.h"
 
 namespace zorva::battle {
 

@@ -1,10 +1,10 @@
 #include "battle/skills/plants/AntlionSkill.h"
 
-#include "@ConfigRecords.h"
-#include "@Trace.h"
-#include "@EffectParamTable.h"
-#include "@BaseAttribute.h"
-#include "@BaseEntity.h"
+#include "battle/core/ConfigRecords.h"
+#include "battle/core/Trace.h"
+#include "battle/skills/effects/EffectParamTable.h"
+#include "battle/units/attributes/BaseAttribute.h"
+#include "battle/units/base/BaseEntity.h"
 
 namespace zorva::battle {
 

@@ -1,8 +1,8 @@
 #include "battle/skills/plants/LurkerBigSkillEntity_B.h"
 
-#include "@ConfigRecords.h"
-#include "@Trace.h"
-#include "@TDSkillDataVo.h"
+#include "battle/core/ConfigRecords.h"
+#include "battle/core/Trace.h"
+#include "battle/skills/records/TDSkillDataVo.h"
 
 namespace zorva::battle {
 

@@ -1,14 +1,14 @@
 #include "battle/skills/plants/MothSkills.h"
 
 #include <algorithm>
-#include "@TDBattleData.h"
-#include "@TDDataManager.h"
-#include "@Trace.h"
-#include "@EffectParamTable.h"
-#include "@TDSkillDataVo.h"
-#include "@SelectorSteps.h"
-#include "@BaseAttribute.h"
-#include "@PlantKinds.h"
+#include "battle/core/TDBattleData.h"
+#include "battle/core/TDDataManager.h"
+#include "battle/core/Trace.h"
+#include "battle/skills/effects/EffectParamTable.h"
+#include "battle/skills/records/TDSkillDataVo.h"
+#include "battle/skills/selectors/SelectorSteps.h"
+#include "battle/units/attributes/BaseAttribute.h"
+#include "battle/units/plants/PlantKinds.h"
 
 namespace zorva::battle {
 

@@ -1,19 +1,19 @@
 #include "battle/skills/plants/OneShotSkills.h"
 
 #include <algorithm>
-#include "@Numbers.h"
-#include "@ConfigRecords.h"
-#include "@TDBattleData.h"
-#include "@TDGridManager.h"
-#include "@XRandomUtil.h"
-#include "@EffectParamTable.h"
-#include "@DoHarmReport.h"
-#include "@TDSkillEffectVo.h"
-#include "@TDSkillHarmVo.h"
-#include "@AttackPosType.h"
-#include "@SelectorInfo.h"
-#include "@AttributeType.h"
-#include "@BaseEntity.h"
+#include "base/Numbers.h"
+#include "battle/core/ConfigRecords.h"
+#include "battle/core/TDBattleData.h"
+#include "battle/core/TDGridManager.h"
+#include "battle/core/XRandomUtil.h"
+#include "battle/skills/effects/EffectParamTable.h"
+#include "battle/skills/harm/DoHarmReport.h"
+#include "battle/skills/records/TDSkillEffectVo.h"
+#include "battle/skills/records/TDSkillHarmVo.h"
+#include "battle/skills/selectors/AttackPosType.h"
+#include "battle/skills/selectors/SelectorInfo.h"
+#include "battle/units/attributes/AttributeType.h"
+#include "battle/units/base/BaseEntity.h"
 
 namespace zorva::battle {
 

@@ -1,13 +1,13 @@
 #include "battle/skills/plants/TreehopperDieSkill.h"
 
-#include "@ConfigRecords.h"
-#include "@TDBattleData.h"
-#include "@Trace.h"
-#include "@XRandomUtil.h"
-#include "@EffectParamTable.h"
-#include "@TDSkillDataVo.h"
-#include "@SelectorInfo.h"
-#include "@BaseEntity.h"
+#include "battle/core/ConfigRecords.h"
+#include "battle/core/TDBattleData.h"
+#include "battle/core/Trace.h"
+#include "battle/core/XRandomUtil.h"
+#include "battle/skills/effects/EffectParamTable.h"
+#include "battle/skills/records/TDSkillDataVo.h"
+#include "battle/skills/selectors/SelectorInfo.h"
+#include "battle/units/base/BaseEntity.h"
 
 namespace zorva::battle {
 

@@ -1,13 +1,13 @@
 #include "battle/skills/plants/VolleySkills.h"
 
-#include "@ConfigRecords.h"
-#include "@TDBattleData.h"
-#include "@TDBattleLog.h"
-#include "@Trace.h"
-#include "@XRandomUtil.h"
-#include "@BaseBullet.h"
-#include "@EffectParamTable.h"
-#include "@TDSkillHarmVo.h"
+#include "battle/core/ConfigRecords.h"
+#include "battle/core/TDBattleData.h"
+#include "battle/core/TDBattleLog.h"
+#include "battle/core/Trace.h"
+#include "battle/core/XRandomUtil.h"
+#include "battle/skills/bullets/BaseBullet.h"
+#include "battle/skills/effects/EffectParamTable.h"
+#include "battle/skills/records/TDSkillHarmVo.h"
 
 namespace zorva::battle {
 

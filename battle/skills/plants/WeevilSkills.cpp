@@ -1,14 +1,14 @@
 #include "battle/skills/plants/WeevilSkills.h"
 
-#include "@ConfigRecords.h"
-#include "@TDBattleData.h"
-#include "@Trace.h"
-#include "@XRandomUtil.h"
-#include "@TDSkillDataVo.h"
-#include "@TDSkillEffectVo.h"
-#include "@TDSkillHarmVo.h"
-#include "@BaseEntity.h"
-#include "@BaseInjuredState.h"
+#include "battle/core/ConfigRecords.h"
+#include "battle/core/TDBattleData.h"
+#include "battle/core/Trace.h"
+#include "battle/core/XRandomUtil.h"
+#include "battle/skills/records/TDSkillDataVo.h"
+#include "battle/skills/records/TDSkillEffectVo.h"
+#include "battle/skills/records/TDSkillHarmVo.h"
+#include "battle/units/base/BaseEntity.h"
+#include "battle/units/injury/BaseInjuredState.h"
 
 namespace zorva::battle {
 

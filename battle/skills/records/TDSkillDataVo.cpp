@@ -1,6 +1,6 @@
 #include "battle/skills/records/TDSkillDataVo.h"
 
-#include "@TDPoolManager.h"
+#include "battle/core/TDPoolManager.h"
 
 namespace zorva::battle {
 

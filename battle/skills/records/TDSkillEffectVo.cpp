@@ -1,7 +1,7 @@
 #include "battle/skills/records/TDSkillEffectVo.h"
 
-#include "@TDPoolManager.h"
-#include "@TDSkillHarmVo.h"
+#include "battle/core/TDPoolManager.h"
+#include "battle/skills/records/TDSkillHarmVo.h"
 
 namespace zorva::battle {
 

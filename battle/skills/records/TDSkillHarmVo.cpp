@@ -1,7 +1,7 @@
 #include "battle/skills/records/TDSkillHarmVo.h"
 
-#include "@ConfigRecords.h"
-#include "@TDPoolManager.h"
+#include "battle/core/ConfigRecords.h"
+#include "battle/core/TDPoolManager.h"
 
 namespace zorva::battle {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "@TDDataManager.h"
+#include "battle/core/TDDataManager.h"
 
 namespace zorva::battle {
 

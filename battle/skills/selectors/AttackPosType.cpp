@@ -1,6 +1,6 @@
 #include "battle/skills/selectors/AttackPosType.h"
 
-#include "@Errors.h"
+#include "base/Errors.h"
 
 namespace zorva::battle {
 

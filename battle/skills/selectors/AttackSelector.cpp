@@ -1,13 +1,13 @@
 #include "battle/skills/selectors/AttackSelector.h"
 
 #include <initializer_list>
-#include "@ConfigRecords.h"
-#include "@TDBattleData.h"
-#include "@BaseSkill.h"
-#include "@SelectorInfo.h"
-#include "@SelectorParser.h"
-#include "@SelectorSteps.h"
-#include "@BaseEntity.h"
+#include "battle/core/ConfigRecords.h"
+#include "battle/core/TDBattleData.h"
+#include "battle/skills/casts/BaseSkill.h"
+#include "battle/skills/selectors/SelectorInfo.h"
+#include "battle/skills/selectors/SelectorParser.h"
+#include "battle/skills/selectors/SelectorSteps.h"
+#include "battle/units/base/BaseEntity.h"
 
 namespace zorva::battle {
 

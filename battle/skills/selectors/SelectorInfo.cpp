@@ -1,8 +1,8 @@
 #include "battle/skills/selectors/SelectorInfo.h"
 
-#include "@TDPoolManager.h"
-#include "@Trace.h"
-#include "@SelectorSteps.h"
+#include "battle/core/TDPoolManager.h"
+#include "battle/core/Trace.h"
+#include "battle/skills/selectors/SelectorSteps.h"
 
 namespace zorva::battle {
 

@@ -1,10 +1,10 @@
 #include "battle/skills/selectors/SelectorParser.h"
 
-#include "@FieldList.h"
-#include "@TDBattleData.h"
-#include "@Trace.h"
-#include "@SelectorInfo.h"
-#include "@SelectorSteps.h"
+#include "battle/core/FieldList.h"
+#include "battle/core/TDBattleData.h"
+#include "battle/core/Trace.h"
+#include "battle/skills/selectors/SelectorInfo.h"
+#include "battle/skills/selectors/SelectorSteps.h"
 
 namespace zorva::battle {
 

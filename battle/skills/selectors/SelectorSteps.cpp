@@ -2,16 +2,16 @@
 
 #include <algorithm>
 #include <array>
-#include "@Numbers.h"
-#include "@BattleContext.h"
-#include "@FieldList.h"
-#include "@TDBattleData.h"
-#include "@TDGridManager.h"
-#include "@XRandomUtil.h"
-#include "@BaseBullet.h"
-#include "@AttackPosType.h"
-#include "@AttackSelector.h"
-#include "@SelectorInfo.h"
+#include "base/Numbers.h"
+#include "battle/core/BattleContext.h"
+#include "battle/core/FieldList.h"
+#include "battle/core/TDBattleData.h"
+#include "battle/core/TDGridManager.h"
+#include "battle/core/XRandomUtil.h"
+#include "battle/skills/bullets/BaseBullet.h"
+#include "battle/skills/selectors/AttackPosType.h"
+#include "battle/skills/selectors/AttackSelector.h"
+#include "battle/skills/selectors/SelectorInfo.h"
 
 namespace zorva::battle {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <vector>
-#include "@TraceId.h"
-#include "@SelectorTypes.h"
-#include "@UnitList.h"
+#include "battle/core/TraceId.h"
+#include "battle/skills/selectors/SelectorTypes.h"
+#include "battle/skills/selectors/UnitList.h"
 
 namespace zorva::battle {
 

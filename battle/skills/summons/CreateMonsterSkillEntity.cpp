@@ -1,16 +1,16 @@
 #include "battle/skills/summons/CreateMonsterSkillEntity.h"
 
-#include "@ConfigRecords.h"
-#include "@TaskCommandManager.h"
-#include "@TDBattleData.h"
-#include "@TDBattleLog.h"
-#include "@TDGridManager.h"
-#include "@Timer.h"
-#include "@EffectParamParseUtils.h"
-#include "@EffectParamTable.h"
-#include "@TDSkillDataVo.h"
-#include "@SummonStrategyFactory.h"
-#include "@SubZombieEntity.h"
+#include "battle/core/ConfigRecords.h"
+#include "battle/core/TaskCommandManager.h"
+#include "battle/core/TDBattleData.h"
+#include "battle/core/TDBattleLog.h"
+#include "battle/core/TDGridManager.h"
+#include "battle/core/Timer.h"
+#include "battle/skills/effects/EffectParamParseUtils.h"
+#include "battle/skills/effects/EffectParamTable.h"
+#include "battle/skills/records/TDSkillDataVo.h"
+#include "battle/skills/summons/SummonStrategyFactory.h"
+#include "battle/units/zombies/SubZombieEntity.h"
 
 namespace zorva::battle {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <vector>
-#include "@BaseSkill.h"
-#include "@CreateUnitInfo.h"
-#include "@SummonStrategy.h"
+#include "battle/skills/casts/BaseSkill.h"
+#include "battle/skills/summons/CreateUnitInfo.h"
+#include "battle/skills/summons/SummonStrategy.h"
 
 namespace zorva::battle {
 

@@ -1,13 +1,13 @@
 #include "battle/skills/summons/CreatePlantSkillEntity.h"
 
-#include "@ConfigRecords.h"
-#include "@TDBattleData.h"
-#include "@Trace.h"
-#include "@EffectParamParseUtils.h"
-#include "@EffectParamTable.h"
-#include "@TDSkillDataVo.h"
-#include "@AnimationKeys.h"
-#include "@FormicinaeEntity.h"
+#include "battle/core/ConfigRecords.h"
+#include "battle/core/TDBattleData.h"
+#include "battle/core/Trace.h"
+#include "battle/skills/effects/EffectParamParseUtils.h"
+#include "battle/skills/effects/EffectParamTable.h"
+#include "battle/skills/records/TDSkillDataVo.h"
+#include "battle/units/base/AnimationKeys.h"
+#include "battle/units/plants/FormicinaeEntity.h"
 
 namespace zorva::battle {
 

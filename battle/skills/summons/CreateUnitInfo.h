@@ -1,6 +1,6 @@
 #pragma once
 
-#include "@AttributeTable.h"
+#include "battle/core/AttributeTable.h"
 #include "fixmath/FixVector2.h"
 
 namespace zorva::battle {

@@ -1,12 +1,12 @@
 #include "battle/skills/summons/SummonRanges.h"
 
 #include <algorithm>
-#include "@Numbers.h"
-#include "@FieldList.h"
-#include "@TDBattleData.h"
-#include "@TDGridManager.h"
-#include "@XRandomUtil.h"
-#include "@BaseEntity.h"
+#include "base/Numbers.h"
+#include "battle/core/FieldList.h"
+#include "battle/core/TDBattleData.h"
+#include "battle/core/TDGridManager.h"
+#include "battle/core/XRandomUtil.h"
+#include "battle/units/base/BaseEntity.h"
 
 namespace zorva::battle {
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 #include <vector>
-#include "@TraceId.h"
-#include "@ISummonRangeStrategy.h"
+#include "battle/core/TraceId.h"
+#include "battle/skills/summons/ISummonRangeStrategy.h"
 
 namespace zorva::battle {
 

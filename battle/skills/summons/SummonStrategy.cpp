@@ -1,15 +1,15 @@
 #include "battle/skills/summons/SummonStrategy.h"
 
-#include "@Numbers.h"
-#include "@BattleContext.h"
-#include "@FieldList.h"
-#include "@TDBattleData.h"
-#include "@TDDataManager.h"
-#include "@XRandomUtil.h"
-#include "@ISummonRangeStrategy.h"
-#include "@SummonStrategyFactory.h"
-#include "@BaseAttribute.h"
-#include "@BaseEntity.h"
+#include "base/Numbers.h"
+#include "battle/core/BattleContext.h"
+#include "battle/core/FieldList.h"
+#include "battle/core/TDBattleData.h"
+#include "battle/core/TDDataManager.h"
+#include "battle/core/XRandomUtil.h"
+#include "battle/skills/summons/ISummonRangeStrategy.h"
+#include "battle/skills/summons/SummonStrategyFactory.h"
+#include "battle/units/attributes/BaseAttribute.h"
+#include "battle/units/base/BaseEntity.h"
 
 namespace zorva::battle {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <vector>
-#include "@AttributeTable.h"
-#include "@FixVector2.h"
+#include "battle/core/AttributeTable.h"
+#include "fixmath/FixVector2.h"
 
 namespace zorva::battle {
 

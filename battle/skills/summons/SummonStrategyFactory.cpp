@@ -1,9 +1,9 @@
 #include "battle/skills/summons/SummonStrategyFactory.h"
 
-#include "@BattleContext.h"
-#include "@SummonRanges.h"
-#include "@HorizontalRange.h"
-#include "@SummonModes.h"
+#include "battle/core/BattleContext.h"
+#include "battle/skills/summons/SummonRanges.h"
+#include "battle/units/summon/HorizontalRange.h"
+#include "battle/units/summon/SummonModes.h"
 
 namespace zorva::battle {
 

@@ -1,10 +1,10 @@
 #include "battle/skills/zombies/DashSkill.h"
 
-#include "@Trace.h"
-#include "@TDSkillDataVo.h"
-#include "@AttackSelector.h"
-#include "@SelectorInfo.h"
-#include "@BaseEntity.h"
+#include "battle/core/Trace.h"
+#include "battle/skills/records/TDSkillDataVo.h"
+#include "battle/skills/selectors/AttackSelector.h"
+#include "battle/skills/selectors/SelectorInfo.h"
+#include "battle/units/base/BaseEntity.h"
 
 namespace zorva::battle {
 

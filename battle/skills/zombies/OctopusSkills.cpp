@@ -1,11 +1,11 @@
 #include "battle/skills/zombies/OctopusSkills.h"
 
-#include "@TDBattleData.h"
-#include "@Trace.h"
-#include "@BaseBullet.h"
-#include "@EffectParamTable.h"
-#include "@TDSkillDataVo.h"
-#include "@UnitRows.h"
+#include "battle/core/TDBattleData.h"
+#include "battle/core/Trace.h"
+#include "battle/skills/bullets/BaseBullet.h"
+#include "battle/skills/effects/EffectParamTable.h"
+#include "battle/skills/records/TDSkillDataVo.h"
+#include "battle/skills/records/UnitRows.h"
 
 namespace zorva::battle {
 

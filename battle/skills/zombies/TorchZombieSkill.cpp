@@ -1,14 +1,14 @@
 #include "battle/skills/zombies/TorchZombieSkill.h"
 
-#include "@TDBattleData.h"
-#include "@Trace.h"
-#include "@EffectParamTable.h"
-#include "@DoHarmReport.h"
-#include "@TDSkillDataVo.h"
-#include "@TDSkillEffectVo.h"
-#include "@TDSkillHarmVo.h"
-#include "@AttributeType.h"
-#include "@BaseEntity.h"
+#include "battle/core/TDBattleData.h"
+#include "battle/core/Trace.h"
+#include "battle/skills/effects/EffectParamTable.h"
+#include "battle/skills/harm/DoHarmReport.h"
+#include "battle/skills/records/TDSkillDataVo.h"
+#include "battle/skills/records/TDSkillEffectVo.h"
+#include "battle/skills/records/TDSkillHarmVo.h"
+#include "battle/units/attributes/AttributeType.h"
+#include "battle/units/base/BaseEntity.h"
 
 namespace zorva::battle {
 

@@ -1,6 +1,6 @@
 #include "battle/skills/zombies/TuiCheGebulinSkill.h"
 
-#include "@Trace.h"
+#include "battle/core/Trace.h"
 
 namespace zorva::battle {
 
