@@ -65,9 +65,9 @@ bool IsFlying(const BaseEntity& unit) {
     return state && state->IsFlying;
 }
 
-std::string GuidListText(const std::vector<BaseEntity*>& units) {
+std::string GuidListText(const std::vector<int32_t>& guids) {
     std::string text = "-1";
-    for (const BaseEntity* unit : units) text += fmt::format("_{}", unit ? unit->Guid : -1);
+    for (const int32_t guid : guids) text += fmt::format("_{}", guid);
     return text;
 }
 
@@ -164,7 +164,7 @@ void UpdateFlipX(int32_t guid, bool isFlipX, TDTaskMgr* task) {
 }
 
 void PlayGlobalEffect(int32_t skillId, OptionalText effectId, FixVector2 position,
-                      const std::vector<BaseEntity*>* targets, TDTaskMgr* task) {
+                      const std::vector<int32_t>* targets, TDTaskMgr* task) {
     Command command(task, Op::PlayGlobalEffect);
     command.Set(Key::SkillID, skillId).Set(Key::SkillEffect, effectId).SetStart(position);
     if (targets && command.IsWanted()) command.Set(Key::TargetGUID, OptionalText(GuidListText(*targets)));

@@ -1,6 +1,5 @@
 #include "battle/skills/movement/ForcedMovement.h"
 
-#include <algorithm>
 #include <optional>
 #include "battle/core/FieldList.h"
 #include "battle/core/TDBattleData.h"
@@ -23,19 +22,6 @@ void SlideTo(ZombieEntity& zombie, Fix64 endX, Fix64 speed) {
     zombie.Movement().Init(MoveType::Towards, speed, &zombie);
     zombie.StartMove(zombie.m_moveEntity, zombie.WorldPostion, {endX, zombie.WorldPosY()}, Fix64::Zero, Fix64::Zero,
                      MoveType::Towards);
-}
-
-void RestoreOwnSpeed(ZombieEntity& zombie) {
-    zombie.Movement().Init(MoveType::Towards, zombie.Attributes().GetAttribute(AttributeType::MoveSpeed), &zombie);
-}
-
-std::optional<int> FrontPlantColumn(ZombieEntity& zombie) {
-    const auto stopsTheStorm = [](BaseEntity* plant) { return !EntitySubType::IsLowLying(plant->SubType()); };
-    for (const int column : {9, 8, 7, 6}) {
-        const TDGrid* cell = zombie.Battle().Grids->GetGridByXY(column, static_cast<int>(zombie.GridIndex.y));
-        if (cell && std::ranges::any_of(cell->Plants, stopsTheStorm)) return column;
-    }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -69,7 +55,7 @@ void PushFly::DoFly(FlyParam param) {
 
 void PushFly::FinishFly() {
     Trace(TraceId::PushFly_FinishFly);
-    RestoreOwnSpeed(Require(m_entity));
+    Require(m_entity).RestoreWalkingSpeed();
     BaseFlyState::FinishFly();
 }
 
@@ -78,7 +64,7 @@ void SandstormFly::Init(ZombieEntity* entity, int buffId) {
     BaseFlyState::Init(entity, buffId);
     const TDBuff& buff = Require(Tables().getBaseDataLO<TDBuff>(buffId));
     const FieldList& param = TDBattleData::ParseWithCache(buff.param, ConstValue::SplitterUnderscore);
-    const std::optional<int> plantColumn = FrontPlantColumn(Require(entity));
+    const std::optional<int> plantColumn = FindForemostPlantColumn(*Require(entity).Battle().Grids, static_cast<int>(entity->GridIndex.y));
     m_iEndIdx = plantColumn ? *plantColumn : param.Int(1);
     m_speed = param.Fix(2);
     entity->InSneak = m_bNeedAppear = param.Int(3) == 1;
@@ -97,7 +83,7 @@ void SandstormFly::FinishFly() {
     ZombieEntity& zombie = Require(m_entity);
     if (zombie.m_moveEntity) {
         zombie.m_moveEntity->Stop(false);
-        if (zombie.Attribute) RestoreOwnSpeed(zombie);
+        if (zombie.Attribute) zombie.RestoreWalkingSpeed();
     }
     if (m_bNeedAppear) {
         zombie.PlayAppearAni();

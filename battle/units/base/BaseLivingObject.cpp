@@ -48,8 +48,7 @@ void BaseLivingObject::SetIsAttack(bool value) {
 
 bool BaseLivingObject::RecContains(FixVector4 targetRect) const {
     Trace(TraceId::BaseLivingObject_RecContains, targetRect);
-    return Fix64::Abs(m_boxRect.x - targetRect.x) * 2 < m_boxRect.z + targetRect.z &&
-           Fix64::Abs(m_boxRect.y - targetRect.y) * 2 < m_boxRect.w + targetRect.w;
+    return Overlaps(targetRect);
 }
 
 void BaseLivingObject::RotateZ(Fix64 val) {

@@ -38,6 +38,11 @@ public:
 
     /// Whether the hit box overlaps `targetRect`; boxes that only touch do not. Traced.
     bool RecContains(FixVector4 targetRect) const;
+    /// The same without a trace point.
+    bool Overlaps(const FixVector4& targetRect) const {
+        return Fix64::Abs(m_boxRect.x - targetRect.x) * 2 < m_boxRect.z + targetRect.z &&
+               Fix64::Abs(m_boxRect.y - targetRect.y) * 2 < m_boxRect.w + targetRect.w;
+    }
     void RotateZ(Fix64 val);
     FixVector4 RotateV3() const { return {m_rotateV3.x, m_rotateV3.y, m_rotateV3.z, Fix64::Zero}; }
     FixVector4 BoxRect() const { return m_boxRect; }
