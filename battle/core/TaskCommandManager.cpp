@@ -163,8 +163,8 @@ void UpdateFlipX(int32_t guid, bool isFlipX, TDTaskMgr* task) {
     Command(task, Op::FlipX, guid).Set(Key::FlipX, ZeroOrOne(isFlipX));
 }
 
-void PlayGlobalEffect(int32_t skillId, OptionalText effectId, FixVector2 position,
-                      const std::vector<int32_t>* targets, TDTaskMgr* task) {
+void PlayGlobalEffect(int32_t skillId, OptionalText effectId, FixVector2 position, const std::vector<int32_t>* targets,
+                      TDTaskMgr* task) {
     Command command(task, Op::PlayGlobalEffect);
     command.Set(Key::SkillID, skillId).Set(Key::SkillEffect, effectId).SetStart(position);
     if (targets && command.IsWanted()) command.Set(Key::TargetGUID, OptionalText(GuidListText(*targets)));

@@ -38,8 +38,8 @@ void SetSkillEffect(int32_t guid, OptionalText skillEffectId, int32_t hitPositio
                     OptionalText targetGuids = std::nullopt);
 void UpdateFlipX(int32_t guid, bool isFlipX, TDTaskMgr* task);
 /// `targets` may be null.
-void PlayGlobalEffect(int32_t skillId, OptionalText effectId, FixVector2 position,
-                      const std::vector<int32_t>* targets, TDTaskMgr* task);
+void PlayGlobalEffect(int32_t skillId, OptionalText effectId, FixVector2 position, const std::vector<int32_t>* targets,
+                      TDTaskMgr* task);
 void UpdateMaxHp(int32_t guid, Fix64 currentHp, Fix64 totalHp, TDTaskMgr* task);
 void ChangeEnitySubType(int32_t guid, int32_t subType, TDTaskMgr* task);
 void FlyAway(int32_t guid, bool isNeedRemove, TDTaskMgr* task);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+
 #include "battle/core/BattleContext.h"
 #include "battle/core/ConfigRecords.h"
 #include "battle/core/FieldList.h"
@@ -16,13 +17,20 @@ namespace {
 
 /// By action type.
 constexpr std::array ActionKeys{
-    PoolKey::ActionChangeEntity,        PoolKey::ActionDoHarm,
-    PoolKey::ActionAddBuff,             PoolKey::ActionChangeNormalSkill,
-    PoolKey::ActionCreateBullet,        PoolKey::ActionCollectHoney,
-    PoolKey::ActionDecorate,            PoolKey::ActionKill,
-    PoolKey::PlayGlobalEffect,          PoolKey::ActionCreateDirectionBullet,
-    PoolKey::ActionPlayAnim,            PoolKey::ActionCreateMonster,
-    PoolKey::ActionCreateProjileBullet, PoolKey::ActionFSMTransition,
+    PoolKey::ActionChangeEntity,
+    PoolKey::ActionDoHarm,
+    PoolKey::ActionAddBuff,
+    PoolKey::ActionChangeNormalSkill,
+    PoolKey::ActionCreateBullet,
+    PoolKey::ActionCollectHoney,
+    PoolKey::ActionDecorate,
+    PoolKey::ActionKill,
+    PoolKey::PlayGlobalEffect,
+    PoolKey::ActionCreateDirectionBullet,
+    PoolKey::ActionPlayAnim,
+    PoolKey::ActionCreateMonster,
+    PoolKey::ActionCreateProjileBullet,
+    PoolKey::ActionFSMTransition,
 };
 
 struct SplitCache {

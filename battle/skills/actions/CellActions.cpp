@@ -1,10 +1,11 @@
 #include "battle/skills/actions/CellActions.h"
 
 #include <algorithm>
+
 #include "battle/core/FieldList.h"
-#include "battle/core/TaskCommandManager.h"
 #include "battle/core/TDBattleData.h"
 #include "battle/core/TDGridManager.h"
+#include "battle/core/TaskCommandManager.h"
 #include "battle/skills/casts/SkillAction.h"
 #include "battle/units/base/BaseEntity.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+
 #include "battle/core/ConfigRecords.h"
 #include "battle/core/FieldList.h"
 #include "battle/core/TDBattleData.h"

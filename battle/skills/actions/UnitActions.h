@@ -1,8 +1,9 @@
 #pragma once
 
-#include "base/OrderedMap.h"
 #include <string_view>
 #include <vector>
+
+#include "base/OrderedMap.h"
 #include "battle/skills/actions/ActionBase.h"
 #include "battle/units/states/eState.h"
 

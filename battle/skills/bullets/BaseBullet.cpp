@@ -1,16 +1,17 @@
 #include "battle/skills/bullets/BaseBullet.h"
 
 #include <algorithm>
+
 #include "base/Numbers.h"
-#include "battle/core/TaskCommandManager.h"
+#include "battle/core/FieldList.h"
 #include "battle/core/TDBattleData.h"
 #include "battle/core/TDGridManager.h"
 #include "battle/core/TDPoolManager.h"
+#include "battle/core/TaskCommandManager.h"
 #include "battle/skills/actions/ActionDoHarm.h"
 #include "battle/skills/actions/ActionUtil.h"
 #include "battle/skills/casts/SkillAction.h"
 #include "battle/skills/effects/EffectParamParseUtils.h"
-#include "battle/core/FieldList.h"
 #include "battle/skills/harm/DoHarmReport.h"
 #include "battle/skills/records/TDSkillHarmVo.h"
 #include "battle/skills/records/UnitRows.h"

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <vector>
-#include "battle/units/base/BaseEntity.h"
+
 #include "battle/skills/selectors/UnitList.h"
+#include "battle/units/base/BaseEntity.h"
 
 namespace zorva::battle {
 
@@ -42,8 +43,6 @@ public:
     bool m_turn = false;         ///< The bullet flies back.
 
 protected:
-    
-
     virtual void InitPos(int parentGuid, FixVector2 otherOffset, Fix64 gridY);
     virtual void InitMoveEntity();
     /// The units to hit in this frame, or null. The caller may reorder the list.

@@ -1,9 +1,9 @@
 #include "battle/skills/bullets/BoomerangBullet.h"
 
 #include "battle/core/ConfigRecords.h"
-#include "battle/core/TaskCommandManager.h"
 #include "battle/core/TDBattleData.h"
 #include "battle/core/TDBattleLog.h"
+#include "battle/core/TaskCommandManager.h"
 #include "battle/core/Trace.h"
 #include "battle/skills/effects/EffectParamTable.h"
 #include "battle/skills/harm/DoHarmReport.h"

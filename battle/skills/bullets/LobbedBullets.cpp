@@ -1,9 +1,9 @@
 #include "battle/skills/bullets/LobbedBullets.h"
 
 #include "battle/core/ConfigRecords.h"
-#include "battle/core/TaskCommandManager.h"
 #include "battle/core/TDBattleData.h"
 #include "battle/core/TDGridManager.h"
+#include "battle/core/TaskCommandManager.h"
 #include "battle/skills/actions/ActionDoHarm.h"
 #include "battle/skills/harm/DoHarmReport.h"
 #include "battle/skills/movement/TrajectoryHelper.h"

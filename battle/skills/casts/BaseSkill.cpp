@@ -1,12 +1,13 @@
 #include "battle/skills/casts/BaseSkill.h"
 
 #include <algorithm>
+
 #include "base/Numbers.h"
-#include "battle/core/TaskCommandManager.h"
 #include "battle/core/TDBattleData.h"
 #include "battle/core/TDBattleLog.h"
 #include "battle/core/TDDataManager.h"
 #include "battle/core/TDPoolManager.h"
+#include "battle/core/TaskCommandManager.h"
 #include "battle/core/Trace.h"
 #include "battle/core/XRandomUtil.h"
 #include "battle/skills/effects/EffectParamParseUtils.h"

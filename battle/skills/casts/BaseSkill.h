@@ -2,9 +2,10 @@
 
 #include <string_view>
 #include <vector>
+
+#include "base/Errors.h"
 #include "battle/units/base/BaseLivingObject.h"
 #include "fixmath/Fix64.h"
-#include "base/Errors.h"
 
 namespace zorva::battle {
 

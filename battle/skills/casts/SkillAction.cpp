@@ -1,6 +1,7 @@
 #include "battle/skills/casts/SkillAction.h"
 
 #include <algorithm>
+
 #include "battle/core/Trace.h"
 #include "battle/skills/actions/ActionBase.h"
 #include "battle/skills/actions/ActionUtil.h"

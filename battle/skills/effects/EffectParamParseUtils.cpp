@@ -124,9 +124,9 @@ void Spurting(const TDSkillHarmVo& vo, TDBattleData& battle) {
     if (!fields) return;
     const Spread splash{*fields, 3};
     if (!battle.Ramdoms->ToIntRandom(splash.Chance())) return;
-    const UnitList& targets =
-        AttackSelector::SpurtingSelector(vo.attackType, vo.gridX, vo.gridY, fields->Int(1), fields->Int(2),
-                                         LivingTarget(vo, battle), battle, Require(vo.skillLo).posTypes, splash.Count());
+    const UnitList& targets = AttackSelector::SpurtingSelector(vo.attackType, vo.gridX, vo.gridY, fields->Int(1),
+                                                               fields->Int(2), LivingTarget(vo, battle), battle,
+                                                               Require(vo.skillLo).posTypes, splash.Count());
     StartFire(vo, targets, splash);
 }
 

@@ -1,7 +1,7 @@
 #include "battle/skills/effects/EffectParamTable.h"
 
-#include "battle/core/BattleConstants.h"
 #include "base/Text.h"
+#include "battle/core/BattleConstants.h"
 
 namespace zorva::battle {
 

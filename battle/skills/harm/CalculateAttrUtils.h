@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+
 #include "fixmath/Fix64.h"
 
 namespace zorva::battle {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+
 #include "battle/core/TDBattleData.h"
 #include "battle/core/TDBattleLog.h"
 #include "battle/core/TDDataManager.h"
@@ -82,7 +83,9 @@ Fix64 ApplyEffect(TDSkillHarmVo& vo, BaseEntity* caster, BaseEntity& target) {
     const TDSkillEffect& effect = *vo.skillEffectlo;
     switch (effect.effectType) {
         case SkillEffectType::Hurt: return Hurt(vo, caster, target);
-        case SkillEffectType::KillSelf: UpdateTargetHp(&target, target.Hp(), effect.hitPostision, vo.audioId, &vo); break;
+        case SkillEffectType::KillSelf:
+            UpdateTargetHp(&target, target.Hp(), effect.hitPostision, vo.audioId, &vo);
+            break;
         case SkillEffectType::InstantKill6:
         case SkillEffectType::InstantKill7:
             UpdateTargetHp(&target, target.Hp(), effect.hitPostision, vo.audioId, &vo);

@@ -1,6 +1,7 @@
 #include "battle/skills/movement/ForcedMovement.h"
 
 #include <optional>
+
 #include "battle/core/FieldList.h"
 #include "battle/core/TDBattleData.h"
 #include "battle/core/TDDataManager.h"
@@ -64,7 +65,8 @@ void SandstormFly::Init(ZombieEntity* entity, int buffId) {
     BaseFlyState::Init(entity, buffId);
     const TDBuff& buff = Require(Tables().getBaseDataLO<TDBuff>(buffId));
     const FieldList& param = TDBattleData::ParseWithCache(buff.param, ConstValue::SplitterUnderscore);
-    const std::optional<int> plantColumn = FindForemostPlantColumn(*Require(entity).Battle().Grids, static_cast<int>(entity->GridIndex.y));
+    const std::optional<int> plantColumn =
+        FindForemostPlantColumn(*Require(entity).Battle().Grids, static_cast<int>(entity->GridIndex.y));
     m_iEndIdx = plantColumn ? *plantColumn : param.Int(1);
     m_speed = param.Fix(2);
     entity->InSneak = m_bNeedAppear = param.Int(3) == 1;

@@ -1,6 +1,7 @@
 #include "battle/skills/plants/MothSkills.h"
 
 #include <algorithm>
+
 #include "battle/core/TDBattleData.h"
 #include "battle/core/TDDataManager.h"
 #include "battle/core/Trace.h"

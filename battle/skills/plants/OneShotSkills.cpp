@@ -1,6 +1,7 @@
 #include "battle/skills/plants/OneShotSkills.h"
 
 #include <algorithm>
+
 #include "base/Numbers.h"
 #include "battle/core/ConfigRecords.h"
 #include "battle/core/TDBattleData.h"

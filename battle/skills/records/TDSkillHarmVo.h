@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "battle/core/PoolObject.h"
 #include "fixmath/Fix64.h"
 

@@ -1,6 +1,7 @@
 #include "battle/skills/selectors/AttackSelector.h"
 
 #include <initializer_list>
+
 #include "battle/core/ConfigRecords.h"
 #include "battle/core/TDBattleData.h"
 #include "battle/skills/casts/BaseSkill.h"

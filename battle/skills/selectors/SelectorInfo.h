@@ -1,9 +1,10 @@
 #pragma once
 
 #include <vector>
+
 #include "battle/core/PoolObject.h"
-#include "battle/skills/selectors/UnitList.h"
 #include "battle/skills/selectors/SelectorTypes.h"
+#include "battle/skills/selectors/UnitList.h"
 
 namespace zorva::battle {
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <vector>
+
 #include "battle/skills/selectors/UnitList.h"
 
 namespace zorva::battle {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+
 #include "base/Numbers.h"
 #include "battle/core/BattleContext.h"
 #include "battle/core/FieldList.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "battle/core/TraceId.h"
 #include "battle/skills/selectors/SelectorTypes.h"
 #include "battle/skills/selectors/UnitList.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "battle/skills/selectors/IntroSort.h"
 
 namespace zorva::battle {

@@ -1,10 +1,10 @@
 #include "battle/skills/summons/CreateMonsterSkillEntity.h"
 
 #include "battle/core/ConfigRecords.h"
-#include "battle/core/TaskCommandManager.h"
 #include "battle/core/TDBattleData.h"
 #include "battle/core/TDBattleLog.h"
 #include "battle/core/TDGridManager.h"
+#include "battle/core/TaskCommandManager.h"
 #include "battle/core/Timer.h"
 #include "battle/skills/effects/EffectParamParseUtils.h"
 #include "battle/skills/effects/EffectParamTable.h"
@@ -48,7 +48,8 @@ private:
         }
         if (info.delayTime != 0) {
             Timer::Register(info.td->TimerMgr, info.delayTime, [info = info, cell] {
-                BaseEntity* unit = info.td->CreateEntityWithTestCaster(info.guid, info.monsterId, cell, TeamType::Right);
+                BaseEntity* unit =
+                    info.td->CreateEntityWithTestCaster(info.guid, info.monsterId, cell, TeamType::Right);
                 ChangeZombieAttribue(unit, info.arrtibute);
             });
             return;

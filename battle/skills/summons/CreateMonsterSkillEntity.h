@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "battle/skills/casts/BaseSkill.h"
 #include "battle/skills/summons/CreateUnitInfo.h"
 #include "battle/skills/summons/SummonStrategy.h"

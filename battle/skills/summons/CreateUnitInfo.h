@@ -14,8 +14,8 @@ struct CreateUnitInfo {
     const AttributeTable* arrtibute = nullptr;  ///< Only for an ordinary zombie on a cell.
     TDBattleData* td = nullptr;
     const BaseAttribute* const* casterAttr = nullptr;  ///< Live while the caster exists, then as it left them.
-    int guid = -1;  ///< The caster.
-    int mode = 0;   ///< A SummonModeType.
+    int guid = -1;                                     ///< The caster.
+    int mode = 0;                                      ///< A SummonModeType.
     FixVector2 pos;
     FixVector2 offsetWorldPos;  ///< Where the caster's shots start, and so where a flying entry starts.
     FixVector2 gridIndex;       ///< The caster's cell.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "fixmath/Fix64.h"
 #include "fixmath/FixVector2.h"
 

@@ -1,6 +1,7 @@
 #include "battle/skills/summons/SummonRanges.h"
 
 #include <algorithm>
+
 #include "base/Numbers.h"
 #include "battle/core/FieldList.h"
 #include "battle/core/TDBattleData.h"

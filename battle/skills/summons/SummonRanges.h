@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <vector>
+
 #include "battle/core/TraceId.h"
 #include "battle/skills/summons/ISummonRangeStrategy.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "battle/core/AttributeTable.h"
 #include "fixmath/FixVector2.h"
 

@@ -11,7 +11,7 @@ ISummonRangeStrategy* SummonStrategyFactory::GetSummonRangeStrategy(int type, st
                                                                     BaseEntity* entity) {
     Trace(TraceId::SummonStrategyFactory_GetSummonRangeStrategy, type);
     switch (type) {
-        case SummonRangeType::Horizontal: return New<HorizontalRange>(rangeParam, *entity);
+        case SummonRangeType::Horizontal: return New<HorizontalRange>(rangeParam, entity);
         case SummonRangeType::Range: return New<RectRange>(*entity);
         case SummonRangeType::Location: return New<LocationRange>(rangeParam, *entity);
         case SummonRangeType::CustomRange: return New<CustomRange>(rangeParam, *entity);
@@ -22,9 +22,9 @@ ISummonRangeStrategy* SummonStrategyFactory::GetSummonRangeStrategy(int type, st
 ISummonModeStrategy* SummonStrategyFactory::GetSummonModeStrategy(int type, SubZombieEntity* entity) {
     Trace(TraceId::SummonStrategyFactory_GetSummonModeStrategy, type);
     switch (type) {
-        case SummonModeType::Fly: return New<FlyMode>(*entity);
-        case SummonModeType::Immediately: return New<ImmediatelyMode>(*entity);
-        case SummonModeType::Stand: return New<StandMode>(*entity);
+        case SummonModeType::Fly: return New<FlyMode>(entity);
+        case SummonModeType::Immediately: return New<ImmediatelyMode>(entity);
+        case SummonModeType::Stand: return New<StandMode>(entity);
         default: return nullptr;
     }
 }
