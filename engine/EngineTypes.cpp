@@ -14,6 +14,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UITypes.h"
 
 namespace zorva::engine {
 namespace {
@@ -74,6 +75,7 @@ void RegisterEngineTypes() {
     RegisterSceneTypes();
     RegisterAssetTypes();
     RegisterRenderTypes();
+    RegisterUITypes();
 }
 
 }  // namespace zorva::engine

@@ -1,0 +1,127 @@
+#include "engine/ui/canvas/CanvasBatch.h"
+
+#include <algorithm>
+
+#include "engine/render/RenderQueue.h"
+#include "engine/ui/canvas/CanvasRenderer.h"
+
+namespace zorva::engine {
+namespace {
+
+/// How many draws back a mesh looks for one to join. It keeps a rebuild linear.
+constexpr size_t MaxLookBack = 16;
+/// What is less opaque than this is not part of a mask's shape.
+constexpr float MaskAlphaCutoff = 0.001f;
+constexpr Rect Everywhere(-1e9f, -1e9f, 2e9f, 2e9f);
+
+/// What the vertices cover of the root canvas. Off its plane, that depends on the camera.
+Rect CoveredArea(std::span<const Vertex> vertices, const Matrix4x4& toRoot) {
+    Vector3 min = vertices.front().position;
+    Vector3 max = min;
+    for (const Vertex& vertex : vertices) {
+        min = Vector3::Min(min, vertex.position);
+        max = Vector3::Max(max, vertex.position);
+    }
+    const Bounds box = Bounds::FromMinMax(min, max).Transformed(toRoot);
+    const bool isFlat = std::abs(box.center.z) + box.extents.z < 0.5f;
+    return isFlat ? Rect(box.Min().XY(), box.Size().XY()) : Everywhere;
+}
+
+Rect Union(Rect a, Rect b) {
+    const Vector2 min = Vector2::Min(a.Min(), b.Min());
+    return {min, Vector2::Max(a.Max(), b.Max()) - min};
+}
+
+Color TintOf(const CanvasItem& item) {
+    return item.renderer->GetColor() * Color(1, 1, 1, item.groupAlpha);
+}
+
+}  // namespace
+
+void CanvasBatch::Refresh(const CanvasContents& contents, const Transform& root) {
+    if (!Restamp(contents)) return;
+    drawCount = 0;
+    placed.clear();
+    const Matrix4x4 worldToRoot = root.GetWorldToLocalMatrix();
+    for (const CanvasItem& item : contents.GetItems()) Place(item, worldToRoot);
+    FillMesh();
+}
+
+/// Tells whether anything differs from the last time.
+bool CanvasBatch::Restamp(const CanvasContents& contents) {
+    bool hasChanged = Assign(contentsVersion, contents.GetVersion());
+    stamps.resize(contents.GetItems().size());
+    auto stamp = stamps.begin();
+    for (const CanvasItem& item : contents.GetItems()) {
+        const CanvasRenderer& renderer = *item.renderer;
+        hasChanged |= Assign(*stamp++, Stamp{renderer.GetTransform()->GetPoseVersion(), renderer.GetVersion(),
+                                             item.clipSource->GetVersion(), renderer.GetMaterial(),
+                                             renderer.GetTexture(), renderer.GetAlphaTexture()});
+    }
+    return hasChanged;
+}
+
+void CanvasBatch::Place(const CanvasItem& item, const Matrix4x4& worldToRoot) {
+    const CanvasRenderer& renderer = *item.renderer;
+    if (renderer.GetIndices().empty() || !renderer.GetMaterial() || TintOf(item).a <= 0) return;
+    if (renderer.IsCulled() || item.clipSource->IsCulled()) return;
+
+    const Matrix4x4 toRoot = worldToRoot * renderer.GetTransform()->GetLocalToWorldMatrix();
+    const Rect area = CoveredArea(renderer.GetVertices(), toRoot);
+    if (area.width == 0 || area.height == 0) return;
+    const Look look{renderer.GetMaterial(), renderer.GetTexture(), renderer.GetAlphaTexture(),
+                    renderer.GetClipRect() ? renderer.GetClipRect() : item.clipSource->GetClipRect(), item.stencil};
+    placed.push_back({JoinOrAddDraw(look, area), &item, toRoot});
+}
+
+/// A mesh may be drawn early, with an earlier draw of its look, when it overlaps none of the draws in between. That
+/// holds for masks too, since a draw reads and writes the stencil only where it lies.
+size_t CanvasBatch::JoinOrAddDraw(const Look& look, Rect area) {
+    for (size_t back = 1; back <= std::min(drawCount, MaxLookBack); ++back) {
+        Draw& earlier = draws[drawCount - back];
+        if (earlier.look == look) {
+            earlier.area = Union(earlier.area, area);
+            return drawCount - back;
+        }
+        if (earlier.area.Overlaps(area)) break;
+    }
+
+    static const PropertyId ClipRect("_ClipRect");
+    static const PropertyId AlphaCutoff("_AlphaCutoff");
+    if (drawCount == draws.size()) draws.emplace_back();
+    Draw& draw = draws[drawCount];
+    draw.look = look;
+    draw.area = area;
+    draw.indices = {};
+    draw.properties.Clear();
+    if (const auto& clip = look.clipRect)
+        draw.properties.SetVector(ClipRect, {clip->XMin(), clip->YMin(), clip->XMax(), clip->YMax()});
+    if (look.stencil.pass != StencilOp::Keep) draw.properties.SetFloat(AlphaCutoff, MaskAlphaCutoff);
+    return drawCount++;
+}
+
+void CanvasBatch::FillMesh() {
+    std::ranges::sort(placed, {}, [](const Placed& each) { return std::pair(each.draw, each.item); });
+    mesh.Clear();
+    for (const auto& [drawIndex, item, toRoot] : placed) {
+        IndexRange& range = draws[drawIndex].indices;
+        if (range.count == 0) range.first = mesh.GetIndices().size();
+        range.count += item->renderer->GetIndices().size();
+
+        const Color tint = TintOf(*item);
+        const bool isTinted = !tint.Equals(Color::White);
+        for (Vertex& vertex : mesh.Append(item->renderer->GetVertices(), item->renderer->GetIndices())) {
+            vertex.position = toRoot.MultiplyPoint3x4(vertex.position);
+            if (isTinted) vertex.color = tint * vertex.color;
+        }
+    }
+}
+
+void CanvasBatch::Submit(RenderQueue& queue, const DrawOrder& order, const Matrix4x4& rootToWorld) const {
+    for (const Draw& draw : std::span(draws).first(drawCount)) {
+        queue.Add(order, {&mesh, draw.indices, rootToWorld, draw.look.material, &draw.properties, draw.look.texture,
+                          draw.look.alphaTexture, draw.look.stencil});
+    }
+}
+
+}  // namespace zorva::engine

@@ -1,0 +1,67 @@
+#include "engine/ui/graphics/MeshEffects.h"
+
+#include <array>
+
+#include "base/TypeBuilder.h"
+#include "engine/ui/mesh/MeshBuilder.h"
+
+namespace zorva::engine {
+
+void BaseMeshEffect::RebuildGraphic() {
+    if (auto* graphic = GetComponent<Graphic>()) graphic->SetVerticesDirty();
+}
+
+void Shadow::SetEffectColor(Color value) {
+    if (Assign(effectColor, value)) RebuildGraphic();
+}
+
+void Shadow::SetEffectDistance(Vector2 value) {
+    if (Assign(effectDistance, value)) RebuildGraphic();
+}
+
+void Shadow::SetUseGraphicAlpha(bool value) {
+    if (Assign(useGraphicAlpha, value)) RebuildGraphic();
+}
+
+void Shadow::ModifyMesh(MeshBuilder& mesh) {
+    AddCopiesBehind(mesh, std::array{effectDistance});
+}
+
+void Shadow::AddCopiesBehind(MeshBuilder& mesh, std::span<const Vector2> offsets) const {
+    static std::vector<Vertex> original;
+    mesh.GetTriangleStream(original);
+    mesh.Clear();
+    for (const Vector2 offset : offsets) {
+        mesh.AddTriangleStream(original);
+        for (Vertex& vertex : mesh.GetVertices().last(original.size())) {
+            vertex.position += Vector3(offset);
+            vertex.color = effectColor.WithAlpha(effectColor.a * (useGraphicAlpha ? Color(vertex.color).a : 1));
+        }
+    }
+    mesh.AddTriangleStream(original);
+}
+
+void Outline::ModifyMesh(MeshBuilder& mesh) {
+    const auto [x, y] = GetEffectDistance();
+    AddCopiesBehind(mesh, std::array{Vector2(x, y), Vector2(x, -y), Vector2(-x, y), Vector2(-x, -y)});
+}
+
+void BaseMeshEffect::Describe(TypeBuilder<BaseMeshEffect>& type) {
+    type.Base<UIBehaviour>();
+}
+
+void Shadow::Describe(TypeBuilder<Shadow>& type) {
+    type.Base<BaseMeshEffect>()
+        .Property("effectColor", &Shadow::GetEffectColor, &Shadow::SetEffectColor)
+        .Stored()
+        .Property("effectDistance", &Shadow::GetEffectDistance, &Shadow::SetEffectDistance)
+        .Stored()
+        .Property("useGraphicAlpha", &Shadow::GetUseGraphicAlpha, &Shadow::SetUseGraphicAlpha)
+        .Stored();
+}
+
+void Outline::Describe(TypeBuilder<Outline>& type) {
+    type.Base<Shadow>();
+}
+
+}  // namespace zorva::engine

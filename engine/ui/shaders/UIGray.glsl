@@ -1,0 +1,3 @@
+#pragma name UI/Gray
+
+#include "UIGrayShade.glsl"

@@ -1,0 +1,3 @@
+#pragma name UI/HSV
+
+#include "UIHsvShade.glsl"
