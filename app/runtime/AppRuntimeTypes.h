@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zorva {
+
+/// Registers the classes of app/runtime, and those of the core and the engine.
+void RegisterAppRuntimeTypes();
+
+}  // namespace zorva

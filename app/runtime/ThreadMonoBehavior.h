@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace zorva {
+
+/// The base of components that the root steps each frame, and that may do part of that work on the one shared update
+/// thread. An override of a hook must call this class's; `OnDestroy` first of all, since it waits for the component's
+/// running item. Guarding the data that both threads use is up to the subclass.
+class ThreadMonoBehavior : public engine::Behaviour {
+public:
+    /// Takes the frame's scaled and unscaled length. It must not wait for the main thread.
+    using UpdateFun = std::function<void(float deltaTime, float unscaledDeltaTime)>;
+
+    static void Describe(TypeBuilder<ThreadMonoBehavior>& type);
+
+    ~ThreadMonoBehavior() override;
+
+    /// Calls `CustomUpdate` of the enabled components, in the order they were enabled.
+    static void StaticUpdate();
+    /// Drops the queued items and ends the thread. Until the next `SetUpdateFun` nothing is queued.
+    static void DestroyThread();
+    static bool IsThreadRunning();
+
+    /// Queues this frame's item, if there is an update function.
+    virtual void CustomUpdate();
+
+protected:
+    void SetUpdateFun(UpdateFun updateFun);
+    void ClearUpdateFun() { _onUpdateFun.reset(); }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend class UpdateThread;
+
+    std::shared_ptr<const UpdateFun> _onUpdateFun;
+    bool isWithdrawn = false;  ///< Its queued items are void. Under the update thread's lock.
+};
+
+}  // namespace zorva

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/Value.h"
+
+// The third-party services of the native side. A call to one that is absent does nothing, and on the desktop each call
+// is a line in the console log.
+namespace zorva {
+
+struct CrashReporter {
+    /// Configures it with the resource version and the device id, and starts it.
+    static void Start(std::string_view appId);
+    /// A note that goes with every later report.
+    static void AddSceneData(std::string_view key, std::string_view value);
+    /// Reports an error that was handled.
+    static void ReportException(std::string_view name, std::string_view message, std::string_view stackTrace);
+};
+
+struct PushService {
+    static void Describe(TypeBuilder<PushService>& type);
+
+    /// The scene object whose script components get the service's messages.
+    static constexpr char ReceiverName[] = "PushReceiver";
+
+    static void Initialize(std::string_view receiverName);
+    static void BindAlias(std::string_view alias);
+    static void UnbindAlias(std::string_view alias);
+};
+
+/// The kinds of answer to the push service's alias calls.
+struct BindAliasActionType {
+    static constexpr char BIND_ALIAS[] = "bindAlias";
+    static constexpr char UNBIND_ALIAS[] = "unbindAlias";
+};
+
+struct Analytics {
+    static void CustomEvent(std::string_view name, const Table& values);
+};
+
+}  // namespace zorva
