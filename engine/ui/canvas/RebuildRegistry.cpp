@@ -12,6 +12,10 @@
 namespace zorva::engine {
 namespace {
 
+/// One layout may resize the top of another, further down. What is still unsettled after this waits for the next
+/// update.
+constexpr int MaxLayoutRounds = 3;
+
 int DepthOf(const Transform& transform) {
     int depth = 0;
     for (const Transform* above = transform.GetParent(); above; above = above->GetParent()) ++depth;
@@ -66,7 +70,7 @@ void RebuildRegistry::RebuildLayout() {
         if (element) element->isQueuedForLayout = false;
     }
     RunPhase(runningLayout, CanvasUpdate::Prelayout);
-    RebuildLayoutRoots();
+    for (int round = 0; round < MaxLayoutRounds; ++round) RebuildLayoutRoots();
     RunPhase(runningLayout, CanvasUpdate::Layout);
     RunPhase(runningLayout, CanvasUpdate::PostLayout);
     runningLayout.clear();
@@ -84,8 +88,8 @@ void RebuildRegistry::RebuildLayoutRoots() {
     for (const auto& entry : runningRoots) {
         RectTransform* root = entry.second.get();
         if (!root) continue;
+        root->isQueuedForLayout = false;
         RunGuarded("Layout", [&] { LayoutRebuilder::ForceRebuildLayoutImmediate(*root); });
-        root->isQueuedForLayout = false;  // Only now, or the sizes that the layout sets would ask for it again.
     }
     runningRoots.clear();
 }

@@ -14,7 +14,7 @@ class RebuildRegistry {
 public:
     /// For the three layout phases. A request made during the layout waits for the next update.
     static void RegisterForLayoutRebuild(UIBehaviour& element);
-    /// The same for the top of a tree of layout groups.
+    /// For the top of a tree of layout groups. These run between the first two layout phases.
     static void RegisterLayoutRoot(RectTransform& root);
     /// For the two pre-render phases. While those run, a new request is refused with an error in the log.
     static bool RegisterForGraphicRebuild(UIBehaviour& element);

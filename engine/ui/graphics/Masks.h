@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory_resource>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -61,7 +62,9 @@ private:
     void RecalculateDescendants();
     void PerformClipping();
 
-    std::unordered_set<Handle<MaskableGraphic>> clippables;
+    /// Spares an allocation each time that a list shows a recycled cell again.
+    std::pmr::unsynchronized_pool_resource pool;
+    std::pmr::unordered_set<Handle<MaskableGraphic>> clippables{&pool};
     /// A copy to walk, since the graphics' hooks may change the set.
     std::vector<Handle<MaskableGraphic>> targets;
     bool haveClippablesChanged = false;

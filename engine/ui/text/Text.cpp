@@ -121,7 +121,7 @@ void Text::AddGeneratedQuads(MeshBuilder& mesh) {
     const std::span<const Vertex> vertices = generator.BuildVertices();
     if (vertices.empty()) return;
     const float unitsPerPixel = 1 / GetPixelsPerUnit();
-    const Vector2 first = vertices.front().position.XY() * unitsPerPixel;
+    const Vector2 first = generator.GetCharacters().front().cursorPos * unitsPerPixel;
     const Vector3 toGrid(PixelAdjustPoint(first) - first);
 
     for (size_t i = 0; i < vertices.size(); i += 4) {

@@ -45,7 +45,9 @@ float TextGenerator::GetPreferredHeight(std::string_view text, TextGenerationSet
 void TextGenerator::SetInput(std::string_view text, const TextGenerationSettings& newSettings) {
     if (text != source || newSettings.richText != settings.richText) {
         source = text;
-        ParseTextMarkup(ToUtf16(text), newSettings.richText, styled);
+        units.clear();
+        while (!text.empty()) AppendCodePoint(units, TakeCodePoint(text));
+        ParseTextMarkup(units, newSettings.richText, styled);
         advances.resize(styled.size());
     }
     settings = newSettings;
@@ -206,13 +208,17 @@ void TextGenerator::AddQuad(const StyledCharacter& character, Vector2 pen) {
     if (const auto& tagged = character.color) {
         color = Color32(tagged->r, tagged->g, tagged->b, static_cast<uint8_t>(tagged->a * color.a / 255));
     }
-    const auto addCorner = [&](int x, int y, Vector2 uv) {
-        vertices.push_back(MakeUIVertex(pen + Vector2(static_cast<float>(x), static_cast<float>(y)), color, uv));
+    // Half a pixel of the atlas's gap around the glyph keeps its edges when it does not lie on whole pixels.
+    const float margin = glyph->Width() > 0 ? 0.5f : 0;
+    const Vector2 texel = settings.font->GetTexture()->GetTexelSize();
+    const auto addCorner = [&](int x, int y, Vector2 uv, Vector2 outwards) {
+        const Vector2 corner(static_cast<float>(x), static_cast<float>(y));
+        vertices.push_back(MakeUIVertex(pen + corner + outwards * margin, color, uv + outwards * margin * texel));
     };
-    addCorner(glyph->minX, glyph->maxY, glyph->uvTopLeft);
-    addCorner(glyph->maxX, glyph->maxY, glyph->uvTopRight);
-    addCorner(glyph->maxX, glyph->minY, glyph->uvBottomRight);
-    addCorner(glyph->minX, glyph->minY, glyph->uvBottomLeft);
+    addCorner(glyph->minX, glyph->maxY, glyph->uvTopLeft, {-1, 1});
+    addCorner(glyph->maxX, glyph->maxY, glyph->uvTopRight, {1, 1});
+    addCorner(glyph->maxX, glyph->minY, glyph->uvBottomRight, {1, -1});
+    addCorner(glyph->minX, glyph->minY, glyph->uvBottomLeft, {-1, -1});
 }
 
 int TextGenerator::PixelSize(const StyledCharacter& character) const {

@@ -116,6 +116,7 @@ private:
     float TextHeight() const { return rows.empty() ? 0 : rows.back().depth + rows.back().Height(); }
 
     std::string source;
+    std::u16string units;
     TextGenerationSettings settings;
     int fontSize = 0;
     std::vector<StyledCharacter> styled;

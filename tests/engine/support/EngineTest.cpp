@@ -7,6 +7,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/device/Application.h"
+#include "engine/device/Screen.h"
 #include "engine/math/Random.h"
 
 namespace zorva::testing {
@@ -14,6 +15,7 @@ namespace zorva::testing {
 using namespace engine;
 
 EngineTest::EngineTest() {
+    Screen::Reset();
     logListener = Console::MessageReceived().Add([this](std::string_view message, LogType type) {
         logged.emplace_back(message);
         if (type == LogType::Error || type == LogType::Exception) errors.emplace_back(message);
