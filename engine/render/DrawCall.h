@@ -22,6 +22,8 @@ struct DrawCall {
     Texture* mainTexture = nullptr;
     Texture* alphaTexture = nullptr;
     StencilState stencil;
+    /// Multiplies the vertex colours.
+    Color32 tint{255, 255, 255, 255};
 
     /// Whether the model matrix turns clockwise triangles into anticlockwise ones.
     bool IsMirrored() const {

@@ -17,6 +17,7 @@ namespace {
 
 const PropertyId ModelId = "u_Model";
 const PropertyId ViewProjectionId = "u_ViewProjection";
+const PropertyId TintId = "u_Tint";
 const PropertyId TimeId = "_Time";
 const PropertyId ScreenParamsId = "_ScreenParams";
 const PropertyId MainTexId = "_MainTex";
@@ -78,6 +79,7 @@ const ShaderProperties& DrawProperties(const DrawCall& call, const Output& outpu
     ShaderProperties& values = State().drawProperties;
     values.SetMatrix(ModelId, call.model);
     values.SetMatrix(ViewProjectionId, output.viewProjection);
+    values.SetColor(TintId, call.tint);
     values.SetVector(TimeId, {time / 20, time, time * 2, time * 3});
     values.SetVector(ScreenParamsId, Vector4(size, 1 / size.x, 1 / size.y));
     if (call.mainTexture) values.SetTexture(MainTexId, call.mainTexture);

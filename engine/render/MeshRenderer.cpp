@@ -1,12 +1,13 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "base/TypeBuilder.h"
+#include "engine/render/DrawCall.h"
 
 namespace zorva::engine {
 
-const Mesh* MeshRenderer::GetMeshFor(const Camera* /*camera*/) {
+void MeshRenderer::FillDrawCall(DrawCall& call, const Camera* /*camera*/) {
     if (!filter) filter = GetComponent<MeshFilter>();
-    return filter ? filter->GetSharedMesh() : nullptr;
+    if (filter) call.mesh = filter->GetSharedMesh();
 }
 
 void MeshFilter::Describe(TypeBuilder<MeshFilter>& type) {

@@ -29,7 +29,7 @@ public:
     static void Describe(TypeBuilder<MeshRenderer>& type);
 
 private:
-    const Mesh* GetMeshFor(const Camera* camera) override;
+    void FillDrawCall(DrawCall& call, const Camera* camera) override;
 
     Handle<MeshFilter> filter;
 };

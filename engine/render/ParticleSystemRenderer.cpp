@@ -2,10 +2,11 @@
 
 #include "base/TypeBuilder.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawCall.h"
 
 namespace zorva::engine {
 
-const Mesh* ParticleSystemRenderer::GetMeshFor(const Camera* camera) {
+void ParticleSystemRenderer::FillDrawCall(DrawCall& call, const Camera* camera) {
     const Quaternion view = camera ? camera->GetTransform()->GetRotation() : Quaternion::Identity;
     const Quaternion facing = Quaternion::Inverse(GetTransform()->GetRotation()) * view;
     const Mesh& square = *Mesh::Quad();
@@ -18,7 +19,7 @@ const Mesh* ParticleSystemRenderer::GetMeshFor(const Camera* camera) {
             vertex.color = billboard.color;
         }
     }
-    return &mesh;
+    call.mesh = &mesh;
 }
 
 Material* ParticleSystemRenderer::GetDefaultMaterial() const {

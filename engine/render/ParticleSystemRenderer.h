@@ -26,7 +26,7 @@ public:
     std::vector<Billboard> billboards;
 
 private:
-    const Mesh* GetMeshFor(const Camera* camera) override;
+    void FillDrawCall(DrawCall& call, const Camera* camera) override;
     Material* GetDefaultMaterial() const override;
 
     Mesh mesh;

@@ -17,6 +17,11 @@ bool CanMerge(const DrawCall& call) {
            call.mesh->GetVertices().size() <= RenderQueue::MaxBatchedVertices;
 }
 
+bool LookAlike(const DrawCall& a, const DrawCall& b) {
+    return a.mesh == b.mesh && a.material == b.material && a.mainTexture == b.mainTexture &&
+           a.alphaTexture == b.alphaTexture && a.stencil == b.stencil;
+}
+
 }  // namespace
 
 void RenderQueue::Begin(const Camera* forCamera, const Matrix4x4& viewProjection) {
@@ -29,6 +34,8 @@ void RenderQueue::Begin(const Camera* forCamera, const Matrix4x4& viewProjection
     }
     calls.clear();
     keys.clear();
+    batchMesh.Clear();
+    submittedIndices.clear();
 }
 
 bool RenderQueue::Sees(const Bounds& worldBounds) const {
@@ -43,10 +50,33 @@ void RenderQueue::Add(const DrawOrder& order, const DrawCall& call) {
 }
 
 void RenderQueue::AddBatchable(const DrawOrder& order, const DrawCall& call) {
-    SortKey& key = Push(order, call);
-    if (!CanMerge(call)) return;
+    if (!CanMerge(call)) return Add(order, call);
+    SortKey& key = Push(order, CopyIntoBatch(call));
     key.material = call.material->GetInstanceID();
     key.texture = call.mainTexture ? call.mainTexture->GetInstanceID() : 0;
+}
+
+DrawCall RenderQueue::CopyIntoBatch(const DrawCall& call) {
+    DrawCall copy = call;
+    copy.mesh = &batchMesh;
+    copy.indices.first = submittedIndices.size();
+    copy.model = Matrix4x4::Identity;
+    copy.tint = Color::White;
+
+    const int base = batchMesh.GetVertexCount();
+    for (const uint32_t index : call.mesh->GetIndices().subspan(call.indices.first, call.indices.count)) {
+        submittedIndices.push_back(base + static_cast<int>(index));
+    }
+    if (call.IsMirrored()) std::ranges::reverse(std::span(submittedIndices).last(call.indices.count));
+
+    const Matrix4x4 model = call.model;  // A copy, which the writes below can't alias.
+    for (Vertex& vertex : batchMesh.Append(call.mesh->GetVertices(), {})) {
+        vertex.position = model.MultiplyPoint3x4(vertex.position);
+        vertex.normal = model.MultiplyVector(vertex.normal);
+        vertex.tangent = Vector4(model.MultiplyVector(vertex.tangent.XYZ()), vertex.tangent.w);
+        if (call.tint != copy.tint) vertex.color = Color(vertex.color) * call.tint;
+    }
+    return copy;
 }
 
 RenderQueue::SortKey& RenderQueue::Push(const DrawOrder& order, const DrawCall& call) {
@@ -70,48 +100,25 @@ float RenderQueue::DistanceTo(Vector3 position) const {
 
 void RenderQueue::Flush() {
     if (!std::ranges::is_sorted(keys)) std::ranges::sort(keys);
-
-    // All batches go into the one mesh before any is drawn, so that it is uploaded once.
-    batchMesh.Clear();
-    merged.clear();
-    for (size_t first = 0, end = 0; first < keys.size(); first = end) {
-        end = EndOfRun(first);
-        merged.push_back(end - first > 1 ? Merge(first, end) : calls[keys[first].callIndex]);
-    }
+    MergeNeighbours();
+    batchMesh.SetTriangles(sortedIndices);
     for (const DrawCall& call : merged) Graphics::Draw(call);
 }
 
-size_t RenderQueue::EndOfRun(size_t first) const {
-    const SortKey& lead = keys[first];
-    const auto joins = [&](const SortKey& key) {
-        return key.material == lead.material && key.texture == lead.texture &&
-               calls[key.callIndex].alphaTexture == calls[lead.callIndex].alphaTexture;
-    };
-    size_t end = first + 1;
-    while (lead.material != 0 && end < keys.size() && joins(keys[end])) ++end;
-    return end;
-}
-
-DrawCall RenderQueue::Merge(size_t first, size_t end) {
-    const size_t firstIndex = batchMesh.GetIndices().size();
-    for (size_t place = first; place < end; ++place) AppendToBatch(calls[keys[place].callIndex]);
-    DrawCall batch = calls[keys[first].callIndex];
-    batch.mesh = &batchMesh;
-    batch.indices = {firstIndex, batchMesh.GetIndices().size() - firstIndex};
-    batch.model = Matrix4x4::Identity;
-    return batch;
-}
-
-void RenderQueue::AppendToBatch(const DrawCall& call) {
-    std::span<const uint32_t> indices = call.mesh->GetIndices().subspan(call.indices.first, call.indices.count);
-    if (call.IsMirrored()) {
-        mirroredIndices.assign(indices.rbegin(), indices.rend());
-        indices = mirroredIndices;
-    }
-    for (Vertex& vertex : batchMesh.Append(call.mesh->GetVertices(), indices)) {
-        vertex.position = call.model.MultiplyPoint3x4(vertex.position);
-        vertex.normal = call.model.MultiplyVector(vertex.normal);
-        vertex.tangent = Vector4(call.model.MultiplyVector(vertex.tangent.XYZ()), vertex.tangent.w);
+void RenderQueue::MergeNeighbours() {
+    merged.clear();
+    sortedIndices.clear();
+    for (const SortKey& key : keys) {
+        const DrawCall& call = calls[key.callIndex];
+        if (call.mesh != &batchMesh) {
+            merged.push_back(call);
+            continue;
+        }
+        if (merged.empty() || !LookAlike(merged.back(), call))
+            merged.emplace_back(call).indices = {sortedIndices.size(), 0};
+        const auto indices = std::span(submittedIndices).subspan(call.indices.first, call.indices.count);
+        sortedIndices.insert(sortedIndices.end(), indices.begin(), indices.end());
+        merged.back().indices.count += indices.size();
     }
 }
 

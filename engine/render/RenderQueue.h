@@ -62,9 +62,8 @@ private:
 
     SortKey& Push(const DrawOrder& order, const DrawCall& call);
     float DistanceTo(Vector3 position) const;
-    size_t EndOfRun(size_t first) const;
-    void AppendToBatch(const DrawCall& call);
-    DrawCall Merge(size_t first, size_t end);
+    DrawCall CopyIntoBatch(const DrawCall& call);
+    void MergeNeighbours();
 
     const Camera* camera = nullptr;
     int layerMask = 0;
@@ -74,8 +73,12 @@ private:
     std::vector<DrawCall> calls;
     std::vector<SortKey> keys;
     std::vector<DrawCall> merged;
-    std::vector<uint32_t> mirroredIndices;
+
+    /// The batchable draws in world space. Their vertices stay in the order in which they came, which is far kinder
+    /// to the cache; only their indices are put in drawing order.
     Mesh batchMesh;
+    std::vector<int> submittedIndices;
+    std::vector<int> sortedIndices;
 };
 
 }  // namespace zorva::engine

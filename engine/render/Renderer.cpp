@@ -8,6 +8,13 @@
 #include "engine/render/SortingLayer.h"
 
 namespace zorva::engine {
+namespace {
+
+Bounds WorldBounds(const DrawCall& call) {
+    return (call.mesh ? call.mesh->GetBounds() : Bounds()).Transformed(call.model);
+}
+
+}  // namespace
 
 Material* Renderer::GetSharedMaterial() const {
     Material* first = slots.empty() ? nullptr : slots.front().get();
@@ -62,8 +69,14 @@ void Renderer::SetSortingLayerName(std::string_view name) {
 }
 
 Bounds Renderer::GetBounds() {
-    const Mesh* mesh = GetMeshFor(nullptr);
-    return (mesh ? mesh->GetBounds() : Bounds()).Transformed(GetTransform()->GetLocalToWorldMatrix());
+    return WorldBounds(MakeDrawCall(nullptr));
+}
+
+DrawCall Renderer::MakeDrawCall(const Camera* camera) {
+    DrawCall call{.model = GetTransform()->GetLocalToWorldMatrix(),
+                  .properties = properties.IsEmpty() ? nullptr : &properties};
+    FillDrawCall(call, camera);
+    return call;
 }
 
 void Renderer::OnEnable() {
@@ -78,15 +91,13 @@ void Renderer::OnDisable() {
 
 void Renderer::Submit(RenderQueue& queue) {
     if (!queue.ShowsLayer(GetGameObject()->GetLayer())) return;
-    const Mesh* mesh = GetMeshFor(queue.GetCamera());
-    const Matrix4x4& model = GetTransform()->GetLocalToWorldMatrix();
-    const Bounds bounds = (mesh ? mesh->GetBounds() : Bounds()).Transformed(model);
+    DrawCall call = MakeDrawCall(queue.GetCamera());
+    const Bounds bounds = WorldBounds(call);
     if (!queue.Sees(bounds)) return;
     wasSeen = true;  // Also with nothing to draw: an animation that waits to be visible may be what gives it a sprite.
+    const Mesh* mesh = call.mesh;
     if (!mesh || mesh->GetIndices().empty()) return;
 
-    DrawCall call{.mesh = mesh, .model = model, .properties = properties.IsEmpty() ? nullptr : &properties};
-    Amend(call);
     const int count = std::max(static_cast<int>(slots.size()), 1);
     for (int index = 0; index < count; ++index) {
         call.material = index == 0 ? GetSharedMaterial() : slots[index].get();

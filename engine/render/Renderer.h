@@ -12,7 +12,6 @@
 namespace zorva::engine {
 
 class Camera;
-class Mesh;
 struct DrawCall;
 
 /// For a component next to a renderer that wants to know when that comes into the view of any camera, or leaves all.
@@ -65,16 +64,16 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// What to draw, in the object's space; null for nothing. `camera` is null when only the bounds are wanted.
-    virtual const Mesh* GetMeshFor(const Camera* camera) = 0;
+    /// Gives `call` its mesh, or none to draw nothing. It may add textures and a tint, and alter the model matrix,
+    /// which starts as the object's. `camera` is null when only the bounds are wanted.
+    virtual void FillDrawCall(DrawCall& call, const Camera* camera) = 0;
     /// The material of a renderer that has none.
     virtual Material* GetDefaultMaterial() const { return nullptr; }
-    /// Lets a subclass give its own textures.
-    virtual void Amend(DrawCall& /*call*/) const {}
 
 private:
     void Submit(RenderQueue& queue) final;
     void OnFrameDrawn() final;
+    DrawCall MakeDrawCall(const Camera* camera);
     void SetVisible(bool visible);
 
     std::vector<SharedOrOwn<Material>> slots;

@@ -72,6 +72,19 @@ std::array<Vector2, 4> Sprite::GetUVs() const {
     return Corners(outer.XY(), outer.ZW());
 }
 
+const Mesh& Sprite::GetMesh() const {
+    if (mesh) return *mesh;
+    const auto corners = GetVertices();
+    const auto uvs = GetUVs();
+    std::array<Vertex, 4> vertices;
+    for (size_t index = 0; index < vertices.size(); ++index) {
+        vertices[index] = {.position = Vector3(corners[index]), .uv0 = Vector4(uvs[index])};
+    }
+    mesh = std::make_unique<Mesh>();
+    mesh->SetGeometry(vertices, Triangles);
+    return *mesh;
+}
+
 Vector4 Sprite::ToUv(Rect pixels) const {
     const Vector2 max = pixels.Max() / textureSize;
     return Vector4(pixels.Min() / textureSize, max.x, max.y);

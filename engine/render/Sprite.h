@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "base/Handle.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector4.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Texture2D.h"
 
 namespace zorva::engine {
@@ -61,6 +63,8 @@ public:
     /// The corners of the trimmed picture in world units around the pivot, clockwise from the bottom-left one.
     std::array<Vector2, 4> GetVertices() const;
     std::array<Vector2, 4> GetUVs() const;
+    /// Those corners as a mesh, which all renderers of the sprite share.
+    const Mesh& GetMesh() const;
 
 private:
     Vector4 ToUv(Rect pixels) const;
@@ -69,6 +73,7 @@ private:
     Handle<Texture2D> alphaTexture;
     SpriteLayout layout;
     Vector2 textureSize;
+    mutable std::unique_ptr<Mesh> mesh;
 };
 
 }  // namespace zorva::engine

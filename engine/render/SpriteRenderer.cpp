@@ -5,32 +5,18 @@
 
 namespace zorva::engine {
 
-const Mesh* SpriteRenderer::GetMeshFor(const Camera* /*camera*/) {
-    if (!sprite || !sprite->GetTexture()) return nullptr;
-    const Look look{sprite->GetInstanceID(), color, flipX, flipY};
-    if (look == built) return &quad;
-    built = look;
-
-    const Vector2 flip(flipX ? -1 : 1, flipY ? -1 : 1);
-    const auto corners = sprite->GetVertices();
-    const auto uvs = sprite->GetUVs();
-    std::array<Vertex, 4> vertices;
-    for (size_t index = 0; index < vertices.size(); ++index) {
-        const size_t corner = flipX == flipY ? index : 3 - index;  // Keeps the triangles clockwise.
-        vertices[index] = {
-            .position = Vector3(corners[corner] * flip), .color = look.color, .uv0 = Vector4(uvs[corner])};
-    }
-    quad.SetGeometry(vertices, Sprite::Triangles);
-    return &quad;
+void SpriteRenderer::FillDrawCall(DrawCall& call, const Camera* /*camera*/) {
+    if (!sprite || !sprite->GetTexture()) return;
+    call.mesh = &sprite->GetMesh();
+    call.mainTexture = sprite->GetTexture();
+    call.alphaTexture = sprite->GetAlphaTexture();
+    call.tint = color;
+    if (flipX) call.model.columns[0] *= -1;
+    if (flipY) call.model.columns[1] *= -1;
 }
 
 Material* SpriteRenderer::GetDefaultMaterial() const {
     return Material::BuiltIn("Sprites/Default");
-}
-
-void SpriteRenderer::Amend(DrawCall& call) const {
-    call.mainTexture = sprite->GetTexture();
-    call.alphaTexture = sprite->GetAlphaTexture();
 }
 
 void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& type) {

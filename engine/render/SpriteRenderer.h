@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
@@ -17,22 +16,8 @@ public:
     bool flipY = false;
 
 private:
-    /// What `quad` was built from.
-    struct Look {
-        int spriteId = 0;
-        Color32 color;
-        bool flipX = false;
-        bool flipY = false;
-
-        bool operator==(const Look&) const = default;
-    };
-
-    const Mesh* GetMeshFor(const Camera* camera) override;
+    void FillDrawCall(DrawCall& call, const Camera* camera) override;
     Material* GetDefaultMaterial() const override;
-    void Amend(DrawCall& call) const override;
-
-    Look built;
-    Mesh quad;
 };
 
 }  // namespace zorva::engine

@@ -14,11 +14,14 @@ uniform vec4 _ScreenParams;  // (width, height, 1 / width, 1 / height) of the ta
 layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec3 a_Normal;
 layout(location = 2) in vec4 a_Tangent;
-layout(location = 3) in vec4 a_Color;
+layout(location = 3) in vec4 a_MeshColor;
 layout(location = 4) in vec4 a_Uv0;
 layout(location = 5) in vec4 a_Uv1;
 layout(location = 6) in vec4 a_Uv2;
 layout(location = 7) in vec4 a_Uv3;
+
+uniform vec4 u_Tint;
+#define a_Color (a_MeshColor * u_Tint)
 
 vec4 ObjectToWorld(vec3 position) { return u_Model * vec4(position, 1.0); }
 vec4 ObjectToClip(vec3 position) { return u_ViewProjection * ObjectToWorld(position); }

@@ -127,7 +127,9 @@ TEST_F(PixelTest, ASpriteSitsOnItsPivotFlippedTintedAndWithItsAlphaTexture) {
     EXPECT_THAT(At(-1.5f, 0.5f), LooksLike({0, 0.5f, 0}));
     EXPECT_THAT(At(1.5f, 0.5f), LooksLike(Color::Blue));
 
-    renderer->GetMaterial()->SetVector("_ClipRect", {-1, 0, 0, 2});
+    MaterialPropertyBlock clip;  // Which also takes the sprite out of the batch.
+    clip.SetVector("_ClipRect", {-1, 0, 0, 2});
+    renderer->SetPropertyBlock(&clip);
     Step();
     EXPECT_THAT(At(-1.5f, 0.5f), LooksLike(Color::Blue));
     EXPECT_THAT(At(-0.5f, 0.5f), LooksLike({0.5f, 0, 0}));
