@@ -76,7 +76,6 @@ private:
 
 /// What SDL has given so far, so that a failure half-way gives it back too.
 struct Window::Surface {
-    bool hasVideo = false;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     FingerIds fingerIds;
@@ -84,14 +83,14 @@ struct Window::Surface {
     ~Surface() {
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
-        if (hasVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     void OpenDisplay(bool headless) {
         if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // Input does that itself.
-        hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        if (!hasVideo) Throw<IoError>("Can't open the display: {}", SDL_GetError());
+        if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Throw<IoError>("Can't open the display: {}", SDL_GetError());
+        }
         // SDL falls back to this driver by itself, and the user would wait for a window that never comes.
         if (!headless && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
             throw IoError("There is no display (--headless draws without one)");
@@ -103,6 +102,8 @@ struct Window::Surface {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // Frames are drawn into a texture; the window only shows them.
+        // The driver stays loaded to the end of the process: a leak checker takes an unloaded one's statics for leaks.
+        SDL_GL_LoadLibrary(nullptr);
         const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
         window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                   options.height, flags);

@@ -38,6 +38,7 @@ void Renderer::SetSharedMaterials(const std::vector<Material*>& values) {
 }
 
 Material* Renderer::GetMaterial() {
+    if (!GetSharedMaterial()) return nullptr;
     SetSharedMaterial(GetSharedMaterial());
     return slots.front().GetOwn();
 }
@@ -48,7 +49,9 @@ void Renderer::SetMaterial(Material* material) {
 }
 
 std::vector<Material*> Renderer::GetMaterials() {
-    for (auto& slot : slots) slot.GetOwn();
+    for (auto& slot : slots) {
+        if (slot.get()) slot.GetOwn();
+    }
     return GetSharedMaterials();
 }
 
