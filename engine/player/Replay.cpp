@@ -8,6 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransformUtility.h"
 
 namespace zorva::engine {
 namespace {
@@ -18,6 +20,11 @@ using enum ReplayStep::Action;
 constexpr double ClockTolerance = 1e-6;
 
 Vector2 MiddleOnScreen(GameObject& object) {
+    const RectTransform* rect = RectTransform::Of(object.GetTransform());
+    if (const Canvas* canvas = rect ? object.GetComponentInParent<Canvas>() : nullptr) {
+        const Vector3 middle = rect->TransformPoint(Vector3(rect->GetRect().Center()));
+        return RectTransformUtility::WorldToScreenPoint(canvas->GetEventCamera(), middle);
+    }
     const Camera* camera = Camera::Main();
     if (!camera) Throw<StateError>("no camera shows \"{}\"", object.GetName());
     return camera->WorldToScreenPoint(object.GetTransform()->GetPosition()).XY();

@@ -94,6 +94,15 @@ TEST_F(PlayerTest, AWaitRunsAtRealSpeedAndLaterTimesCountFromItsEnd) {
     EXPECT_THAT(Witness::notes, ElementsAre("7 -1 began 120,60", "7 quit"));
 }
 
+TEST_F(PlayerTest, AUIObjectIsPressedInTheMiddleOfItsRectangle) {
+    folder.Write("Resources/Start.scene", R"({"objects": [{"name": "Root",
+        "components": [{"type": "Engine.Canvas"}, {"type": "Test.Witness"}],
+        "children": [{"name": "Ok", "components": [
+            {"type": "Engine.RectTransform", "pivot": [0, 0], "anchoredPosition": [10, 0], "sizeDelta": [40, 20]}]}]}]})");
+    Play("0 down @Root/Ok\n0.1 quit");
+    EXPECT_THAT(Witness::notes, ElementsAre("2 -1 began 130,60", "2 quit"));
+}
+
 TEST_F(PlayerTest, AFailedStepEndsTheGameProperlyAndNamesItsLine) {
     EXPECT_THAT([&] { Play("\n0 wait-gone \"Main Camera\" 0.1"); }, ThrowsMessage<Error>(HasSubstr("Line 2")));
     EXPECT_THAT(Witness::notes, ElementsAre(HasSubstr("quit")));
