@@ -101,7 +101,8 @@ size_t CanvasBatch::JoinOrAddDraw(const Look& look, Rect area) {
 }
 
 void CanvasBatch::FillMesh() {
-    std::ranges::sort(placed, {}, [](const Placed& each) { return std::pair(each.draw, each.item); });
+    const auto order = [](const Placed& each) { return std::pair(each.draw, each.item); };
+    if (!std::ranges::is_sorted(placed, {}, order)) std::ranges::sort(placed, {}, order);
     mesh.Clear();
     for (const auto& [drawIndex, item, toRoot] : placed) {
         IndexRange& range = draws[drawIndex].indices;
