@@ -33,7 +33,7 @@ void RenderQueue::Begin(const Camera* forCamera, const Matrix4x4& viewProjection
         frustum[2 * axis + 1] = viewProjection.GetRow(3) - viewProjection.GetRow(axis);
     }
     calls.clear();
-    keys.clear();
+    sorter.Clear();
     batchMesh.Clear();
     submittedIndices.clear();
 }
@@ -46,14 +46,13 @@ bool RenderQueue::Sees(const Bounds& worldBounds) const {
 }
 
 void RenderQueue::Add(const DrawOrder& order, const DrawCall& call) {
-    Push(order, call);
+    Push(order, call, 0, 0);
 }
 
 void RenderQueue::AddBatchable(const DrawOrder& order, const DrawCall& call) {
     if (!CanMerge(call)) return Add(order, call);
-    SortKey& key = Push(order, CopyIntoBatch(call));
-    key.material = call.material->GetInstanceID();
-    key.texture = call.mainTexture ? call.mainTexture->GetInstanceID() : 0;
+    Push(order, CopyIntoBatch(call), call.material->GetInstanceID(),
+         call.mainTexture ? call.mainTexture->GetInstanceID() : 0);
 }
 
 DrawCall RenderQueue::CopyIntoBatch(const DrawCall& call) {
@@ -79,27 +78,22 @@ DrawCall RenderQueue::CopyIntoBatch(const DrawCall& call) {
     return copy;
 }
 
-RenderQueue::SortKey& RenderQueue::Push(const DrawOrder& order, const DrawCall& call) {
+void RenderQueue::Push(const DrawOrder& order, const DrawCall& call, uint32_t materialId, uint32_t textureId) {
     const bool isTransparent = order.queue > queues::LastOpaque;
-    keys.push_back({.isTransparent = isTransparent,
-                    .layer = SortingLayer::GetLayerValueFromID(order.sortingLayerId),
-                    .order = order.sortingOrder,
-                    .queue = order.queue,
-                    .nearness = isTransparent ? -DistanceTo(order.position) : 0,
-                    .callIndex = static_cast<uint32_t>(calls.size())});
+    const float nearness = isTransparent ? -DistanceTo(order.position) : 0;
+    sorter.Add({isTransparent, DrawSorter::Rank(SortingLayer::GetLayerValueFromID(order.sortingLayerId)),
+                DrawSorter::Rank(order.sortingOrder), DrawSorter::Rank(order.queue), DrawSorter::Rank(nearness),
+                materialId, textureId});
     calls.push_back(call);
-    return keys.back();
 }
 
 float RenderQueue::DistanceTo(Vector3 position) const {
     if (!camera) return 0;
     const Vector3 offset = position - eye.origin;
-    const float distance = camera->orthographic ? Vector3::Dot(offset, eye.direction) : offset.Magnitude();
-    return std::isnan(distance) ? 0 : distance;  // A NaN would break the sort.
+    return camera->orthographic ? Vector3::Dot(offset, eye.direction) : offset.Magnitude();
 }
 
 void RenderQueue::Flush() {
-    if (!std::ranges::is_sorted(keys)) std::ranges::sort(keys);
     MergeNeighbours();
     batchMesh.SetTriangles(sortedIndices);
     for (const DrawCall& call : merged) Graphics::Draw(call);
@@ -108,8 +102,8 @@ void RenderQueue::Flush() {
 void RenderQueue::MergeNeighbours() {
     merged.clear();
     sortedIndices.clear();
-    for (const SortKey& key : keys) {
-        const DrawCall& call = calls[key.callIndex];
+    for (const uint32_t callIndex : sorter.Sort()) {
+        const DrawCall& call = calls[callIndex];
         if (call.mesh != &batchMesh) {
             merged.push_back(call);
             continue;

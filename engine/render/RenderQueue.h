@@ -5,6 +5,7 @@
 
 #include "engine/math/Ray.h"
 #include "engine/render/DrawCall.h"
+#include "engine/render/DrawSorter.h"
 #include "engine/render/ShaderSource.h"
 #include "engine/scene/Layers.h"
 
@@ -45,22 +46,7 @@ public:
     void Flush();
 
 private:
-    struct SortKey {
-        bool isTransparent;
-        int layer;
-        int order;
-        int queue;
-        /// Far to near for transparent draws, else 0.
-        float nearness;
-        /// The ids of material and texture, or 0 for a draw that is not merged.
-        int material;
-        int texture;
-        uint32_t callIndex;
-
-        auto operator<=>(const SortKey&) const = default;
-    };
-
-    SortKey& Push(const DrawOrder& order, const DrawCall& call);
+    void Push(const DrawOrder& order, const DrawCall& call, uint32_t materialId, uint32_t textureId);
     float DistanceTo(Vector3 position) const;
     DrawCall CopyIntoBatch(const DrawCall& call);
     void MergeNeighbours();
@@ -71,7 +57,7 @@ private:
     std::array<Vector4, 6> frustum;
 
     std::vector<DrawCall> calls;
-    std::vector<SortKey> keys;
+    DrawSorter sorter;
     std::vector<DrawCall> merged;
 
     /// The batchable draws in world space. Their vertices stay in the order in which they came, which is far kinder
