@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "app/core/files/File.h"
 #include "base/Text.h"
 #include "engine/ui/canvas/CanvasRenderer.h"
 #include "engine/ui/text/FontService.h"
@@ -206,6 +207,20 @@ TEST_F(TextTest, AGlyphRequestedInAFrameOutlastsARefill) {
     Canvas::ForceUpdateCanvases();
     const CharacterInfo glyph = font->GetCharacterInfo(U'Q', 30).value();
     EXPECT_GT(Ink(glyph.uvBottomLeft, glyph.uvTopRight), 0);
+}
+
+TEST_F(TextTest, AFontFileHasItsOwnAtlasAndFallsBackToTheSystemFonts) {
+    WriteResource("Fonts/Title.ttc", AsText(File::ReadAllBytes(ZORVA_CHINESE_FONT)));
+    const Text* label = InstantiateJson(R"({"components": [
+        {"type": "Engine.Text", "font": "Resources/Fonts/Title.ttc", "text": "1ب"}]})",
+                                        canvas->GetTransform())
+                            ->GetComponent<Text>();
+    Step();
+    Font& title = Require(label->GetFont());
+    EXPECT_EQ(title.GetName(), "Title");
+    EXPECT_NE(title.Measure(U'1', 100).advance, font->Measure(U'1', 100).advance);
+    EXPECT_TRUE(title.GetCharacterInfo(U'ب', 14));
+    EXPECT_FALSE(font->GetCharacterInfo(U'ب', 14));
 }
 
 }  // namespace

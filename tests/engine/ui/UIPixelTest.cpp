@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Masks.h"
 #include "engine/ui/graphics/MeshEffects.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/mesh/MeshBuilder.h"
 #include "engine/ui/text/Text.h"
 #include "tests/engine/support/OffscreenScreen.h"
@@ -231,6 +232,32 @@ TEST_F(UIPixelTest, TheTextShaderOutlinesAnEnlargedGlyphWithoutShowingItsNeighbo
                                    {size.x + 6, Color::Black}}) {
         EXPECT_THAT(screen.Pixel(min + Vector2(x, 15)), LooksLike(color)) << x;
     }
+}
+
+struct GrayModifier : Behaviour, IMaterialModifier {
+    Material* GetModifiedMaterial(Material*) override { return Material::BuiltIn("UI/Gray"); }
+};
+
+TEST_F(UIPixelTest, AWorldCanvasShowsPartOfATextureThroughAModifiedMaterial) {
+    auto* camera = Spawn<Camera>("Camera");
+    camera->orthographic = true;
+    camera->orthographicSize = 100;
+    canvas->SetRenderMode(RenderMode::WorldSpace);
+    canvas->SetWorldCamera(camera);
+    canvas->GetTransform()->SetPosition({0, 0, 10});
+    canvas->GetRectTransform()->SetSizeDelta({200, 100});
+
+    Texture2D* texture = NewAsset<Texture2D>(2, 1);
+    texture->SetPixels({Color::Red, Color::Green});
+    texture->filterMode = FilterMode::Point;
+    auto* picture = Add<RawImage>("Picture", {100, 50, 100, 50});
+    picture->SetTexture(texture);
+    picture->SetUvRect({0.5f, 0, 0.5f, 1});
+    picture->GetGameObject()->AddComponent<GrayModifier>();
+    Step();
+    EXPECT_EQ(screen.Count({0, 0, 200, 100}, LooksLike({0.587f, 0.587f, 0.587f})), 50 * 25);
+    EXPECT_EQ(eventSystem->Raycast({140, 70}).gameObject.get(), picture->GetGameObject());
+    EXPECT_FALSE(eventSystem->Raycast({160, 70}).gameObject);
 }
 
 }  // namespace
