@@ -18,10 +18,10 @@ namespace {
 /// Why a unit cannot use its big skill now; empty when it can.
 std::string_view BigSkillRefusal(BaseEntity* unit) {
     const auto* plant = dynamic_cast<BasePlant*>(unit);
-    if (!IsAlive(plant) || plant->EnitityType != EntityType::Plant) return "entity.IsDie";
-    if (plant->m_usePowSkill) return "plant.UsePowSkill == true";
-    if (plant->IsUsingPowSkill()) return "plant.IsUsingPowSkill() == true";
-    if (!plant->PowerSkill()) return "plant.PowerSkill == null ";
+    if (!IsAlive(plant) || plant->EnitityType != EntityType::Plant) return ">>>>>>>>>>>>>>> entity.IsDie";
+    if (plant->m_usePowSkill) return ">>>>>>>>>>>>>>> plant.UsePowSkill == true";
+    if (plant->IsUsingPowSkill()) return ">>>>>>>>>>>>>>> plant.IsUsingPowSkill() == true";
+    if (!plant->PowerSkill()) return ">>>>>>>>>>>>>>> plant.PowerSkill == null ";
     return {};
 }
 
@@ -178,7 +178,7 @@ bool BattleMgr::PlayBigSkill(int32_t guid) {
     if (!tDBattleData) return false;
     const BattleScope scope(context);
     if (const std::string_view refusal = BigSkillRefusal(tDBattleData->GetEntity(guid)); !refusal.empty()) {
-        TDBattleLog::Log(">>>>>>>>>>>>>>> {}", refusal);
+        TDBattleLog::Log("{}", refusal);
         return false;
     }
     Queue({.reportType = ClientReportActionType::PlayBigSkill, .guid = guid});

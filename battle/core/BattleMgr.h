@@ -25,11 +25,12 @@ class BattleMgr : public BaseObject {
 public:
     explicit BattleMgr(BattleEnvironment& environment) : context(environment) {}
 
-    // A set-up that throws leaves no battle behind.
+    // If one of these three throws, it leaves no battle behind.
     /// Level ids below 1 mean level 1. False for a level without a row.
     bool InitData(int32_t levelID, bool isRunReport, bool isAI, bool isGuid);
     void Init(const TDLevelData& levelData, bool isRunReport, bool isAI, bool isGuid);
     void InitReportData(ByteSpan bytes, const Value& emBattleHero, int32_t randomSeed);
+
     void SetEmbattleData(const Value& emBattleHero, int32_t randomseed);
     bool SetIsUiBattle(bool isUi);
     void SetCanCreateMonster(bool canCreate, bool isGuid);

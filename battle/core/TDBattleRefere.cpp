@@ -104,22 +104,28 @@ bool TDBattleRefere::CheckOwnFinish(const Condition& condition) {
     const auto finishIf = [&](bool holds, std::string_view reason) {
         if (!holds) return false;
         m_sFinishType = code;
-        TDBattleLog::Log("VectoryConditionType.{}{}", reason, code);
+        TDBattleLog::Log("{}{}", reason, code);
         return true;
     };
     const bool whenMet = condition.flag == 1;
     const bool whenUnmet = condition.flag == 0;
 
-    if (code == NUMBER_OF_KILLED) return finishIf(m_iKilledCnt >= condition.threshold, "NUMBER_OF_KILLED :");
-    if (code == NUMBER_OF_COLLECTED) return finishIf(m_collectedCnt >= condition.threshold, "NUMBER_OF_COLLECTED :");
-    if (code == DURACTION_OF_TD) return finishIf(whenMet && m_duraction >= condition.threshold, "DURACTION_OF_TD:");
+    if (code == NUMBER_OF_KILLED)
+        return finishIf(m_iKilledCnt >= condition.threshold, "VectoryConditionType.NUMBER_OF_KILLED :");
+    if (code == NUMBER_OF_COLLECTED)
+        return finishIf(m_collectedCnt >= condition.threshold, "VectoryConditionType.NUMBER_OF_COLLECTED :");
+    if (code == DURACTION_OF_TD)
+        return finishIf(whenMet && m_duraction >= condition.threshold, "VectoryConditionType.DURACTION_OF_TD:");
     if (code == PROTECTION_TARGET) {
-        return AreProtectedAlive() ? finishIf(whenMet, "PROTECTION_TARGET : val0 == 1 && targetLive == true ")
-                                   : finishIf(whenUnmet, "PROTECTION_TARGET :  val0 == 1 && targetLive == false  ");
+        return AreProtectedAlive()
+                   ? finishIf(whenMet, "VectoryConditionType.PROTECTION_TARGET : val0 == 1 && targetLive == true ")
+                   : finishIf(whenUnmet,
+                              "VectoryConditionType.PROTECTION_TARGET :  val0 == 1 && targetLive == false  ");
     }
     if (code == DESTROY_TARGET) {
-        return AreTargetsDestroyed() ? finishIf(whenMet, "DESTROY_TARGET :  val0 == 1 && val == true  ")
-                                     : finishIf(whenUnmet, "DESTROY_TARGET : val0 == 1 && val == false ");
+        return AreTargetsDestroyed()
+                   ? finishIf(whenMet, "VectoryConditionType.DESTROY_TARGET :  val0 == 1 && val == true  ")
+                   : finishIf(whenUnmet, "VectoryConditionType.DESTROY_TARGET : val0 == 1 && val == false ");
     }
     return false;
 }
@@ -148,18 +154,21 @@ bool TDBattleRefere::CheckResult(const Condition& condition) {
     Trace(TraceId::TDBattleRefere_CheckResult);
     const std::string_view code = condition.code;
     const auto failUnless = [&](bool holds, std::string_view label) {
-        TDBattleLog::Log("VectoryConditionType.{}{}:{}", label, code, holds);
+        TDBattleLog::Log("{}{}:{}", label, code, holds);
         if (!holds) m_sFailType = code;
         return !holds;
     };
-    if (code == PROTECTION_TARGET) return failUnless(AreProtectedAlive(), "PROTECTION_TARGET cdt = ");
-    if (code == DESTROY_TARGET) return failUnless(AreTargetsDestroyed(), "DESTROY_TARGET cdt = ");
-    if (code == CLEAR) return failUnless(m_bIsAllClear, "CLEAR  cdt = ");
-    if (code == NUMBER_OF_KILLED) return failUnless(m_iKilledCnt >= condition.threshold, "NUMBER_OF_KILLED cdt = ");
+    if (code == PROTECTION_TARGET)
+        return failUnless(AreProtectedAlive(), "VectoryConditionType.PROTECTION_TARGET cdt = ");
+    if (code == DESTROY_TARGET) return failUnless(AreTargetsDestroyed(), "VectoryConditionType.DESTROY_TARGET cdt = ");
+    if (code == CLEAR) return failUnless(m_bIsAllClear, "VectoryConditionType.CLEAR  cdt = ");
+    if (code == NUMBER_OF_KILLED)
+        return failUnless(m_iKilledCnt >= condition.threshold, "VectoryConditionType.NUMBER_OF_KILLED cdt = ");
     if (code == NUMBER_OF_COLLECTED) {
-        return failUnless(m_collectedCnt >= condition.threshold, "NUMBER_OF_COLLECTED  cdt = ");
+        return failUnless(m_collectedCnt >= condition.threshold, "VectoryConditionType.NUMBER_OF_COLLECTED  cdt = ");
     }
-    if (code == DURACTION_OF_TD) return failUnless(m_duraction >= condition.threshold, "DURACTION_OF_TD : cnt = ");
+    if (code == DURACTION_OF_TD)
+        return failUnless(m_duraction >= condition.threshold, "VectoryConditionType.DURACTION_OF_TD : cnt = ");
     return false;
 }
 

@@ -44,6 +44,8 @@ public:
 
     int32_t KilledCnt() const { return m_iKilledCnt; }
     int32_t CollectedCnt() const { return m_collectedCnt; }
+    const std::vector<int32_t>& ProtectIdxs() const { return m_listProtectIdxs; }
+    const std::vector<int32_t>& DestroyIdxs() const { return m_listDestroyIdxs; }
     /// The time left and the limit, in milliseconds.
     Fix64 BattleTime() const { return m_fBattleTime; }
     Fix64 BattleTimeMax() const { return m_fBattleTimeMax; }

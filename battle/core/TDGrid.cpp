@@ -9,6 +9,9 @@
 namespace zorva::battle {
 namespace {
 
+/// Room made at set-up, so that a unit walking into a new cell does not allocate.
+constexpr size_t UsualCrowd = 8;
+
 bool IsObstacle(BaseEntity& unit) {
     return unit.EnitityType == EntityType::Zombie && unit.SubType() == EntitySubType::Obstacles;
 }
@@ -22,8 +25,10 @@ bool OccupiesCell(BaseEntity* plant) {
 void TDGrid::Init(Fix64 row, Fix64 column) {
     Trace(TraceId::TDGrid_Init, row, column);
     SetIndex(row, column);
-    Plants.clear();
-    Zombies.clear();
+    for (std::vector<BaseEntity*>* units : {&Plants, &Zombies}) {
+        units->clear();
+        units->reserve(UsualCrowd);
+    }
 }
 
 void TDGrid::SetIndex(Fix64 row, Fix64 column) {

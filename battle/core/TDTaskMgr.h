@@ -15,6 +15,8 @@ public:
     /// Whether a command is worth building.
     bool TakesCommands() const { return tDBattleData && !discardsCommands; }
     void AddTask(TablePtr command);
+    /// Adds a table to those that the view has been handed, ahead of the queued ones.
+    void AddOutQueue(TablePtr command) { m_queue.insert(m_queue.begin() + pulledCount++, std::move(command)); }
     /// Every command since the last `Clear`, oldest first. Every fourth pull of a running battle adds a status row.
     ListPtr GetLuaQueue();
     /// Returns the pulled tables to their pool.

@@ -225,6 +225,13 @@ void WinUpdate(TDBattleData& battle) {
         .Set(Key::PersistInTime, record.persistInTime);
 }
 
+TablePtr CovertFixVector2ToHashTable(FixVector2 vector) {
+    TablePtr table = TDPoolManager::Instance().GetHashtable();
+    table->Set(Key::x, static_cast<float>(vector.x));
+    table->Set(Key::y, static_cast<float>(vector.y));
+    return table;
+}
+
 }  // namespace TaskCommandManager
 
 }  // namespace zorva::battle

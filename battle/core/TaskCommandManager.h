@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "fixmath/FixVector2.h"
+
+namespace zorva {
+struct Table;
+}
 
 namespace zorva::battle {
 
@@ -53,6 +58,9 @@ void ChangeTeam(int32_t guid, int32_t team, TDTaskMgr* task);
 void ChangeMoveSpeed(int32_t guid, Fix64 moveSpeed, TDTaskMgr* task, bool ignorePlayAnim = false);
 /// The status row: honey, waves and score.
 void WinUpdate(TDBattleData& battle);
+
+/// A vector as the view reads one, in a pooled table that is not queued.
+std::shared_ptr<Table> CovertFixVector2ToHashTable(FixVector2 vector);
 
 }  // namespace TaskCommandManager
 

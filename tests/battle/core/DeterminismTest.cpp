@@ -197,9 +197,11 @@ TEST_F(Determinism, HoneyIsCollectedOnlyFromHoney) {
 }
 
 TEST_F(Determinism, ASteadyFrameAllocatesNothing) {
-    host.Level(2, R"("initPlantsOrZombies": "1_1_2_101_1_0_300_1_0_0_0|2_9_2_9001_1_0_9000_1_0.1_0_0")");
+    // One zombie fights the plant, the other walks.
+    host.Level(
+        2, R"("initPlantsOrZombies": "1_1_2_101_1_0_300_1_0_0_0|2_2_2_9001_0_0_0_0_0_0_0|2_9_3_9001_0_0_0_0_0_0_0")");
     TestBattle battle(host, 2);
-    battle.Start().Step(60);
+    battle.Start().Step(90);
     battle.Data().taskMgr->discardsCommands = true;
     const Fix64 hp = battle.Units(EntityType::Zombie).at(0)->Hp();
 

@@ -169,7 +169,7 @@ TEST_F(Facade, ViewCommandsKeepTheKindsOfTheirValues) {
     BaseEntity* zombie = battle.Data().CreateEntity(Meadow::Walker, {10, 2}, TeamType::Right);
     battle.Step();
     TDTaskMgr* task = battle.Data().taskMgr;
-    const std::vector<BaseEntity*> targets = {zombie, zombie};
+    const std::vector<int32_t> targets = {2001, 2005};
     View::Init(zombie, task);
     View::ChangeMoveState(5, true, {1, 2}, task);
     View::AddCustomBullet(zombie, nullptr, Fix64(1), Fix64(2), Fix64(3), Fix64(4), task);
@@ -206,7 +206,7 @@ TEST_F(Facade, ViewCommandsKeepTheKindsOfTheirValues) {
         {{"1", 14}, {"2", 5}, {"31", 2}, {"32", 1.5f}},
         {{"1", 15}, {"2", 5}, {"36", ""}, {"30", 1}, {"41", nullptr}},
         {{"1", 17}, {"58", 7}, {"36", "fx"}, {"14", 1.0f}, {"26", 2.0f}},
-        {{"1", 17}, {"58", 7}, {"36", "fx"}, {"14", 1.0f}, {"26", 2.0f}, {"41", "-1_2001_2001"}},
+        {{"1", 17}, {"58", 7}, {"36", "fx"}, {"14", 1.0f}, {"26", 2.0f}, {"41", "-1_2001_2005"}},
         {{"1", 25}, {"2", 6}},
     };
     const ListPtr pulled = battle.facade.GetUpdateData();

@@ -103,6 +103,11 @@ TEST_F(Module, EachImageRunsItsOwnCode) {
     EXPECT_EQ(host.LogLines("PARAM NOT MATCH").size(), 1u);
 }
 
+TEST_F(Module, CanBeLoadedAgainForEveryBattleOfALongDay) {
+    // Each load takes thread-local storage from a small reserve of the process, and must give it back.
+    for (int battle = 0; battle < 150; ++battle) ASSERT_EQ(Call(*Load(image), "Destroy"), Value());
+}
+
 TEST_F(Module, RefusesAnotherInterfaceAndWhatIsNoModule) {
     EXPECT_THROW(Load(ReplaceAll(image, "module, interface", "module, Interface")), FormatError);
     EXPECT_THROW(Load({BattleModuleStamp, sizeof BattleModuleStamp}), IoError);
