@@ -11,13 +11,6 @@
 namespace zorva {
 namespace {
 
-Value ScalarOf(const JSONNode& node) {
-    if (node.IsBoolean()) return node.AsBool();
-    if (!node.IsNumber()) return node.Value();
-    if (const std::optional<int32_t> small = TryParseInt32(node.Value())) return *small;
-    return node.AsLong();
-}
-
 template <class Byte>
 std::string TextOfByteList(const List& numbers) {
     std::string bytes;
@@ -67,14 +60,22 @@ Value ScriptData::GetJsonData(std::string_view srcString) {
     Value result;
     try {
         const JSONNode root = JSON::Parse(srcString);
-        if (!root.IsObject() && !root.IsArray()) return ScalarOf(root);
-        result = root.IsObject() ? Value(MakeTable()) : Value(MakeList());
-        SamePropertyObjectUtil::CopyJsonValue(root, result, false);
+        result = ScalarOrEmptyContainer(root);
+        if (result.IsTable() || result.IsList()) SamePropertyObjectUtil::CopyJsonValue(root, result, false);
     } catch (const Error& error) {
         LogManager::instance().LogWarning(fmt::format("{},json:{}", error.what(), srcString));
         LogManager::instance().LogWarning(ErrorTrace(error));
     }
     return result;
+}
+
+Value ScriptData::ScalarOrEmptyContainer(const JSONNode& node) {
+    if (node.IsObject()) return MakeTable();
+    if (node.IsArray()) return MakeList();
+    if (node.IsBoolean()) return node.AsBool();
+    if (!node.IsNumber()) return node.Value();
+    if (const std::optional<int32_t> small = TryParseInt32(node.Value())) return *small;
+    return node.AsLong();
 }
 
 Value ScriptData::GetLuaJsonData(std::string_view srcString) {

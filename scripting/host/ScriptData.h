@@ -4,6 +4,7 @@
 
 namespace zorva {
 
+class JSONNode;
 class LuaManager;
 
 /// Moves data between text, JSON, Lua tables and native containers. Scripts find these in LuaManager.
@@ -13,6 +14,8 @@ struct ScriptData {
     /// JSON as native tables, lists and scalars; a fraction is truncated. An error is logged, and gives what was read
     /// so far.
     static Value GetJsonData(std::string_view srcString);
+    /// What the root of a JSON text becomes, before anything is copied into it.
+    static Value ScalarOrEmptyContainer(const JSONNode& node);
     /// JSON through the main table's "ParseJsonByCJson".
     static Value GetLuaJsonData(std::string_view srcString);
 
