@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 
 #include "base/TypeBuilder.h"
+#include "engine/anim/tween/Tweens.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/Importer.h"
@@ -8,6 +9,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/device/Console.h"
+#include "engine/input/GestureSource.h"
 #include "engine/math/MathTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Behaviour.h"
@@ -15,6 +17,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UITypes.h"
+#include "engine/ui/controls/ControlTypes.h"
 
 namespace zorva::engine {
 namespace {
@@ -76,6 +79,9 @@ void RegisterEngineTypes() {
     RegisterAssetTypes();
     RegisterRenderTypes();
     RegisterUITypes();
+    RegisterControlTypes();
+    RegisterGestureTypes();
+    RegisterTweenTypes();
 }
 
 }  // namespace zorva::engine

@@ -19,7 +19,7 @@ void PrintTo(Rect rect, std::ostream* stream);
 namespace zorva::testing {
 
 /// An engine with an event system and an overlay canvas that takes the pointer. A unit is a pixel of the screen.
-class UITest : public EngineTest {
+class UITest : public virtual EngineTest {
 protected:
     UITest();
 

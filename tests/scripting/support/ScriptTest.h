@@ -11,7 +11,7 @@ namespace zorva::testing {
 ///
 /// The main table is the Lua global `Main`, with working update lists, and the data script's table is `Data`.
 /// `note(...)` records a line for `TakeNotes`.
-class ScriptTest : public EngineTest {
+class ScriptTest : public virtual EngineTest {
 protected:
     ScriptTest();
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zorva::ui {
+
+/// Registers the widgets, and all that lies below.
+void RegisterWidgetTypes();
+
+}  // namespace zorva::ui
