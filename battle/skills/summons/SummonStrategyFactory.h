@@ -9,6 +9,11 @@ class ISummonModeStrategy;
 class ISummonRangeStrategy;
 class SubZombieEntity;
 
+namespace SummonType {
+constexpr int Shoot = 1;
+constexpr int Range = 2;
+}  // namespace SummonType
+
 /// The `range` column of a summon row.
 namespace SummonRangeType {
 constexpr int Horizontal = 1;

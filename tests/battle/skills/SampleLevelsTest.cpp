@@ -4,11 +4,13 @@
 #include <set>
 
 #include "base/Numbers.h"
+#include "battle/core/TDTaskMgr.h"
 #include "battle/core/trace/LockStepLog.h"
 #include "battle/skills/bullets/BaseBullet.h"
 #include "battle/skills/casts/BaseSkill.h"
 #include "battle/skills/effects/EffectParamTable.h"
 #include "tests/battle/support/AutoPlayer.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/Folders.h"
 
 namespace zorva::battle::testing {
@@ -17,14 +19,13 @@ namespace {
 
 using ::testing::IsEmpty;
 
-constexpr int HeavyLevel = 90;
 constexpr int SkillShowcases[]{60, 61, 62, 63};
 
 class SampleLevelTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(SampleLevelTest, PlaysToItsEndAndReplaysAndVerifiesAlike) {
     SampleHost host;
-    const int seeds = GetParam() == HeavyLevel ? 1 : 8;
+    const int seeds = GetParam() == SampleHost::HeavyLevel ? 1 : 8;
     for (int seed = 1; seed <= seeds; ++seed) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
         const PlayedBattle played = AutoPlay(host, GetParam(), seed);
@@ -57,6 +58,22 @@ TEST(SampleLevels, EachScoreTypeScores) {
     EXPECT_GT(AutoPlay(host, 3, 1).outcome.killCount, 0);
     EXPECT_LT(AutoPlay(host, 4, 1).outcome.bossBloodLoss, 0);  // A loss is negative.
     EXPECT_GT(AutoPlay(host, 5, 1).outcome.persistInTime, 30);
+}
+
+TEST(SampleLevels, TheHeavyLevelIsHeavyAndItsSteadyFramesDoNotAllocate) {
+    SampleHost host;
+    TestBattle battle(host, SampleHost::HeavyLevel);
+    battle.keepsCommands = false;
+    battle.Data().taskMgr->discardsCommands = true;
+    battle.Start().Step(400);
+    EXPECT_EQ(battle.Units(EntityType::Plant).size(), 45u);
+    EXPECT_EQ(battle.Units(EntityType::Zombie).size(), 300u);
+    EXPECT_NEAR(battle.Data().Bullets.size(), 500, 50);
+
+    const auto scope = battle.Scope();
+    const zorva::testing::AllocationCounter allocations;
+    for (int frame = 0; frame < 100; ++frame) battle.Data().Update();
+    EXPECT_EQ(allocations.Count(), 0u);
 }
 
 /// What the showcase levels were seen to use.

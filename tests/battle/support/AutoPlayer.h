@@ -10,6 +10,8 @@ namespace zorva::battle::testing {
 /// A host that reads the sample's tables.
 class SampleHost : public TestHost {
 public:
+    static constexpr int HeavyLevel = 90;
+
     SampleHost();
 
     /// In file order.
