@@ -1,0 +1,141 @@
+"""Frames, sessions and the table of commands. docs/protocol.md has the wire format."""
+import enum
+import json
+import socketserver
+import struct
+import threading
+import time
+import traceback
+import zlib
+
+MAGIC = 0x91201314
+HEAD = struct.Struct(">IiI")  # magic, length, checksum
+REQUEST = struct.Struct(">iiiBi")  # sn, module, command, format, payload size
+RESPONSE = struct.Struct(">iiiBbdd?i")  # sn, module, command, format, state, two stamps, compressed, payload size
+LONGEST_REQUEST = 1 << 20
+COMPRESS_FROM = 256
+
+COMMANDS = {}
+
+
+class State(enum.IntEnum):
+    ERROR = -1
+    SUCCESS = 0
+    UNPARSABLE = 2
+    NO_RIGHT = 3
+    WRONG_CODE = 4
+    UNKNOWN_COMMAND = 7
+
+
+class Refusal(Exception):
+    """Answers a request with an error state."""
+
+    def __init__(self, state):
+        self.state = state
+
+
+def command(module, number, needs_login=True):
+    """Registers `handler(session, request)`, whose result is the answer's payload."""
+    def register(handler):
+        COMMANDS[module, number] = handler, needs_login
+        return handler
+    return register
+
+
+def now_ms():
+    return time.time() * 1000
+
+
+def checksum(body):
+    def signed(word):
+        return ((word + 2**31) % 2**32) - 2**31
+
+    word = 0x811C9DC5
+    for byte in memoryview(body).cast("b"):
+        word = signed((word ^ byte) * 16777619)
+    word = signed(word * 8193)
+    word = signed((word ^ (word >> 7)) * 9)
+    return ((word ^ (word >> 17)) * 33) % 2**32
+
+
+class Session(socketserver.StreamRequestHandler):
+    """One client's connection. `player` is None until it has logged in."""
+
+    disable_nagle_algorithm = True
+
+    def setup(self):
+        super().setup()
+        self.player = None
+        self.write_lock = threading.Lock()
+        self.server.sessions.add(self)
+
+    def finish(self):
+        self.server.sessions.discard(self)
+        super().finish()
+
+    def handle(self):
+        try:
+            while len(head := self.rfile.read(HEAD.size)) == HEAD.size:
+                magic, length, claimed = HEAD.unpack(head)
+                if magic != MAGIC or not REQUEST.size <= length - 4 <= LONGEST_REQUEST:
+                    return
+                body = self.rfile.read(length - 4)
+                if len(body) == length - 4:
+                    self.answer(body, claimed)
+        except ConnectionError:
+            pass
+
+    def answer(self, body, claimed):
+        received = now_ms()
+        sn, module, number, _, _ = REQUEST.unpack_from(body)
+        state, payload = State.SUCCESS, None
+        try:
+            if claimed != checksum(body):
+                raise Refusal(State.WRONG_CODE)
+            payload = self.run(module, number, body[REQUEST.size:])
+        except Refusal as refusal:
+            state = refusal.state
+        except Exception:
+            traceback.print_exc()
+            state = State.ERROR
+        self.send(module, number, payload, sn, state, received)
+
+    def run(self, module, number, payload):
+        if (module, number) not in COMMANDS:
+            raise Refusal(State.UNKNOWN_COMMAND)
+        handler, needs_login = COMMANDS[module, number]
+        if needs_login and self.player is None:
+            raise Refusal(State.NO_RIGHT)
+        try:
+            request = json.loads(payload or "{}")
+        except ValueError:
+            raise Refusal(State.UNPARSABLE) from None
+        return handler(self, request)
+
+    def send(self, module, number, payload, sn=0, state=State.SUCCESS, received=0):
+        """Without an `sn` it is a push. Any thread may call it; a client that has gone is not an error."""
+        data = b"" if payload is None else json.dumps(payload, ensure_ascii=False, separators=(",", ":")).encode()
+        compressed = len(data) >= COMPRESS_FROM
+        if compressed:
+            data = zlib.compress(data)
+        body = RESPONSE.pack(sn, module, number, 0, state, received, now_ms(), compressed, len(data)) + data
+        with self.write_lock:
+            try:
+                self.request.sendall(HEAD.pack(MAGIC, len(body) + 4, 0) + body)
+            except OSError:
+                pass
+
+
+class GameServer(socketserver.ThreadingTCPServer):
+    allow_reuse_address = True
+    daemon_threads = True
+
+    def __init__(self, options):
+        super().__init__(("127.0.0.1", options.port), Session)
+        self.options = options
+        self.sessions = set()
+
+    def push_to_all(self, module, number, payload):
+        for session in list(self.sessions):
+            if session.player is not None:
+                session.send(module, number, payload)

@@ -1,0 +1,24 @@
+#!/usr/bin/env python3
+"""The sample's game server, on loopback only. Its first line of output is the port that it listens on."""
+import argparse
+import importlib
+import pkgutil
+
+import game
+from game.transport import GameServer
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--port", type=int, default=0, help="by default a free one")
+    options = parser.parse_args()
+
+    for module in pkgutil.iter_modules(game.__path__):  # Each registers its commands.
+        importlib.import_module(f"game.{module.name}")
+    with GameServer(options) as server:
+        print(server.server_address[1], flush=True)
+        server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()
