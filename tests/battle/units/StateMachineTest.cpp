@@ -1,0 +1,180 @@
+#include "battle/core/XRandomUtil.h"
+#include "battle/units/components/ComFSM.h"
+#include "battle/units/states/StateMachine.h"
+#include "tests/battle/units/Field.h"
+
+namespace zorva::battle::testing {
+namespace {
+
+using Op = TDOpCommondConst;
+
+class Machine : public Field {
+protected:
+    FSMZombieEntity& Monster(int id, int column, int row) { return Zombie<FSMZombieEntity>(id, column, row); }
+
+    static std::string StateOf(const BaseEntity& unit) {
+        const StateBase* state = unit.GetComponent<ComFSM>()->Current;
+        return state ? zorva::ClassName(typeid(*state)).substr(std::size("State") - 1) : "";
+    }
+
+    /// Steps until the unit is in that state, and gives the states that it entered on the way.
+    Texts StatesUntil(const BaseEntity& unit, const std::string& last) {
+        Texts states = {StateOf(unit)};
+        StepUntil([&] {
+            if (StateOf(unit) != states.back()) states.push_back(StateOf(unit));
+            return states.size() > 1 && states.back() == last;
+        });
+        states.erase(states.begin());
+        return states;
+    }
+};
+
+TEST_F(Machine, ANormalMonsterCastsWalksIsStunnedAndBreaksThrough) {
+    const int prey = Plant(Plants::Post, 1, 1, 20).Guid;
+    FSMZombieEntity& spitter = Monster(Zombies::Spitter, 10, 1);
+    EXPECT_EQ(StatesUntil(spitter, "ConditionSkill"), (Texts{"Idle", "MoveToLeft", "ConditionSkill"}));
+    StepUntilGone(prey);
+    Hurt(spitter, 100);
+    EXPECT_EQ(StatesUntil(spitter, "MoveToLeft"), (Texts{"Injured", "Idle", "MoveToLeft"}));
+    const Fix64 x = spitter.WorldPosX();
+    Give(spitter, Buffs::KnockBack);
+    EXPECT_EQ(StatesUntil(spitter, "Idle"), (Texts{"BeatFly", "Idle"}));
+    EXPECT_EQ(spitter.WorldPosX(), x);  // Leaving the walk has stopped the arc before its first step.
+    EXPECT_EQ(StatesUntil(spitter, "CrossDeadline"), (Texts{"MoveToLeft", "CrossDeadline"}));
+    EXPECT_EQ(Data().winZombieGuid, spitter.Guid);
+}
+
+TEST_F(Machine, ABossAppearsWandersByTwoDrawsAttacksAndDies) {
+    FSMZombieEntity& boss = Monster(Zombies::Wanderer, 10, 2);
+    EXPECT_EQ(boss.X, 9);
+    EXPECT_FALSE(boss.GetComponent<ComFSM>()->Transition(eState::Idle));  // The machine has not run yet.
+    XRandomUtil twin = *Data().Ramdoms;
+    const int column = twin.Next(7, 10);
+    const int row = twin.Next(0, 5);
+    EXPECT_EQ(StatesUntil(boss, "Move"), (Texts{"Appear", "Idle", "Move"}));
+    EXPECT_EQ(Data().CurLogicFrame, 15 + 23 + 1);
+    StatesUntil(boss, "Idle");
+    EXPECT_EQ(boss.GridIndex, FixVector2(column, row));
+
+    Plant(Plants::Post, 2, row);
+    EXPECT_EQ(StatesUntil(boss, "Idle"), (Texts{"CastNormalSkill", "Idle"}));
+    EXPECT_EQ(Animations(boss.Guid), (Texts{"appear", "stand", "walk", "stand", "attack", "stand"}));
+    Hurt(boss, 800);
+    EXPECT_EQ(StepUntilGone(boss.Guid), 2);
+}
+
+TEST_F(Machine, TheParrotCarriesAPlantOffAndSparesMushroomsAndShields) {
+    Plant(Plants::Mushroom, 2, 0);
+    Plant(Plants::Shield, 3, 0);
+    const BaseEntity& prey = Plant(Plants::Treehopper, 4, 3);
+    const int preyGuid = prey.Guid;
+    FSMZombieEntity& parrot = Monster(Zombies::Parrot, 10, 1);
+    EXPECT_EQ(StatesUntil(parrot, "ParrotPicking"), (Texts{"Idle", "ParrotMove", "ParrotStay", "ParrotPicking"}));
+    EXPECT_EQ(parrot.WorldPostion, prey.WorldPostion);
+    StatesUntil(parrot, "Idle");
+    EXPECT_EQ(parrot.GridIndex, FixVector2(10, 1));
+    EXPECT_FALSE(Exists(preyGuid));  // No revival either.
+    EXPECT_EQ(Sent(preyGuid, Op::FlyAway, CmdHashName::IsNeedRemove), Texts{"True"});
+    EXPECT_TRUE(Battle().Commands(Op::Dead).empty());
+
+    StatesUntil(parrot, "Idle");  // A round without prey.
+    EXPECT_EQ(Battle().Commands(Op::ResetToInitPos, parrot.Guid).size(), 2u);
+    EXPECT_EQ(Battle().Units(EntityType::Plant).size(), 2u);
+}
+
+TEST_F(Machine, TheRiderChargesOnceAndStrikesTheShieldFirst) {
+    const BaseEntity& plant = Plant(Plants::Post, 5, 1);
+    const BaseEntity& shield = Plant(Plants::Shield, 5, 1);
+    Plant(Plants::Post, 5, 1);
+    FSMZombieEntity& rider = Monster(Zombies::Rider, 10, 1);
+    EXPECT_EQ(StatesUntil(rider, "RiderDash"), (Texts{"Idle", "RiderMoveToDestination", "Idle", "Charge", "RiderDash"}));
+    EXPECT_FALSE(rider.CanHit());
+    StatesUntil(rider, "Idle");
+    EXPECT_TRUE(rider.CanHit());
+    EXPECT_EQ(shield.Hp(), Fix(980));
+    EXPECT_EQ(plant.Hp(), Fix(1000));
+    EXPECT_EQ(Animations(rider.Guid), (Texts{"stand", "walk", "stand", "storage", "run", "stand", "attack"}));
+}
+
+TEST_F(Machine, ARiderFlattensTrapsAndWithOneSkillHarmsNobody) {
+    AddZombie(9002, R"("heroEntity": "FSMZombieEntity", "comTypeList": "0_3|5_0.5_4")");
+    const int mushroom = Plant(Plants::Mushroom, 6, 0).Guid;
+    const BaseEntity& post = Plant(Plants::Post, 6, 2);
+    FSMZombieEntity& weak = Monster(9402, 10, 2);
+    StatesUntil(weak, "RiderDash");
+    StatesUntil(weak, "Idle");
+    EXPECT_EQ(weak.X, 6);
+    EXPECT_EQ(post.Hp(), Fix(1000));
+
+    FSMZombieEntity& rider = Monster(Zombies::Rider, 10, 0);
+    StepUntilGone(mushroom);
+    EXPECT_EQ(StatesUntil(rider, "CrossDeadline").back(), "CrossDeadline");
+    EXPECT_EQ(rider.EnitityType, EntityType::Zombie);
+}
+
+TEST_F(Machine, TheGoblinKingDashesToTheEdgeAndJumpsHome) {
+    FSMZombieEntity& king = Monster(Zombies::GoblinKing, 10, 2);
+    EXPECT_EQ(StatesUntil(king, "Jump"), (Texts{"Appear", "Idle", "ConditionSkill", "Idle", "Dash", "Jump"}));
+    EXPECT_EQ(Sent(king.Guid, Op::RestartMove, CmdHashName::End_X), (Texts{"1", "9.5"}));
+    Hurt(king, 100);
+    StatesUntil(king, "Idle");
+    Hurt(king, 1);
+    EXPECT_EQ(king.Hp(), Fix(799));
+    EXPECT_EQ(king.WorldPostion, FixVector2(Fix(9.5), Fix(-2.5)));
+    EXPECT_EQ(Animations(king.Guid), (Texts{"stand", "attack", "stand", "attack3", "jump", "fly", "down", "stand"}));
+}
+
+TEST_F(Machine, TheMonkeyPacesUntilItIsHurtEnough) {
+    FSMZombieEntity& monkey = Monster(Zombies::Monkey, 10, 1);
+    StepUntil([&] { return monkey.WorldPosX() == Fix(5.5); });
+    StepUntil([&] { return monkey.X == 8; });
+    Hurt(monkey, 200);
+    StatesUntil(monkey, "CrossDeadline");
+    EXPECT_EQ(Sent(monkey.Guid, Op::RestartMove, CmdHashName::End_X), (Texts{"5.5", "10.5", "0.5"}));
+}
+
+TEST_F(Machine, KingKongLeapsOnAPlantStrikesOnceAndCannotBeHitUntilItIsHome) {
+    const BaseEntity& plant = Plant(Plants::Post, 4, 1);
+    FSMZombieEntity& kong = Monster(Zombies::KingKong, 10, 1);
+    EXPECT_EQ(StatesUntil(kong, "KingKongMove"), (Texts{"Appear", "Idle", "ConditionSkill", "KingKongMove"}));
+    StepUntil([&] { return kong.WorldPostion == plant.WorldPostion; });
+    EXPECT_EQ(StepUntil([&] { return plant.Hp() < 1000; }), 8);  // Half a second after the landing.
+    StepUntil([&] { return kong.CanHit(); });
+    EXPECT_EQ(kong.WorldPosX(), Fix(9.5));
+    EXPECT_EQ(plant.Hp(), Fix(940));
+    EXPECT_EQ(Animations(kong.Guid), (Texts{"stand", "attack", "attack2_1", "attack2_2", "back", "back2"}));
+    EXPECT_EQ(BuffStory(kong.Guid), (Texts{"+7020", "-7020"}));
+}
+
+TEST_F(Machine, KingKongWithoutACellLeapsInPlace) {
+    FSMZombieEntity& kong = Monster(Zombies::KingKong, 10, 1);
+    StatesUntil(kong, "KingKongMove");
+    StatesUntil(kong, "Idle");
+    EXPECT_EQ(Sent(kong.Guid, Op::RestartMove, CmdHashName::End_X), (Texts{"9.5", "9.5"}));
+}
+
+TEST_F(Machine, TheAlienCatchesItsBoomerangThoughItsLeapComponentHearsTheEventToo) {
+    FSMZombieEntity& alien = Monster(Zombies::Alien, 10, 1);
+    StepUntil([&] { return Data().Bullets.size() == 1; });
+    StepUntil([&] { return Data().Bullets.size() == 0; });
+    EXPECT_EQ(Animations(alien.Guid), (Texts{"stand", "attack", "stand", "catch"}));
+}
+
+TEST_F(Machine, TriggersWithoutASkillDrawButNeverCast) {
+    AddZombie(9002, R"("conditionSkill": "2_1_12345|3_1_0_1_12345")");
+    const ZombieEntity& zombie = Zombie(9402, 10, 1);
+    XRandomUtil twin = *Data().Ramdoms;
+    Step(30);
+    for (int frame = 0; frame < 30; ++frame) twin.Next();
+    EXPECT_EQ(Data().Ramdoms->Next(), twin.Next());
+    EXPECT_EQ(zombie.X, 8);
+}
+
+TEST_F(Machine, AGraphWithoutItsComponentThrows) {
+    AddZombie(9002, R"("heroEntity": "FSMZombieEntity", "comTypeList": "0_3")");
+    Monster(9402, 10, 1);
+    EXPECT_THROW(Data().Update(), NullError);
+}
+
+}  // namespace
+}  // namespace zorva::battle::testing
