@@ -1,17 +1,14 @@
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <set>
 
-#include "base/Numbers.h"
 #include "battle/core/TDTaskMgr.h"
-#include "battle/core/trace/LockStepLog.h"
 #include "battle/skills/bullets/BaseBullet.h"
 #include "battle/skills/casts/BaseSkill.h"
 #include "battle/skills/effects/EffectParamTable.h"
 #include "tests/battle/support/AutoPlayer.h"
+#include "tests/battle/support/TraceCoverage.h"
 #include "tests/support/AllocationCounter.h"
-#include "tests/support/Folders.h"
 
 namespace zorva::battle::testing {
 
@@ -77,9 +74,7 @@ TEST(SampleLevels, TheHeavyLevelIsHeavyAndItsSteadyFramesDoNotAllocate) {
 }
 
 /// What the showcase levels were seen to use.
-struct Coverage : PCMode {
-    void LogTrack(uint16_t hashId, std::span<const int64_t>) override { traced[hashId] = true; }
-
+struct Coverage : TraceCoverage {
     void LookAt(TDBattleData& battle) {
         for (const BaseBullet* bullet : battle.Bullets) {
             kinds.insert(bullet->GetPoolKey());
@@ -92,23 +87,8 @@ struct Coverage : PCMode {
         }
     }
 
-    std::vector<bool> traced = std::vector<bool>(UINT16_MAX + 1);
     std::set<PoolKey> kinds;
 };
-
-/// The names of the skills' trace points, read from their table, that `coverage` has not seen.
-std::set<std::string> UnseenTracePoints(const Coverage& coverage) {
-    std::ifstream table(zorva::testing::SourcePath("battle/core/TraceId.h"));
-    std::set<std::string> unseen;
-    std::string line;
-    while (std::getline(table, line) && !Contains(line, "-- Skills --")) {
-    }
-    while (std::getline(table, line) && !Contains(line, "-- End of skills --")) {
-        const std::vector<std::string> entry = Split(Trim(line, " ,"), " = ");
-        if (entry.size() == 2 && !coverage.traced[ParseInt32(entry[1])]) unseen.insert(entry[0]);
-    }
-    return unseen;
-}
 
 TEST(SampleLevels, TheShowcasesReachEverySkillBulletActionAndSelectorStep) {
     SampleHost host;
@@ -124,12 +104,10 @@ TEST(SampleLevels, TheShowcasesReachEverySkillBulletActionAndSelectorStep) {
         }
     }
 
-    std::set<std::string> unseen = UnseenTracePoints(coverage);
     // Nothing in a battle calls these, or only before the trace starts; and resets depend on the luck of reuse.
-    for (const char* excused : {"Strategy_StartMove", "ProjileStrategy_", "TowardsStrategy_", "SetEndPos", "GetId",
-                                "FormicinaeSkill_Update", "SelectorInfo_Init", "SortDisX_Init", "_OnPool"}) {
-        std::erase_if(unseen, [&](const std::string& name) { return Contains(name, excused); });
-    }
+    const auto unseen =
+        coverage.Unseen("Skills", {"Strategy_StartMove", "ProjileStrategy_", "TowardsStrategy_", "SetEndPos", "GetId",
+                                   "FormicinaeSkill_Update", "SelectorInfo_Init", "SortDisX_Init", "_OnPool"});
     EXPECT_THAT(unseen, IsEmpty());
     // These kinds have no trace point of their own.
     EXPECT_THAT(coverage.kinds, ::testing::IsSupersetOf({PoolKey::BASE_BULLET, PoolKey::TOWARDS_BULLET,

@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "battle/units/attributes/AttributeComponent.h"
 #include "battle/units/base/ModelAttributes.h"
 #include "battle/units/components/ComFSM.h"
@@ -33,19 +34,21 @@ TEST(ModelAttributes, ScalesCentreAndSizeButNotTheOffset) {
 
 TEST_F(UnitBase, SetUpTracesItsStepsInOrderAndAReusedObjectItsResetFirst) {
     const Ids fresh = TraceOf([&] { Data().CreateEntity(Plants::Post, {3, 1}, TeamType::Left); });
-    EXPECT_EQ(fresh, (Ids{967, 969, 970, 971, 478, 296, 297, 298, 911, 912, 299, 300, 178, 303, 304, 310, 301, 305, 435, 420, 436, 909, 920, 893}));
+    EXPECT_EQ(fresh, (Ids{967, 969, 970, 971, 478, 296, 297, 298, 911, 912, 299, 300,
+                          178, 303, 304, 310, 301, 305, 435, 420, 436, 909, 920, 893}));
 
     Find(Plants::Post)->m_isClientRemove = true;
     Step();
     const Ids reused = TraceOf([&] { Data().CreateEntity(Plants::Post, {3, 1}, TeamType::Left); });
-    EXPECT_EQ(reused, (Ids{967, 969, 970, 486, 347, 434, 427, 293, 1, 8, 971, 478, 296, 297, 298, 911, 912, 217, 8, 176, 1, 8,
-                           299, 300, 178, 303, 304, 310, 301, 305, 435, 420, 436, 909, 920, 893}));
+    EXPECT_EQ(reused, (Ids{967, 969, 970, 486, 347, 434, 427, 293, 1,   8,   971, 478, 296, 297, 298, 911, 912, 217,
+                           8,   176, 1,   8,   299, 300, 178, 303, 304, 310, 301, 305, 435, 420, 436, 909, 920, 893}));
 }
 
 TEST_F(UnitBase, BuildingAGraphEntersTheTraceOncePerBattle) {
     const std::pair<FSMData::eStyle, int> statesAdded[] = {
-        {FSMData::eStyle::CommonBoss, 6}, {FSMData::eStyle::Normal, 7}, {FSMData::eStyle::Parrot, 6}, {FSMData::eStyle::Rider, 11},
-        {FSMData::eStyle::GoblinKing, 9}, {FSMData::eStyle::BananaMonkey, 5}, {FSMData::eStyle::KingKong, 7},
+        {FSMData::eStyle::CommonBoss, 6}, {FSMData::eStyle::Normal, 7},     {FSMData::eStyle::Parrot, 6},
+        {FSMData::eStyle::Rider, 11},     {FSMData::eStyle::GoblinKing, 9}, {FSMData::eStyle::BananaMonkey, 5},
+        {FSMData::eStyle::KingKong, 7},
     };
     for (const auto& [style, count] : statesAdded) {
         const auto build = [&, style = style] { Data().FSM->GetFSM(style); };
@@ -69,7 +72,10 @@ TEST_F(UnitBase, MovementsEndExactlyOnTheirEndPoint) {
         int steps;
     };
     // Four units at 1.6 a second take 2.5 s; an arc of height 1 takes 2 * sqrt(2 / 9.81) = 0.903 s.
-    const Case cases[] = {{MoveType::Towards, 1.6, 0, 38}, {MoveType::Towards, 0, 0, 1}, {MoveType::Projile, 0, 1, 14}, {MoveType::Projile, 0, 0, 1}};
+    const Case cases[] = {{MoveType::Towards, 1.6, 0, 38},
+                          {MoveType::Towards, 0, 0, 1},
+                          {MoveType::Projile, 0, 1, 14},
+                          {MoveType::Projile, 0, 0, 1}};
     BaseEntity& unit = Plant(Plants::Post, 0, 0);
     for (const Case& test : cases) {
         MoveEntity movement;
@@ -134,7 +140,8 @@ TEST_F(UnitBase, OnlyAnAttackAnimationIsSentAgain) {
     BaseEntity& unit = Plant(Plants::Post, 1, 1);
     for (const char* name : {"walk", "walk", "attack", "attack"}) unit.ChangeAnimation(name, 1);
     Step(3);
-    EXPECT_EQ(Sent(unit.Guid, TDOpCommondConst::ChangeAnimation, CmdHashName::AnimationName), (Texts{"walk", "attack", "attack", "stand"}));
+    EXPECT_EQ(Sent(unit.Guid, TDOpCommondConst::ChangeAnimation, CmdHashName::AnimationName),
+              (Texts{"walk", "attack", "attack", "stand"}));
 }
 
 TEST_F(UnitBase, AimPointFallsBackToTheDefaultAndThenToZero) {
@@ -147,20 +154,31 @@ TEST_F(UnitBase, AimPointFallsBackToTheDefaultAndThenToZero) {
 
 TEST_F(UnitBase, AMalformedRowThrows) {
     const char* const faults[] = {
-        R"("normalskill": "7100||7100")", R"("deadskill": "1.5")", R"("createskill": "7101")", R"("conditionSkill": "9_1_7100")",
-        R"("conditionSkill": "3_30_7100_70")", R"("comTypeList": "10")", R"("comTypeList": "-1")", R"("comTypeList": "0_7")",
-        R"("comTypeList": "8_1_2")", R"("comTypeList": "2_12x")", R"("injuredValue": "0.5_0")", R"("injuredValue": "0.5_0_0_x")",
-        R"("heroEntity": "BaseSkill")", R"("heroEntity": "Nobody")",
+        R"("normalskill": "7100||7100")",
+        R"("deadskill": "1.5")",
+        R"("createskill": "7101")",
+        R"("conditionSkill": "9_1_7100")",
+        R"("conditionSkill": "3_30_7100_70")",
+        R"("comTypeList": "10")",
+        R"("comTypeList": "-1")",
+        R"("comTypeList": "0_7")",
+        R"("comTypeList": "8_1_2")",
+        R"("comTypeList": "2_12x")",
+        R"("injuredValue": "0.5_0")",
+        R"("injuredValue": "0.5_0_0_x")",
+        R"("heroEntity": "BaseSkill")",
+        R"("heroEntity": "Nobody")",
     };
     int id = 9100;
     for (const char* fault : faults) AddZombie(id++, fault);
     id = 9100;
-    for (const char* fault : faults) EXPECT_THROW(Data().CreateEntity(400 + id++, {9, 1}, TeamType::Right), Error) << fault;
+    for (const char* fault : faults)
+        EXPECT_THROW(Data().CreateEntity(10000 + id++, {9, 1}, TeamType::Right), Error) << fault;
 }
 
 TEST_F(UnitBase, AZombieWithoutAMonsterRowStaysOffTheField) {
     for (int monsterId : {Zombies::Walker, Zombies::Witch, Zombies::Timbo, Zombies::Wisp, Zombies::Parrot}) {
-        EXPECT_EQ(Zombie(monsterId - 400, 9, 1).Guid, -1);
+        EXPECT_EQ(Zombie(monsterId - 10000, 9, 1).Guid, -1);
     }
     Step(2);
     EXPECT_TRUE(Battle().Units(EntityType::Zombie).empty());

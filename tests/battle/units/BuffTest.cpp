@@ -7,7 +7,9 @@ namespace {
 using Buff = Field;
 
 TEST_F(Buff, TicksAtOnceAndEndsOneIntervalAfterItsLastTick) {
-    host.Prepend("TDBuff", R"({"id": 9001, "buffType": 9001, "stateType": 3, "updateTime": 1000, "statetimes": 3, "effectValueExpr": "-5"},
+    host.Prepend(
+        "TDBuff",
+        R"({"id": 9001, "buffType": 9001, "stateType": 3, "updateTime": 1000, "statetimes": 3, "effectValueExpr": "-5"},
         {"id": 9002, "buffType": 9002, "stateType": 3, "updateTime": 10, "statetimes": 9, "effectValueExpr": "-1"})");
     BaseEntity& unit = Plant(Plants::Post, 1, 1);
     Give(unit, 9001);
@@ -71,11 +73,13 @@ TEST_F(Buff, ThePassAfterTheThirdPoisonTickAddsTheLinkedBuff) {
     BaseEntity& unit = Plant(Plants::Post, 1, 1);
     Give(unit, Buffs::Poison, {.Harm = Fix(40)});
     Step(45);
-    EXPECT_EQ(BuffStory(unit.Guid), (Texts{"+7002", "hp -10", "hp -10", "hp -10", "+7003", "hp -5", "hp -10", "hp -5", "-7002", "-7003"}));
+    EXPECT_EQ(BuffStory(unit.Guid),
+              (Texts{"+7002", "hp -10", "hp -10", "hp -10", "+7003", "hp -5", "hp -10", "-7002", "hp -5", "-7003"}));
 }
 
 TEST_F(Buff, AShareConditionDrawsOnEveryPassAndWinsUpToItsWholePercent) {
-    host.Prepend("TDBuff", R"({"id": 9001, "stateType": 3, "effectValuePctExpr": "1", "conditionValue": "4_0.3_2|3_Loop"})");
+    host.Prepend("TDBuff",
+                 R"({"id": 9001, "stateType": 3, "effectValuePctExpr": "1", "conditionValue": "4_0.3_2|3_Loop"})");
     BaseEntity& unit = Plant(Plants::Post, 1, 1, 10000);
     XRandomUtil twin = *Data().Ramdoms;
     Give(unit, 9001, {.Harm = Fix(1)});
@@ -96,7 +100,9 @@ TEST_F(Buff, AOneOffActsOnceAndIsNeverStored) {
 }
 
 TEST_F(Buff, AnAttributeBuffAppliesEveryTickButRevertsOnce) {
-    host.Prepend("TDBuff", R"({"id": 9001, "buffType": 1, "stateType": 16, "attrType": 1, "updateTime": 100, "statetimes": 3, "effectValuePctExpr": "0.5"},
+    host.Prepend(
+        "TDBuff",
+        R"({"id": 9001, "buffType": 1, "stateType": 16, "attrType": 1, "updateTime": 100, "statetimes": 3, "effectValuePctExpr": "0.5"},
         {"id": 9002, "buffType": 2, "stateType": 16, "attrType": 14, "updateTime": 100, "effectValuePctExpr": "0.25"})");
     BaseEntity& unit = Plant(Plants::Post, 1, 1);
     Hurt(unit, 400);
@@ -139,7 +145,8 @@ TEST_F(Buff, AShooterPopsTheBalloonAndTheZombieComesDown) {
 
 TEST_F(Buff, AMalformedRowThrows) {
     const char* const faults[] = {
-        R"("conditionValue": "x")", R"("conditionValue": "3")", R"("conditionValue": "1_0_0_12345")", R"("stateType": 23, "param": "-1")",
+        R"("conditionValue": "x")",           R"("conditionValue": "3")",
+        R"("conditionValue": "1_0_0_12345")", R"("stateType": 23, "param": "-1")",
         R"("stateType": 29, "param": "1_1")", R"("id": 9005, "conditionValue": "1_0_0_9005")",
     };
     int id = 9000;

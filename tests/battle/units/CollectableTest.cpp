@@ -68,7 +68,7 @@ TEST_F(Honey, IsPaidOnceByATouchOrByItselfAndOtherwiseExpires) {
     EXPECT_EQ(StepUntilGone(automatic), 44);
     EXPECT_EQ(Data().HoneyNum, 50);
     EXPECT_EQ(Battle().Commands(Op::ReportHoneyMove).size(), 1u);
-    Hurt(ignored, 1);  // It has no injury stages to update.
+    Hurt(ignored, 1);                                  // It has no injury stages to update.
     EXPECT_EQ(45 + StepUntilGone(ignored.Guid), 235);  // 15 s and a flight of 0.64 s.
     EXPECT_EQ(Data().HoneyNum, 50);
 }

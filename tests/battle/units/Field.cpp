@@ -1,9 +1,12 @@
 #include "tests/battle/units/Field.h"
-#include "tests/support/Folders.h"
 
-void zorva::PrintTo(Fix64 number, std::ostream* out) { *out << number.ToString(); }
+void zorva::PrintTo(Fix64 number, std::ostream* out) {
+    *out << number.ToString();
+}
 
-void zorva::PrintTo(FixVector2 vector, std::ostream* out) { *out << vector.ToString(); }
+void zorva::PrintTo(FixVector2 vector, std::ostream* out) {
+    *out << vector.ToString();
+}
 
 namespace zorva::battle::testing {
 namespace {
@@ -12,11 +15,7 @@ constexpr int FieldLevel = 900;
 
 }  // namespace
 
-SampleHost::SampleHost() {
-    ReadFrom(zorva::testing::SourcePath("sample/content/Assets/ResourcesData"));
-}
-
-std::optional<std::string> SampleHost::ReadTable(const std::string& path) {
+std::optional<std::string> FieldHost::ReadTable(const std::string& path) {
     std::string text = TestHost::ReadTable(path).value();
     for (const auto& [table, rows] : ownRows) {
         if (path.ends_with("/" + table + "_json.json")) text.insert(text.find('[') + 1, rows);
@@ -30,16 +29,16 @@ void TraceRecorder::LogTrack(uint16_t hashId, std::span<const int64_t> args) {
 }
 
 Field::Field() {
-    host.Prepend("TDLevelData", R"({"id": 900, "type": 900, "battleSceneId": 900, "condition": "1", "zombiesWaves": "900",
+    host.Prepend("TDLevelData", R"({"id": 900, "type": 3, "battleSceneId": 1, "condition": "1", "zombiesWaves": "900",
                                     "zombiesWavesTimeSpan": "9000000"})");
-    host.Prepend("TDWavesUnit", R"({"id": 900, "armyIds": "7500", "zombiesBornRow": "0", "zombiesTimeSpan": "0"})");
-    host.Prepend("TDPattern", R"({"id": 900, "gridXMax": 10, "gridYMax": 4})");
-    host.Prepend("TDGridConfig", R"({"id": 900, "cellSize": "1|1", "origin": "0.5|0.5", "parentOffsetY": "0"})");
+    host.Prepend("TDWavesUnit", R"({"id": 900, "armyIds": "17100", "zombiesBornRow": "0", "zombiesTimeSpan": "0"})");
     AddPlant(Plants::Post, R"("injuredValue": "0.5")");
 }
 
 void Field::AddUnit(int id, const std::string& defaults, const std::string& columns) {
-    const std::string row = fmt::format(R"({{"id": {0}, "tdHeroAttributeId": {0}, "modelScale": "1", "modelSize": "50|50", {1}, {2}}})", id, defaults, columns);
+    const std::string row =
+        fmt::format(R"({{"id": {0}, "tdHeroAttributeId": {0}, "modelScale": "1", "modelSize": "50|50", {1}, {2}}})", id,
+                    defaults, columns);
     host.Prepend("TDHero", row);
     host.Prepend("TDHeroAttribute", row);
 }
@@ -50,7 +49,8 @@ void Field::AddPlant(int id, const std::string& columns) {
 
 void Field::AddZombie(int id, const std::string& columns) {
     AddUnit(id, R"("heroEntity": "ZombieEntity", "unitType": 2, "subType": 10001, "normalskill": "7100")", columns);
-    host.Prepend("TDMonster", fmt::format(R"({{"id": {}, "monsterid": {}, "attribute": "1_20|3_200|5_1"}})", id + 400, id));
+    host.Prepend("TDMonster",
+                 fmt::format(R"({{"id": {}, "monsterid": {}, "attribute": "1_20|3_200|5_1"}})", id + 10000, id));
 }
 
 TestBattle& Field::Battle() {

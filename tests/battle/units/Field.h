@@ -1,8 +1,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+
 #include <functional>
 #include <map>
+
 #include "battle/core/TDDataManager.h"
 #include "battle/core/TDGridManager.h"
 #include "battle/core/trace/LockStepLog.h"
@@ -10,7 +12,7 @@
 #include "battle/units/buffs/BaseBuff.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/zombies/FSMZombieEntity.h"
-#include "tests/battle/support/TestBattle.h"
+#include "tests/battle/support/AutoPlayer.h"
 
 namespace zorva {
 void PrintTo(Fix64 number, std::ostream* out);
@@ -22,31 +24,89 @@ namespace zorva::battle::testing {
 /// Ids of the sample's showcase rows.
 namespace Plants {
 enum : int {
-    Shooter = 7001, Bee = 7003, Scorpion = 7005, Mayfly = 7008, MorningGlory, Mushroom, FrostTrap, Treehopper,
-    ShieldPlant = 7014, Shield, WallPlant, Wall, Ant, AntQueen, Beetle, Guard = 7022, Strawberry, Nut, Hornet,
-    Puller = 7030, Blower, Rock = 7040, IceBlock,
+    Shooter = 7001,
+    Bee = 7003,
+    Scorpion = 7005,
+    Mayfly = 7008,
+    MorningGlory,
+    Mushroom,
+    FrostTrap,
+    Treehopper,
+    ShieldPlant = 7014,
+    Shield,
+    WallPlant,
+    Wall,
+    Ant,
+    AntQueen,
+    Beetle,
+    Guard = 7022,
+    Strawberry,
+    Nut,
+    Hornet,
+    Puller = 7030,
+    Blower,
+    Rock = 7040,
+    IceBlock,
     Post = 9001,  ///< A plant without skills; only the field has it.
 };
 }
 namespace Zombies {
 enum : int {
-    Walker = 7500, Helmet, Balloonist, SmallBoss, BigBoss, Baboon = 7506, Witch, IceGhost, SandRider, Timbo, Wisp, Minion,
-    Wanderer = 7520, Spitter, Parrot, Rider, GoblinKing, Monkey, KingKong, Alien, HoneyThief, Summoner,
+    Walker = 17100,
+    Helmet,
+    Balloonist,
+    SmallBoss,
+    BigBoss,
+    Baboon = 17106,
+    Witch,
+    IceGhost,
+    SandRider,
+    Timbo,
+    Wisp,
+    Minion,
+    Wanderer = 17120,
+    Spitter,
+    Parrot,
+    Rider,
+    GoblinKing,
+    Monkey,
+    KingKong,
+    Alien,
+    HoneyThief,
+    Summoner,
 };
 }
 namespace Buffs {
 enum : int {
-    Stun = 7001, Poison, Burn, Freeze, Confine = 7006, Heal, Charm = 7009, KnockBack, Throw, Sandstorm = 7013, Hop = 7015,
-    Rage = 7020, Regrow, Swell = 7023, Slow, DeepSlow, Bulk, Invincible, LockHp,
+    Stun = 7001,
+    Poison,
+    Burn,
+    Freeze,
+    Confine = 7006,
+    Heal,
+    Charm = 7009,
+    KnockBack,
+    Throw,
+    Sandstorm = 7013,
+    Hop = 7015,
+    Rage = 7020,
+    Regrow,
+    Swell = 7023,
+    Slow,
+    DeepSlow,
+    Bulk,
+    Invincible,
+    LockHp,
 };
 }
 
-inline Fix64 Fix(double number) { return Fix64(number); }
+inline Fix64 Fix(double number) {
+    return Fix64(number);
+}
 
 /// The sample tables, with a test's own rows before them: of two rows with one id, the test's holds.
-class SampleHost : public TestHost {
+class FieldHost : public SampleHost {
 public:
-    SampleHost();
     void Prepend(const std::string& table, const std::string& rows) { ownRows[table] = rows + "," + ownRows[table]; }
     std::optional<std::string> ReadTable(const std::string& path) override;
 
@@ -68,7 +128,8 @@ class Field : public ::testing::Test {
 protected:
     Field();
 
-    /// Adds a unit kind. `columns` serve its `TDHero` and its `TDHeroAttribute` row; a zombie's monster id is `id + 400`.
+    /// Adds a unit kind. `columns` serve its `TDHero` and its `TDHeroAttribute` row; a zombie's monster id is `id +
+    /// 10000`.
     void AddPlant(int id, const std::string& columns);
     void AddZombie(int id, const std::string& columns);
 
@@ -100,7 +161,7 @@ protected:
     /// The trace points that `action` writes.
     std::vector<int> TraceOf(const std::function<void()>& action);
 
-    SampleHost host;
+    FieldHost host;
     int seed = 1;
 
 private:

@@ -47,7 +47,8 @@ TEST_F(Garden, TheScorpionStingsOnlyWhenTouchedAndReady) {
     }
     Step(10);
     EXPECT_EQ(zombie.Hp(), Fix(860));
-    EXPECT_EQ(Animations(scorpion.Guid), (Texts{"stand", "attack", "cooling", "stand", "attack", "cooling"}));
+    EXPECT_EQ(Animations(scorpion.Guid),
+              (Texts{"stand", "attack", "stand", "cooling", "stand", "attack", "stand", "cooling"}));
 }
 
 TEST_F(Garden, TheTreehopperRevivesOnce) {
@@ -117,7 +118,8 @@ TEST_F(Garden, TheShieldPlantLetsGoInSlotOrderAndHealsAfterTheCalm) {
     BaseEntity& plant = Plant(Plants::ShieldPlant, 1, 0, 800);
     plant.m_usePowSkill = false;
     Hurt(plant, 400);
-    ZombieEntity* zombies[] = {&Zombie(Zombies::Walker, 10, 1), &Zombie(Zombies::Walker, 10, 2), &Zombie(Zombies::Walker, 10, 3)};
+    ZombieEntity* zombies[] = {&Zombie(Zombies::Walker, 10, 1), &Zombie(Zombies::Walker, 10, 2),
+                               &Zombie(Zombies::Walker, 10, 3)};
     const auto letGoOrder = [&] {
         for (ZombieEntity* zombie : zombies) plant.PrevHarm(zombie);
         Step();

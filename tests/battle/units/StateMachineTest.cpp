@@ -87,7 +87,8 @@ TEST_F(Machine, TheRiderChargesOnceAndStrikesTheShieldFirst) {
     const BaseEntity& shield = Plant(Plants::Shield, 5, 1);
     Plant(Plants::Post, 5, 1);
     FSMZombieEntity& rider = Monster(Zombies::Rider, 10, 1);
-    EXPECT_EQ(StatesUntil(rider, "RiderDash"), (Texts{"Idle", "RiderMoveToDestination", "Idle", "Charge", "RiderDash"}));
+    EXPECT_EQ(StatesUntil(rider, "RiderDash"),
+              (Texts{"Idle", "RiderMoveToDestination", "Idle", "Charge", "RiderDash"}));
     EXPECT_FALSE(rider.CanHit());
     StatesUntil(rider, "Idle");
     EXPECT_TRUE(rider.CanHit());
@@ -100,7 +101,7 @@ TEST_F(Machine, ARiderFlattensTrapsAndWithOneSkillHarmsNobody) {
     AddZombie(9002, R"("heroEntity": "FSMZombieEntity", "comTypeList": "0_3|5_0.5_4")");
     const int mushroom = Plant(Plants::Mushroom, 6, 0).Guid;
     const BaseEntity& post = Plant(Plants::Post, 6, 2);
-    FSMZombieEntity& weak = Monster(9402, 10, 2);
+    FSMZombieEntity& weak = Monster(19002, 10, 2);
     StatesUntil(weak, "RiderDash");
     StatesUntil(weak, "Idle");
     EXPECT_EQ(weak.X, 6);
@@ -162,7 +163,7 @@ TEST_F(Machine, TheAlienCatchesItsBoomerangThoughItsLeapComponentHearsTheEventTo
 
 TEST_F(Machine, TriggersWithoutASkillDrawButNeverCast) {
     AddZombie(9002, R"("conditionSkill": "2_1_12345|3_1_0_1_12345")");
-    const ZombieEntity& zombie = Zombie(9402, 10, 1);
+    const ZombieEntity& zombie = Zombie(19002, 10, 1);
     XRandomUtil twin = *Data().Ramdoms;
     Step(30);
     for (int frame = 0; frame < 30; ++frame) twin.Next();
@@ -172,7 +173,7 @@ TEST_F(Machine, TriggersWithoutASkillDrawButNeverCast) {
 
 TEST_F(Machine, AGraphWithoutItsComponentThrows) {
     AddZombie(9002, R"("heroEntity": "FSMZombieEntity", "comTypeList": "0_3")");
-    Monster(9402, 10, 1);
+    Monster(19002, 10, 1);
     EXPECT_THROW(Data().Update(), NullError);
 }
 

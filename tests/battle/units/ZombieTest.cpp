@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <set>
+
 #include "battle/core/XRandomUtil.h"
 #include "battle/skills/summons/CreateUnitInfo.h"
 #include "battle/units/summon/HorizontalRange.h"
@@ -20,7 +21,12 @@ protected:
 
     SubZombieEntity& Summon(int mode) {
         auto& minion = *CheckedCast<SubZombieEntity>(Data().CreateEntityOnlyNoInit(Zombies::Minion));
-        minion.Init({.monsterId = Zombies::Minion, .mode = mode, .pos = {Fix(6.5), Fix(-1.5)}, .offsetWorldPos = {Fix(9.5), Fix(-2.5)}, .gridIndex = {9, 2}}, TeamType::Right);
+        minion.Init({.monsterId = Zombies::Minion,
+                     .mode = mode,
+                     .pos = {Fix(6.5), Fix(-1.5)},
+                     .offsetWorldPos = {Fix(9.5), Fix(-2.5)},
+                     .gridIndex = {9, 2}},
+                    TeamType::Right);
         const AttributeTable values = {{AttributeType::HP, Fix(77)}, {AttributeType::MoveSpeed, Fix(1)}};
         minion.InitAttributeByHash(&values, false);
         Data().AddEntity(&minion);
@@ -95,7 +101,8 @@ TEST_F(Walker, KnockBackEndsByDistanceResistanceAndEdge) {
         int id, column;
         double landsAt;
     };
-    for (const Case& test : {Case{Zombies::Walker, 5, 7.5}, Case{Zombies::SmallBoss, 5, 6.5}, Case{Zombies::Walker, 9, 10.5}}) {
+    for (const Case& test :
+         {Case{Zombies::Walker, 5, 7.5}, Case{Zombies::SmallBoss, 5, 6.5}, Case{Zombies::Walker, 9, 10.5}}) {
         ZombieEntity& zombie = Zombie(test.id, test.column, 1);
         Give(zombie, Buffs::KnockBack);
         Give(zombie, Buffs::Throw);  // Ignored: one displacement at a time.
@@ -224,7 +231,7 @@ TEST_F(Walker, ATimboRisesAtTheForemostPlantAndWithoutAWaitFightsOnTheSpot) {
     EXPECT_EQ(StepUntil([&] { return timbo.CanHit(); }), 23);
 
     const int prey = Plant(Plants::Post, 7, 3, 40).Guid;
-    const ZombieEntity& rooted = Zombie(9402, 5, 3);
+    const ZombieEntity& rooted = Zombie(19002, 5, 3);
     StepUntilGone(prey);
     Step(30);
     EXPECT_EQ(rooted.WorldPosX(), Fix(7.5));
@@ -255,7 +262,8 @@ TEST_F(Walker, AMinionWithoutAModeIsAPlainZombie) {
 
 TEST_F(Walker, AHorizontalRangeMapsTheCastersBandToAColumn) {
     for (const auto& [column, x] : {std::pair{11, 3.5}, {6, 3.5}, {4, 1.5}, {2, -0.5}}) {
-        EXPECT_EQ(HorizontalRange("6_3_3_1", &Zombie(Zombies::Walker, column, 1)).GetSummonPos(), FixVector2(Fix(x), Fix(-1.5)));
+        EXPECT_EQ(HorizontalRange("6_3_3_1", &Zombie(Zombies::Walker, column, 1)).GetSummonPos(),
+                  FixVector2(Fix(x), Fix(-1.5)));
     }
     EXPECT_THROW(HorizontalRange("6_3_3", &Zombie(Zombies::Walker, 5, 1)), IndexError);
 }
