@@ -73,6 +73,14 @@ void Sequence::MoveBackwards(float time) {
     }
 }
 
+void Sequence::Release() {
+    for (const Item& item : std::exchange(items, {})) {
+        if (!item.tween) continue;
+        item.tween->Kill();
+        item.tween->Release();
+    }
+}
+
 void Sequence::Describe(TypeBuilder<Sequence>& type) {
     type.Base<Tween>()
         .Method("Append", &Sequence::Append)

@@ -37,6 +37,7 @@ private:
     void Add(Item item);
     float Prepare() override;
     void Show(float factor, int loop) override;
+    void Release() override;
     void MoveForwards(float time);
     void MoveBackwards(float time);
 

@@ -100,6 +100,8 @@ protected:
     virtual float Prepare() = 0;
     /// Writes the value for an eased factor, in the loop of that number.
     virtual void Show(float factor, int loop) = 0;
+    /// Some time after the kill, when nothing of it is running: lets go of the functions that it holds.
+    virtual void Release() {}
 
     /// The part of the factor that incremental loops have added.
     float IncrementOf(int loop) const { return loopType == LoopType::Incremental ? static_cast<float>(loop) : 0; }

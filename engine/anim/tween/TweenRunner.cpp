@@ -11,7 +11,7 @@ TweenRunner::TweenRunner() {
     Engine::Current().At(FramePhase::Animation).Add([this] { Run(UpdateType::Normal); });
     Engine::Current().At(FramePhase::PreRender).Add([this] {
         Run(UpdateType::Late);
-        std::erase_if(tweens, IsFinishedWith);
+        Sweep();
     });
 }
 
@@ -19,6 +19,13 @@ std::vector<TweenPtr> TweenRunner::GetTweens() const {
     std::vector<TweenPtr> running = tweens;
     std::erase_if(running, IsFinishedWith);
     return running;
+}
+
+void TweenRunner::Sweep() {
+    for (size_t i = 0; i < tweens.size(); ++i) {
+        if (tweens[i]->isKilled) tweens[i]->Release();
+    }
+    std::erase_if(tweens, IsFinishedWith);
 }
 
 void TweenRunner::Run(UpdateType pass) {

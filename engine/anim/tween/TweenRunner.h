@@ -22,6 +22,7 @@ public:
 private:
     static bool IsFinishedWith(const TweenPtr& tween) { return tween->isKilled || tween->isInSequence; }
     void Run(UpdateType pass);
+    void Sweep();
 
     std::vector<TweenPtr> tweens;
 };

@@ -23,6 +23,7 @@ public:
 private:
     float Prepare() override;
     void Show(float factor, int loop) override;
+    void Release() override { set = nullptr; }
 
     Getter get;
     Setter set;
