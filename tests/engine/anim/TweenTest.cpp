@@ -43,10 +43,10 @@ protected:
 
 TEST(EaseTest, EasesHaveTheirValues) {
     const std::tuple<Ease, float, float> cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},       {Ease::InSine, 0.5f, 0.292893f},  {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutCubic, 0.75f, 0.9375f}, {Ease::InQuart, 0.5f, 0.0625f},   {Ease::InOutQuint, 0.25f, 0.015625f},
-        {Ease::InExpo, 0.9f, 0.5f},       {Ease::OutCirc, 0.4f, 0.8f},      {Ease::OutElastic, 0.15f, 1.353553f},
-        {Ease::InBack, 0.5f, -0.087698f}, {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InOutBounce, 1, 1},
+        {Ease::Linear, 0.3f, 0.3f},         {Ease::InSine, 0.5f, 0.292893f},    {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutCubic, 0.75f, 0.9375f}, {Ease::InQuart, 0.5f, 0.0625f},     {Ease::InOutQuint, 0.25f, 0.015625f},
+        {Ease::InExpo, 0.9f, 0.5f},         {Ease::OutCirc, 0.4f, 0.8f},        {Ease::OutElastic, 0.15f, 1.353553f},
+        {Ease::InBack, 0.5f, -0.087698f},   {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InOutBounce, 1, 1},
     };
     for (const auto& [ease, progress, expected] : cases) {
         EXPECT_NEAR(EvaluateEase(ease, progress), expected, 1e-5) << static_cast<int>(ease);

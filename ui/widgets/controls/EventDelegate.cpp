@@ -41,8 +41,8 @@ bool EqualsValue(EventDelegate& entry, const Value& other) {
 
 Value EventDelegate::Parameter::GetValue() const {
     if (!mValue.IsAbsent()) return mValue;
-    const PropertyInfo* member = obj ? obj->GetType().FindProperty(field) : nullptr;
-    return member ? member->Get(obj) : Value(obj);
+    if (!propInfo) propInfo = obj ? obj->GetType().FindProperty(field) : nullptr;
+    return *propInfo && obj ? (*propInfo)->Get(obj) : Value(obj);
 }
 
 std::string EventDelegate::Parameter::GetTypeName() const {

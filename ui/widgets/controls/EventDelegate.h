@@ -10,7 +10,8 @@
 
 namespace zorva {
 struct MethodInfo;
-}
+struct PropertyInfo;
+}  // namespace zorva
 
 namespace zorva::ui {
 
@@ -45,6 +46,8 @@ public:
 
     private:
         Value mValue;
+        /// The member, looked up at the first read.
+        mutable std::optional<const PropertyInfo*> propInfo;
     };
     using Parameters = std::vector<std::shared_ptr<Parameter>>;
 

@@ -1,7 +1,6 @@
-#include "ui/widgets/controls/EventDelegate.h"
-
 #include "base/TypeBuilder.h"
 #include "tests/ui/widgets/support/WidgetTest.h"
+#include "ui/widgets/controls/EventDelegate.h"
 
 namespace zorva::ui {
 namespace {
@@ -12,7 +11,8 @@ using ::testing::HasSubstr;
 struct Bell : engine::Behaviour {
     static void Describe(TypeBuilder<Bell>& type) {
         type.Base<Behaviour>()
-            .Method("Ring", [](Bell& self, int times, std::string by) { self.rung += fmt::format("{} {};", times, by); })
+            .Method("Ring",
+                    [](Bell& self, int times, std::string by) { self.rung += fmt::format("{} {};", times, by); })
             .Method("Count", [](Bell&) { return 1; });
     }
 
@@ -51,7 +51,8 @@ TEST_F(EventDelegateTest, ARunSurvivesErrorsAndChangesOfItsList) {
         EventDelegate.Add(list, noting("once"), true)
         list:Add(nil)
     )");
-    EventDelegate::Add(list, [] { throw Error("broken"); }, true);
+    EventDelegate::Add(
+        list, [] { throw Error("broken"); }, true);
     RunLua("EventDelegate.Add(list, noting('last'))");
     EXPECT_EQ(RunList(), "leave insert new insert once last");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken")));

@@ -1,7 +1,6 @@
-#include "ui/widgets/controls/TouchManager.h"
-
 #include "tests/ui/widgets/support/WidgetTest.h"
 #include "ui/widgets/controls/ButtonEx.h"
+#include "ui/widgets/controls/TouchManager.h"
 
 namespace zorva::ui {
 namespace {

@@ -138,10 +138,10 @@ TEST_F(TweenComponentsTest, AFinishCallbackMayRemoveAnotherOrDestroyTheTween) {
     const Handle tween = AddMover();
     RunLua(R"(
         local removed = EventDelegate(function() note("removed") end)
-        tween:AddOnFinished(function()
+        EventDelegate.Add(tween.onFinished, function()
             tween:AddOnFinished(function() note("added") Engine.Object.DestroyImmediate(tween.gameObject) end)
             tween:RemoveOnFinished(removed)
-        end)
+        end, true)
         tween:AddOnFinished(removed)
         tween.duration = 0
         tween:Play()
