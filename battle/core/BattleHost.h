@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace zorva {
+struct Table;
+}
 
 namespace zorva::battle {
 
@@ -25,6 +30,10 @@ public:
     virtual std::string DataFolder() const = 0;
     virtual std::string BaseFolder() const = 0;
     virtual void Log(BattleLogLevel level, std::string_view text) = 0;
+
+    /// An empty table for a view command. No host need override this. It is virtual so that the program's own code
+    /// makes, and frees, the tables of a battle in the module: a script may hold one after the module is unloaded.
+    virtual std::shared_ptr<Table> NewViewTable();
 };
 
 }  // namespace zorva::battle

@@ -2,6 +2,7 @@
 
 #include "base/Value.h"
 #include "battle/core/BattleContext.h"
+#include "battle/core/BattleEnvironment.h"
 #include "battle/core/PoolClasses.h"
 
 namespace zorva::battle {
@@ -48,7 +49,7 @@ void TDPoolManager::Reset() {
 }
 
 TablePtr TDPoolManager::GetHashtable() {
-    if (m_hashtables.empty()) return MakeTable();
+    if (m_hashtables.empty()) return BattleContext::Current().Environment().host.NewViewTable();
     TablePtr table = std::move(m_hashtables.back());
     m_hashtables.pop_back();
     table->Clear();

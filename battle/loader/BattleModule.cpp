@@ -69,6 +69,11 @@ Value CopyOut(const Value& value) {
     }
 }
 
+/// The tables were made by the host and hold only numbers and texts, so only their list needs a copy.
+Value CopyOutViewCommands(const Value& commands) {
+    return commands.IsAbsent() ? nullptr : std::make_shared<List>(*commands.AsList());
+}
+
 }  // namespace
 
 /// The members go in reverse order: the library, its code, the file.
@@ -89,7 +94,8 @@ public:
         const std::shared_ptr<Object> self = shared_from_this();  // An event's handler may drop the last other holder.
         std::string failure;
         try {
-            return CopyOut(inner->Invoke(name, arguments));
+            const Value result = inner->Invoke(name, arguments);
+            return name == "GetUpdateData" ? CopyOutViewCommands(result) : CopyOut(result);
         } catch (const std::exception& error) {
             failure = error.what();
         }
