@@ -8,8 +8,14 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Templates.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/audio/SoundComponents.h"
+#include "engine/device/AppIdentity.h"
+#include "engine/device/Clipboard.h"
 #include "engine/device/Console.h"
 #include "engine/input/GestureSource.h"
+#include "engine/device/Preferences.h"
+#include "engine/device/SystemInfo.h"
+#include "engine/web/WebRequest.h"
 #include "engine/math/MathTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Behaviour.h"
@@ -70,6 +76,15 @@ void RegisterAssetTypes() {
     RegisterImporter(AssetBundleManifest::Suffix, AssetBundleManifest::Import);
 }
 
+void RegisterDeviceTypes() {
+    Register<AppIdentity>("Engine.AppIdentity");
+    Register<SystemInfo>("Engine.SystemInfo");
+    Register<Clipboard>("Engine.Clipboard");
+    Register<Preferences>("Engine.Preferences");
+    Register<SoundInitializer>("Engine.SoundInitializer");
+    Register<SoundParameter>("Engine.SoundParameter");
+}
+
 }  // namespace
 
 void RegisterEngineTypes() {
@@ -77,6 +92,8 @@ void RegisterEngineTypes() {
     RegisterMathTypes();
     RegisterSceneTypes();
     RegisterAssetTypes();
+    RegisterDeviceTypes();
+    RegisterWebTypes();
     RegisterRenderTypes();
     RegisterUITypes();
     RegisterControlTypes();

@@ -5,6 +5,8 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "engine/player/Player.h"
+#include "platform/PlatformHost.h"
+#include "platform/desktop/DesktopDevice.h"
 
 namespace zorva {
 namespace {
@@ -46,11 +48,22 @@ void AddPlayerOptions(CLI::App& app, engine::PlayerOptions& options) {
     app.add_option("--screenshot", options.screenshotFile, "Save the last frame")->type_name("FILE.png");
 }
 
+void AddDeploymentOptions(CLI::App& app) {
+    app.add_option("--statistics-url", PlatformSettings::statisticsUrl, "Where statistics go; by default nowhere")
+        ->type_name("URL");
+    app.add_option("--crash-report-id", PlatformSettings::crashReportId, "The crash reporter's app id")
+        ->type_name("ID");
+    app.add_option("--sdk-crash-report-id", PlatformSettings::sdkCrashReportId,
+                   "The crash reporter's app id once the publisher's SDK is ready")
+        ->type_name("ID");
+}
+
 int RunClient(int argc, char** argv) {
     engine::PlayerOptions options;
     options.window.title = "Zorva";
     CLI::App app("The game's client.", "zorva-client");
     AddPlayerOptions(app, options);
+    AddDeploymentOptions(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& helpRequest) {
@@ -64,7 +77,9 @@ int RunClient(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     try {
-        return zorva::RunClient(argc, argv);
+        const int exitCode = zorva::RunClient(argc, argv);
+        zorva::DesktopDevice::RestartIfRequested(argv);
+        return exitCode;
     } catch (const std::exception& error) {
         fmt::print(stderr, "zorva-client: {}\n", error.what());
         return EXIT_FAILURE;

@@ -34,9 +34,15 @@ private:
 
 using NativeClassPtr = std::shared_ptr<NativeClass>;
 
+/// Calls a function of a class that may be absent, in which case the result is absent too.
+template <class... Natives>
+Value CallIfPresent(const NativeClassPtr& nativeClass, std::string_view function, const Natives&... arguments) {
+    return nativeClass ? nativeClass->CallStatic(function, arguments...) : Value();
+}
+
 /// The names of the native classes that the client calls.
 struct NativeClassName {
-    /// Gives the "currentActivity".
+    /// The engine's own: "currentActivity", and "setPrimaryClip" for the clipboard.
     static constexpr char Player[] = "com.zorvaworks.engine.Player";
     static constexpr char Utility[] = "com.zorvaworks.mysdk.JavaContext";
     static constexpr char PublisherSdk[] = "com.tamrisk.sdk.QoUtil";

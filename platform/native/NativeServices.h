@@ -9,6 +9,8 @@ namespace zorva {
 struct CrashReporter {
     /// Configures it with the resource version and the device id, and starts it.
     static void Start(std::string_view appId);
+    /// From now on errors in the console log are reported.
+    static void EnableExceptionHandler();
     /// A note that goes with every later report.
     static void AddSceneData(std::string_view key, std::string_view value);
     /// Reports an error that was handled.

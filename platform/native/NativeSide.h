@@ -21,6 +21,8 @@ public:
     NativeClassPtr FindClass(std::string_view name) const;
     /// Null makes it absent for those who look for it from now on.
     void SetClass(std::string name, NativeClassPtr nativeClass) { classes.Set(std::move(name), std::move(nativeClass)); }
+    /// What the native classes take as their context.
+    Value GetCurrentActivity() const { return CallIfPresent(FindClass(NativeClassName::Player), "currentActivity"); }
 
     /// For any thread. Early in the next frame, the named object's components get `method` called with the text.
     void PostMessage(std::string object, std::string method, std::string text = "");

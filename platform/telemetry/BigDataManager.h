@@ -48,7 +48,7 @@ private:
     /// False when there is no device id yet.
     bool RefreshHeader();
     void SendLoop(const std::stop_token& stop, const std::string& url);
-    void Post(const Record& record, const std::string& url, const std::stop_token& stop);
+    static void Post(const std::string& url, std::string_view body, int64_t attempt, const std::stop_token& stop);
 
     bool _isEnd = false;
     std::string _deviceId;

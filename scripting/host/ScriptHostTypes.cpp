@@ -1,17 +1,44 @@
-#include "app/core/CoreTypes.h"
+#include "app/runtime/Comparers.h"
+#include "app/runtime/ServerTimeManager.h"
+#include "engine/Engine.h"
+#include "app/runtime/ObjectUtil.h"
 #include "base/TypeBuilder.h"
-#include "engine/EngineTypes.h"
+#include "engine/scene/GameObject.h"
+#include "platform/PlatformTypes.h"
 #include "scripting/host/GameGlobalData.h"
 #include "scripting/host/LuaManager.h"
 #include "scripting/host/LuaRoutineExtension.h"
 #include "scripting/host/RuntimeTypes.h"
 
 namespace zorva {
+namespace {
+
+void DescribeGetHash(TypeBuilder<EngineObjectUtil>& type) {
+    type.StaticMethod("GetHash", [](engine::GameObject& root, LuaTable& table) {
+        const TablePtr objects = EngineObjectUtil::GetNameObjHash(root);
+        for (const auto& [name, object] : *objects) table.Set(name, object);
+    });
+}
+
+void DescribeSort(TypeBuilder<List>& type) {
+    type.Method("Sort", [](List& list) { IntCompare().Sort(list); })
+        .Method("Sort", [](List& list, IComparer& comparer) { comparer.Sort(list); });
+}
+
+void DropScriptTimeCountEvents() {
+    if (auto* clock = engine::Engine::Find<ServerTimeManager>()) {
+        clock->RemoveTimeCountEventsIf([](const Callback& action) { return dynamic_cast<LuaVar*>(action.Get()) != nullptr; });
+    }
+}
+
+}  // namespace
 
 void RegisterScriptHostTypes() {
-    RegisterCoreTypes();
-    engine::RegisterEngineTypes();
+    RegisterPlatformTypes();
+    Extend<EngineObjectUtil, DescribeGetHash>();
     RegisterLuaTypes();
+    Extend<List, DescribeSort>();
+    [[maybe_unused]] static const auto listener = LuaManager::Closing().Add(DropScriptTimeCountEvents);
     RegisterRuntimeHelperTypes();
 
     using enum eTextNewlineMode;

@@ -10,6 +10,7 @@
 #include "base/Numbers.h"
 #include "base/TypeBuilder.h"
 #include "base/pattern/Pattern.h"
+#include "engine/device/Clipboard.h"
 #include "scripting/host/GameGlobalData.h"
 #include "scripting/host/LuaManager.h"
 
@@ -152,6 +153,7 @@ void ScriptText::Describe(TypeBuilder<LuaManager>& type) {
         .StaticMethod("FormatKXY", &FormatKXY)
         .StaticMethod("ReplaceWin", [](std::string_view path) { return path; })
         .StaticMethod("GetFileData", &GetFileData)
+        .StaticMethod("CopyToClipboard", &engine::Clipboard::SetText)
         .StaticMethod("CreateDirectory", &Directory::Create);
 }
 

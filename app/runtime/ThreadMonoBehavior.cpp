@@ -1,0 +1,59 @@
+#include "app/runtime/ThreadMonoBehavior.h"
+
+#include "app/runtime/UpdateThread.h"
+#include "base/TypeBuilder.h"
+#include "engine/Engine.h"
+#include "engine/scene/Time.h"
+
+namespace zorva {
+
+using engine::Engine;
+using engine::Time;
+
+void ThreadMonoBehavior::Describe(TypeBuilder<ThreadMonoBehavior>& type) {
+    type.Base<Behaviour>()
+        .StaticMethod("StaticUpdate", &StaticUpdate)
+        .StaticMethod("DestroyThread", &DestroyThread)
+        .Method("CustomUpdate", &ThreadMonoBehavior::CustomUpdate);
+}
+
+ThreadMonoBehavior::~ThreadMonoBehavior() {
+    if (!isWithdrawn) ThreadMonoBehavior::OnDestroy();  // The hook does not run for a component that never woke.
+}
+
+void ThreadMonoBehavior::StaticUpdate() {
+    Engine::Get<UpdateThread>().UpdateAll();
+}
+
+void ThreadMonoBehavior::DestroyThread() {
+    if (auto* thread = Engine::Find<UpdateThread>()) thread->DestroyThread();
+}
+
+bool ThreadMonoBehavior::IsThreadRunning() {
+    return Engine::Get<UpdateThread>().IsRunning();
+}
+
+void ThreadMonoBehavior::CustomUpdate() {
+    if (!_onUpdateFun) return;
+    Engine::Get<UpdateThread>().Enqueue({this, Time::GetDeltaTime(), Time::GetUnscaledDeltaTime(), _onUpdateFun});
+}
+
+void ThreadMonoBehavior::SetUpdateFun(UpdateFun updateFun) {
+    _onUpdateFun = updateFun ? std::make_shared<const UpdateFun>(std::move(updateFun)) : nullptr;
+    Engine::Get<UpdateThread>().InitThread();
+}
+
+void ThreadMonoBehavior::OnEnable() {
+    Engine::Get<UpdateThread>().Register(*this);
+}
+
+void ThreadMonoBehavior::OnDisable() {
+    Engine::Get<UpdateThread>().Unregister(*this);
+}
+
+void ThreadMonoBehavior::OnDestroy() {
+    if (auto* thread = Engine::Find<UpdateThread>()) thread->Withdraw(*this);
+    ClearUpdateFun();
+}
+
+}  // namespace zorva
