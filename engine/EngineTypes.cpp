@@ -12,10 +12,9 @@
 #include "engine/device/AppIdentity.h"
 #include "engine/device/Clipboard.h"
 #include "engine/device/Console.h"
-#include "engine/input/GestureSource.h"
 #include "engine/device/Preferences.h"
 #include "engine/device/SystemInfo.h"
-#include "engine/web/WebRequest.h"
+#include "engine/input/GestureSource.h"
 #include "engine/math/MathTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Behaviour.h"
@@ -24,6 +23,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UITypes.h"
 #include "engine/ui/controls/ControlTypes.h"
+#include "engine/web/WebRequest.h"
 
 namespace zorva::engine {
 namespace {

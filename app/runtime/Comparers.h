@@ -12,7 +12,8 @@ public:
     /// Negative when x comes first.
     virtual int Compare(const Value& x, const Value& y) const = 0;
 
-    /// A stable sort that stays in bounds however inconsistent the comparer is. When that throws, the list is unchanged.
+    /// A stable sort that stays in bounds however inconsistent the comparer is. When that throws, the list is
+    /// unchanged.
     void Sort(List& items) const;
 };
 

@@ -1,7 +1,7 @@
 #include "app/runtime/MainThread.h"
 
-#include <mutex>
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 #include "engine/device/Console.h"

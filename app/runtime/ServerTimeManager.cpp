@@ -35,7 +35,8 @@ int32_t ServerTimeManager::passUpdateTime() const {
 
 void ServerTimeManager::InitTime() {
     _timeHandler.Cancel();
-    _timeHandler = engine::timers::Repeat(1, 1, Callback(this, &ServerTimeManager::TimeCount), engine::TimeBase::Unscaled);
+    _timeHandler =
+        engine::timers::Repeat(1, 1, Callback(this, &ServerTimeManager::TimeCount), engine::TimeBase::Unscaled);
 }
 
 void ServerTimeManager::UpdateTime(double time) {

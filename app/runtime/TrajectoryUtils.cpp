@@ -25,7 +25,8 @@ std::optional<float> TrajectoryUtils::CalcAngleOfElevation(Vector3 from, Vector3
     const float distance = Vector3::Distance({from.x, 0, from.z}, {to.x, 0, to.z});
     const float rise = to.y - from.y;
     const float squared = v * v;
-    const float discriminant = squared * squared - (distance * (distance * gravity) + squared * (rise + rise)) * gravity;
+    const float discriminant =
+        squared * squared - (distance * (distance * gravity) + squared * (rise + rise)) * gravity;
     if (discriminant < 0) return std::nullopt;
     const float root = posAngle ? std::sqrt(discriminant) : -std::sqrt(discriminant);
     return std::atan((squared + root) / (distance * gravity)) * -math::Rad2Deg;

@@ -17,8 +17,8 @@ struct TrajectoryUtils {
     static Vector3 InitVelocity(Vector3 start, Vector3 end, float height, float gravity);
     /// `thetha` is in radians.
     static float GetMaxHeight(float thetha, float X, float vx0);
-    /// The pitch in degrees, negative upwards, that hits `to` at speed `v`: by the high arc with `posAngle`, else by the
-    /// low one. Nothing when it is out of reach.
+    /// The pitch in degrees, negative upwards, that hits `to` at speed `v`: by the high arc with `posAngle`, else by
+    /// the low one. Nothing when it is out of reach.
     static std::optional<float> CalcAngleOfElevation(Vector3 from, Vector3 to, float v, float gravity, bool posAngle);
     static Vector3 NextPosition(Vector3 position, Vector3 velocity, float gravity, float time);
     /// The turn about z that points +y from the start to the end.

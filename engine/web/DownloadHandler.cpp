@@ -8,9 +8,9 @@
 namespace zorva::engine {
 
 void DownloadHandler::Describe(TypeBuilder<DownloadHandler>& type) {
-    type.Constructor<>()
-        .Property("text", &DownloadHandler::GetText)
-        .Property("data", [](DownloadHandler& self) { return self.data; });
+    type.Constructor<>().Property("text", &DownloadHandler::GetText).Property("data", [](DownloadHandler& self) {
+        return self.data;
+    });
 }
 
 std::string DownloadHandler::GetText() const {

@@ -20,10 +20,8 @@ bool IsUnreserved(char c) {
 
 void WebForm::Describe(TypeBuilder<WebForm>& type) {
     type.Constructor<>()
-        .Method("AddField",
-                [](WebForm& form, std::string name, const Value& value) {
-                    form.AddField(std::move(name), value.ToString());
-                })
+        .Method("AddField", [](WebForm& form, std::string name,
+                               const Value& value) { form.AddField(std::move(name), value.ToString()); })
         .Method("AddBinaryData", &WebForm::AddBinaryData, {"", ""});
 }
 

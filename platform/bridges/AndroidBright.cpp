@@ -115,7 +115,8 @@ int AndroidBright::getVersionCode() const {
 
 std::string AndroidBright::GetPackageName() const {
     std::string name;
-    Attempt("error getParentPackageName: ", [&] { name = CallIfPresent(androidCall, "getParentPackageName").ToString(); });
+    Attempt("error getParentPackageName: ",
+            [&] { name = CallIfPresent(androidCall, "getParentPackageName").ToString(); });
     return name.empty() ? AppIdentity::Current().identifier : name;
 }
 

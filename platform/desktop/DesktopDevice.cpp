@@ -33,7 +33,8 @@ public:
     Value Call(std::string_view function, const List& arguments) override {
         if (IsDefined(function)) return NativeClass::Call(function, arguments);
         std::vector<std::string> texts;
-        for (const Value& each : arguments) texts.push_back(each.IsTable() ? ObjectToJsonString(each) : each.ToString());
+        for (const Value& each : arguments)
+            texts.push_back(each.IsTable() ? ObjectToJsonString(each) : each.ToString());
         Console::Log(fmt::format("{}.{}({})", ToString(), function, Join(texts, ", ")));
         return {};
     }

@@ -20,7 +20,9 @@ public:
     /// Null when the class is absent.
     NativeClassPtr FindClass(std::string_view name) const;
     /// Null makes it absent for those who look for it from now on.
-    void SetClass(std::string name, NativeClassPtr nativeClass) { classes.Set(std::move(name), std::move(nativeClass)); }
+    void SetClass(std::string name, NativeClassPtr nativeClass) {
+        classes.Set(std::move(name), std::move(nativeClass));
+    }
     /// What the native classes take as their context.
     Value GetCurrentActivity() const { return CallIfPresent(FindClass(NativeClassName::Player), "currentActivity"); }
 

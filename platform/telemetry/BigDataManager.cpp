@@ -49,9 +49,8 @@ void BigDataManager::Send(const Table& map) {
     }
     recordQueued.notify_one();
     if (_thread.joinable()) return;
-    _thread = std::jthread([this, url = PlatformSettings::statisticsUrl](const std::stop_token& stop) {
-        SendLoop(stop, url);
-    });
+    _thread = std::jthread(
+        [this, url = PlatformSettings::statisticsUrl](const std::stop_token& stop) { SendLoop(stop, url); });
 }
 
 void BigDataManager::StopThread() {

@@ -1,8 +1,8 @@
 #include "app/runtime/Comparers.h"
-#include "app/runtime/ServerTimeManager.h"
-#include "engine/Engine.h"
 #include "app/runtime/ObjectUtil.h"
+#include "app/runtime/ServerTimeManager.h"
 #include "base/TypeBuilder.h"
+#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "platform/PlatformTypes.h"
 #include "scripting/host/GameGlobalData.h"
@@ -27,7 +27,8 @@ void DescribeSort(TypeBuilder<List>& type) {
 
 void DropScriptTimeCountEvents() {
     if (auto* clock = engine::Engine::Find<ServerTimeManager>()) {
-        clock->RemoveTimeCountEventsIf([](const Callback& action) { return dynamic_cast<LuaVar*>(action.Get()) != nullptr; });
+        clock->RemoveTimeCountEventsIf(
+            [](const Callback& action) { return dynamic_cast<LuaVar*>(action.Get()) != nullptr; });
     }
 }
 
