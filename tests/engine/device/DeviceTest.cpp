@@ -1,0 +1,45 @@
+#include "engine/device/AppIdentity.h"
+#include "engine/device/Preferences.h"
+#include "engine/device/SystemInfo.h"
+#include "tests/engine/support/EngineTest.h"
+
+namespace zorva::engine {
+namespace {
+
+using DeviceTest = testing::EngineTest;
+
+TEST_F(DeviceTest, PreferencesOutlastTheEngineAndSurviveADamagedFile) {
+    storage.Write("preferences.json", "{\"Language\": ");
+    EXPECT_EQ(Preferences::GetString("Language", "English"), "English");
+    Preferences::SetString("Language", "中文 \"1\"\n");
+    Preferences::SetString("Other", "2");
+    Preferences::DeleteKey("Other");
+
+    StopEngine();
+    const Engine next;
+    EXPECT_EQ(Preferences::GetString("Language"), "中文 \"1\"\n");
+    EXPECT_FALSE(Preferences::HasKey("Other"));
+}
+
+TEST_F(DeviceTest, TheLanguageIsNamedAfterTheLocale) {
+    unsetenv("LANGUAGE");
+    for (const auto& [locale, name] : {std::pair{"de_AT.UTF-8", "German"},
+                                       {"zh_CN.UTF-8", "ChineseSimplified"},
+                                       {"zh_HK", "ChineseTraditional"},
+                                       {"zh", "Chinese"},
+                                       {"xx_XX", "Unknown"},
+                                       {"C", "Unknown"}}) {
+        setenv("LANG", locale, 1);
+        EXPECT_EQ(SystemInfo::GetSystemLanguage(), name) << locale;
+    }
+}
+
+TEST_F(DeviceTest, ThePackageNamesTheApp) {
+    package.Write("App.json", R"({"version": "1.4.2", "versionCode": 37})");
+    EXPECT_EQ(AppIdentity::Current().version, "1.4.2");
+    EXPECT_EQ(AppIdentity::Current().versionCode, 37);
+    EXPECT_EQ(AppIdentity::Current().identifier, AppIdentity().identifier);
+}
+
+}  // namespace
+}  // namespace zorva::engine

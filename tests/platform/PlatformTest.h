@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/core/events/EventManager.h"
+#include "app/core/log/ConsoleLog.h"
+#include "platform/PlatformHost.h"
+#include "platform/PlatformManager.h"
+#include "platform/native/NativeSide.h"
+#include "tests/scripting/support/ScriptTest.h"
+
+namespace zorva::testing {
+
+/// The platform layer under running scripts. `Boot` makes the bridges, so a test may change the native side first.
+class PlatformTest : public ScriptTest, public PlatformHost {
+protected:
+    PlatformTest() {
+        PlatformHost::Set(this);
+        ConsoleLog::SetSink([](ConsoleLog::Level, std::string_view line) { engine::Console::Log(line); });
+    }
+
+    ~PlatformTest() override {
+        PlatformHost::Set(nullptr);
+        PlatformSettings::statisticsUrl.clear();
+        EventManager::instance().Init();
+    }
+
+    void Boot() {
+        platform.InitPlatformInfo();
+        platform.Init();
+    }
+
+    static NativeClass& Native(const char* name) { return Require(NativeSide::Current().FindClass(name)); }
+
+    void AddPingManager(engine::GameObject&) override { ++pingManagerCount; }
+    bool HasAssetsInNotAB(const std::string& path) const override { return storage.Has(path); }
+    engine::Behaviour* gameStartMono() const override { return root.get(); }
+    std::string curVersionTime() const override { return resourceVersion; }
+
+    PlatformManager& platform = PlatformManager::instance();
+    Handle<engine::Behaviour> root = Spawn<engine::Behaviour>();
+    std::string resourceVersion = "1.2.3";
+    int pingManagerCount = 0;
+};
+
+}  // namespace zorva::testing
