@@ -18,7 +18,8 @@ void ThreadMonoBehavior::Describe(TypeBuilder<ThreadMonoBehavior>& type) {
 }
 
 ThreadMonoBehavior::~ThreadMonoBehavior() {
-    if (!isWithdrawn) ThreadMonoBehavior::OnDestroy();  // The hook does not run for a component that never woke.
+    // Again: the thread may just be looking at this component, and the hook never runs for one that never woke.
+    ThreadMonoBehavior::OnDestroy();
 }
 
 void ThreadMonoBehavior::StaticUpdate() {
