@@ -2,8 +2,8 @@
 
 #include "base/TypeBuilder.h"
 #include "engine/ui/graphics/Graphic.h"
+#include "ui/widgets/UGUITools.h"
 #include "ui/widgets/controls/ToggleEx.h"
-#include "ui/widgets/tween/UGUITools.h"
 
 namespace zorva::ui {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "base/TypeBuilder.h"
 #include "ui/widgets/ScopedValue.h"
-#include "ui/widgets/tween/UGUITools.h"
+#include "ui/widgets/UGUITools.h"
 
 namespace zorva::ui {
 

@@ -5,7 +5,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/scene/Time.h"
 #include "ui/widgets/ScopedValue.h"
-#include "ui/widgets/tween/UGUITools.h"
+#include "ui/widgets/UGUITools.h"
 
 namespace zorva::ui {
 namespace {

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/mesh/MeshBuilder.h"
+#include "ui/widgets/Pools.h"
+
+// The vertex effects of text. They see a mesh as its triangle stream, in which a glyph is six vertices: top left, top
+// right, bottom right, bottom right, bottom left, top left. `start` counts in that stream.
+
+namespace zorva::ui {
+
+/// Outlines for "UI/TextOutline": each glyph's quad is enlarged, and the shader draws into the margin. It gets the
+/// width in uv0.z, the glyph's rectangle of the atlas in uv1 and the colour in uv2.
+struct OutlineEx {
+    /// Multiplies every outline's width.
+    static inline float WIDTH_RATE = 1;
+
+    /// Sets it to the scale at which the design screen fits the real one.
+    static void UpdateOutlineWidthRate();
+    static void ModifyMesh(engine::MeshBuilder& vh, float width, engine::Color color, int start);
+};
+
+struct Effect {
+    static void Shadow(engine::MeshBuilder& vh, int start, engine::Color effectColor, engine::Vector2 effectDistance);
+    /// The width is the distance's x.
+    static void Outline(engine::MeshBuilder& vh, int start, engine::Color effectColor, engine::Vector2 effectDistance,
+                        float fontSizeRate);
+    /// Replaces the colour of every glyph.
+    static void Gradient(engine::MeshBuilder& vh, engine::Color topColor, engine::Color bottomColor);
+    static void GradientShadow(engine::MeshBuilder& vh, int start, engine::Color effectColor,
+                               engine::Vector2 effectDistance, engine::Color topColor, engine::Color bottomColor);
+    static void GradientOutLine(engine::MeshBuilder& vh, int start, engine::Color effectColor,
+                                engine::Vector2 effectDistance, engine::Color topColor, engine::Color bottomColor,
+                                float fontSizeRate);
+
+    /// Turns the triangles in [start, end) into shadows, and appends the originals so that they are drawn on top.
+    static void ApplyShadow(std::vector<engine::Vertex>& verts, engine::Color32 color, int start, int end, float x,
+                            float y);
+};
+
+/// Lets `edit` change the triangle stream of a mesh.
+template <class Edit>
+void EditTriangleStream(engine::MeshBuilder& mesh, Edit edit) {
+    const PooledList<engine::Vertex> stream;
+    mesh.GetTriangleStream(*stream);
+    edit(*stream);
+    mesh.Clear();
+    mesh.AddTriangleStream(*stream);
+}
+
+}  // namespace zorva::ui
