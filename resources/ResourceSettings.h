@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include "base/Text.h"
+
 namespace zorva {
 
 /// Deployment settings of the resource layer. The script host shows them to the scripts under the same names.
@@ -14,6 +16,11 @@ struct ResourceSettings {
     /// The package pieces lie in the store's expansion file instead of the app's own package.
     static inline bool USE_OBB = false;
 };
+
+/// Whether a table at this resource path is stored scrambled.
+inline bool IsScrambledTable(std::string_view path) {
+    return Contains(path, ".bytes") && Contains(path, "_jit");
+}
 
 /// Scrambles, and so also unscrambles. This keeps idle eyes off the scripts; it is no encryption.
 inline void Scramble(std::span<uint8_t> bytes, int code = ResourceSettings::LUA_CODE) {

@@ -9,6 +9,7 @@
 namespace zorva {
 
 class ABAsset;
+class ResVO;
 
 /// The registry of the bundles that were asked for, by real path. Each frame it opens queued bundles and delivers the
 /// callbacks of one. Owned by the asset manager.
@@ -49,10 +50,9 @@ private:
     std::shared_ptr<ABAsset> TakeNextToOpen();
     void OpenQueued();
     void StartOpeningNext();
-    void GiveUp(ABAsset& bundle);
     void DeliverNext();
     bool AreDependenciesOpen(const ABAsset& bundle) const;
-    std::shared_ptr<ABAsset> FindByResourcePath(std::string_view bundlePath) const;
+    std::shared_ptr<ABAsset> FindBundle(const ResVO* record) const;
 
     PathQueue _readyStartABAsync;
     OrderedMap<std::string, std::shared_ptr<ABAsset>> _abAssets;

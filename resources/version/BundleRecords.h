@@ -13,7 +13,7 @@ public:
     explicit BundleRecords(ResVOMap records) : records(std::move(records)) {}
 
     const ResVOMap& All() const { return records; }
-    void Set(ResVOPtr record);
+    void Set(const ResVOPtr& record);
 
     // Each gives the first match, or null.
     ResVOPtr ByName(std::string_view name) const { return FindRecord(records, name); }

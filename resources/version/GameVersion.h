@@ -59,6 +59,10 @@ public:
     ResVOPtr GetCurNotABResVO(std::string_view path) const;
     ResVOPtr GetStreamNotABResVO(std::string_view path) const;
     ResVOPtr GetServerNotABResVO(std::string_view path) const;
+    /// The current record of the same name and kind.
+    ResVOPtr GetCurRecordOf(const ResVO& other) const {
+        return other.isCustomAsset ? GetCurNotABResVO(other.name) : GetCurResVO(other.name);
+    }
 
     const ResVOMap& CurBundles() const { return _curVersionConfigDic.All(); }
     const ResVOMap& CurFiles() const { return _curNotABVersionConfigDic; }
@@ -76,6 +80,8 @@ public:
 
     // The current bundle, else the packaged one; null or "" when there is neither.
     ResVOPtr GetResVOByResourcePath(std::string_view path) const;
+    /// The record of the bundle that holds the asset at a full resource path.
+    ResVOPtr GetResVOByAssetPath(std::string_view assetPath) const;
     ResVOPtr GetGameResVOByGuid(std::string_view guidName) const;
     ResVOPtr GetGameResVOBywwwPath(std::string_view wwwPath) const;
     /// The record of a dependency as the manifest names it, whatever hash that name carries.

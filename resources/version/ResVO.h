@@ -48,6 +48,8 @@ public:
 
     bool isStreamingFile() const;
     bool isPersistentFile() const;
+    /// Compressed, and not installed yet.
+    bool NeedsUnpacking() const { return _isZip && !isPersistentFile(); }
 
     /// The resource path, and the key in every map.
     std::string name;

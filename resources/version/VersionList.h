@@ -68,4 +68,7 @@ struct PackageDecompress {
     Serialization::ABList data;
 };
 
+/// Logs why a list could not be read, and stores the log at once.
+void WarnOfUnreadableList(std::string_view reader, const std::exception& error);
+
 }  // namespace zorva

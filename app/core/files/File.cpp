@@ -117,7 +117,7 @@ void File::AppendAllBytes(const std::string& path, ByteSpan bytes) {
 
 void File::WriteAtomically(const std::string& path, ByteSpan bytes) {
     // A fixed name, so that what a killed process leaves behind is reused instead of piling up.
-    const std::string temporary = path + ".writing";
+    const std::string temporary = path + UnfinishedSuffix;
     try {
         FileStream file(temporary, FileStream::Mode::Replace);
         file.Write(bytes);
@@ -163,6 +163,13 @@ void Directory::Delete(const std::string& path) {
     std::error_code error;
     fs::remove_all(path, error);
     Check(error, path);
+}
+
+void Directory::Sync(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_CLOEXEC | O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
 }
 
 std::vector<std::string> Directory::GetFiles(const std::string& path) {

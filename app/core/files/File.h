@@ -36,6 +36,9 @@ private:
 };
 
 struct File {
+    /// What `WriteAtomically` appends to a path while it writes.
+    static constexpr char UnfinishedSuffix[] = ".writing";
+
     /// False for a folder.
     static bool Exists(const std::string& path);
     static int64_t Length(const std::string& path);
@@ -65,6 +68,8 @@ struct Directory {
     static void CreateParentOf(const std::string& filePath);
     /// With all that it holds. A missing folder is no failure.
     static void Delete(const std::string& path);
+    /// Waits until the folder's new and renamed entries are on the disk, where the file system offers that.
+    static void Sync(const std::string& path);
 
     // The paths of a folder's own entries, sorted by name. A link counts as a file, so no walk leaves a tree by one.
     static std::vector<std::string> GetFiles(const std::string& path);

@@ -1,0 +1,75 @@
+#include "resources/files/InstalledFiles.h"
+
+#include <algorithm>
+
+#include "app/core/PathData.h"
+#include "app/core/files/File.h"
+#include "app/core/files/PersistentFileUtil.h"
+#include "base/Errors.h"
+#include "resources/unpack/DecompressPackage.h"
+#include "resources/version/GameVersion.h"
+
+namespace zorva {
+namespace {
+
+std::string InBundleFolder(std::string_view name) {
+    return fmt::format("{}/{}", PathData::URL_UNCOMPRESS_ASSET, name);
+}
+
+bool StaysInside(std::string_view name) {
+    const auto isForbidden = [](unsigned char byte) { return byte < ' ' || byte == 0x7F || byte == '\\'; };
+    const auto leadsElsewhere = [](std::string_view segment) {
+        return segment.empty() || segment == "." || segment == "..";
+    };
+    return std::ranges::none_of(name, isForbidden) && std::ranges::none_of(SplitViews(name, "/"), leadsElsewhere);
+}
+
+/// Ignores case, as the storage of some phones does.
+bool IsClientState(std::string_view path) {
+    const std::string lower = ToLower(path) + "/";
+    const std::string states[] = {InstalledFiles::ListPath(), InstalledFiles::VersionTimePath(),
+                                  InstalledFiles::UnpackedSetPath(), PathData::URL_FIXGAME_FILE, "local"};
+    return Contains(lower, std::string(File::UnfinishedSuffix) + "/") ||
+           std::ranges::any_of(states, [&](const auto& state) { return lower.starts_with(ToLower(state) + "/"); });
+}
+
+}  // namespace
+
+std::string InstalledFiles::ListPath() {
+    return InBundleFolder(GameVersion::VERSION_NAME);
+}
+
+std::string InstalledFiles::VersionTimePath() {
+    return InBundleFolder(GameVersion::VERSION_TIME_NAME);
+}
+
+std::string InstalledFiles::UnpackedSetPath() {
+    return InBundleFolder(DecompressPackage::PACKAGE_VERSION);
+}
+
+bool InstalledFiles::IsSafeName(std::string_view folder, std::string_view name) {
+    return StaysInside(name) && !IsClientState(Trim(fmt::format("{}/{}", Trim(folder, "/"), name), "/"));
+}
+
+bool InstalledFiles::IsSafe(const ResVO& record) {
+    if (record.isCustomAsset) return IsSafeName("", record.name);
+    return IsSafeName(PathData::URL_UNCOMPRESS_ASSET, record.guidName) && StaysInside(record.wwwPath(0));
+}
+
+bool InstalledFiles::Write(std::string_view path, ByteSpan bytes) {
+    if (!PersistentFileUtil::WriteFileAtomically(path, bytes)) return false;
+    Directory::Sync(PersistentFileUtil::GetPersistentFilePath(Path::GetDirectoryName(path)));
+    return true;
+}
+
+bool InstalledFiles::WriteText(std::string_view path, std::string_view text) {
+    return Write(path, AsBytes(std::string(Utf8ByteOrderMark).append(text)));
+}
+
+void InstalledFiles::Delete(const ResVO& record) {
+    if (IsSafe(record) && PersistentFileUtil::IsExistFile(record.LocalPath())) {
+        PersistentFileUtil::DeleteFile(record.LocalPath());
+    }
+}
+
+}  // namespace zorva

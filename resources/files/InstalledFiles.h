@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/Text.h"
+
+namespace zorva {
+
+class ResVO;
+
+/// The installed resource set in persistent storage: where its state lies, and how its files are named, written and
+/// deleted so that neither a power cut nor a hostile list can damage it. Paths are relative to the storage.
+struct InstalledFiles {
+    static std::string ListPath();
+    /// Written last and deleted first: its presence says that the set is complete.
+    static std::string VersionTimePath();
+    static std::string UnpackedSetPath();
+
+    /// Whether a name from outside may be joined to the folder ("" for the root): it stays inside, and names none of the
+    /// client's own state.
+    static bool IsSafeName(std::string_view folder, std::string_view name);
+    /// The same for every file name that follows from the record.
+    static bool IsSafe(const ResVO& record);
+
+    /// The file holds either its old content or all of the new, and is on the disk before the next is. False, with a
+    /// warning on the console, after a failure. Any thread may write.
+    static bool Write(std::string_view path, ByteSpan bytes);
+    /// The same, with a byte-order mark.
+    static bool WriteText(std::string_view path, std::string_view text);
+    /// Deletes the record's file, but never a folder.
+    static void Delete(const ResVO& record);
+};
+
+}  // namespace zorva

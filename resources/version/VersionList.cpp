@@ -1,0 +1,139 @@
+#include "resources/version/VersionList.h"
+
+#include "app/core/log/ErrorTrace.h"
+#include "app/core/log/LogManager.h"
+#include "base/Numbers.h"
+#include "base/TypeBuilder.h"
+#include "engine/assets/StrictJson.h"
+
+namespace zorva {
+namespace {
+
+void Read(const JSONNode& node, std::string& text) {
+    text = engine::ExpectText(node);
+}
+
+void Read(const JSONNode& node, int32_t& number) {
+    number = SaturatingCast<int32_t>(engine::ExpectNumber(node));
+}
+
+void Read(const JSONNode& node, bool& flag) {
+    flag = engine::ExpectBool(node);
+}
+
+void Write(std::string& json, const std::string& text) {
+    json.append("\"").append(JSONNode::Escape(text)).append("\"");
+}
+
+void Write(std::string& json, int32_t number) {
+    json += std::to_string(number);
+}
+
+void Write(std::string& json, bool flag) {
+    json += flag ? "true" : "false";
+}
+
+/// Shows each field to `visit`, in the stored order.
+template <class Entry>
+void ForEachField(auto visit) {
+    visit("pathName", &Entry::pathName);
+    if constexpr (std::is_same_v<Entry, GameVersionABVO>) {
+        visit("guidName", &Entry::guidName);
+        visit("abHash", &Entry::abHash);
+    }
+    visit("md5", &Entry::md5);
+    visit("size", &Entry::size);
+    visit("dynamic", &Entry::dynamic);
+}
+
+template <class Entry>
+std::optional<Entry> ReadEntry(const JSONNode& node) {
+    if (node == nullptr) return std::nullopt;
+    engine::ExpectObject(node);
+    Entry entry;
+    ForEachField<Entry>([&](std::string_view key, auto field) {
+        const JSONNode value = node.GetValueOrDefault(key, nullptr);
+        if (value != nullptr) engine::Within(key, [&] { Read(value, entry.*field); });
+    });
+    return entry;
+}
+
+template <class Entry>
+void WriteEntry(std::string& json, const Entry& entry) {
+    char separator = '{';
+    ForEachField<Entry>([&](std::string_view key, auto field) {
+        json.append(1, std::exchange(separator, ',')).append("\"").append(key).append("\":");
+        Write(json, entry.*field);
+    });
+    json += '}';
+}
+
+template <class Entry>
+std::vector<std::optional<Entry>> ReadArray(const JSONNode& root, std::string_view key) {
+    std::vector<std::optional<Entry>> entries;
+    const JSONNode array = engine::ExpectObject(root).GetValueOrDefault(key, nullptr);
+    if (array == nullptr) return entries;
+    engine::Within(key, [&] {
+        for (const JSONNode& node : engine::ExpectArray(array).Values()) entries.push_back(ReadEntry<Entry>(node));
+    });
+    return entries;
+}
+
+template <class Entry>
+std::string WriteArray(const std::vector<std::optional<Entry>>& entries) {
+    std::string json = "[";
+    for (const std::optional<Entry>& entry : entries) {
+        if (json.size() > 1) json += ',';
+        entry ? WriteEntry(json, *entry) : void(json += "null");
+    }
+    return json + "]";
+}
+
+template <class Entry>
+void DescribeFields(TypeBuilder<Entry>& type) {
+    ForEachField<Entry>([&](std::string_view key, auto field) { type.Field(key, field); });
+}
+
+}  // namespace
+
+void GameVersionABVO::Describe(TypeBuilder<GameVersionABVO>& type) {
+    DescribeFields(type);
+}
+
+void GameVersionNotABVO::Describe(TypeBuilder<GameVersionNotABVO>& type) {
+    DescribeFields(type);
+}
+
+void Serialization::Describe(TypeBuilder<Serialization>& type) {
+    type.Method("ToABList", &Serialization::ToABList).Method("ToNotABList", &Serialization::ToNotABList);
+}
+
+// The strict parser, because the forgiving one takes a list that was cut short for a shorter list.
+Serialization Serialization::Parse(std::string_view text) {
+    const JSONNode root = engine::ParseStrictJson(text);
+    Serialization list(ReadArray<GameVersionABVO>(root, "abList"), ReadArray<GameVersionNotABVO>(root, "notABList"));
+    list.hasABList = root["abList"] != nullptr;
+    return list;
+}
+
+std::string Serialization::ToJson() const {
+    return fmt::format(R"({{"abList":{},"notABList":{}}})", WriteArray(abList), WriteArray(notABList));
+}
+
+PackageDecompress PackageDecompress::Parse(std::string_view text) {
+    return {ReadArray<GameVersionABVO>(engine::ParseStrictJson(text), "data")};
+}
+
+std::string PackageDecompress::ToJson() const {
+    return fmt::format(R"({{"data":{}}})", WriteArray(data));
+}
+
+void WarnOfUnreadableList(std::string_view reader, const std::exception& error) {
+    LogManager& log = LogManager::instance();
+    for (const std::string& detail : {std::string(error.what()), ErrorTrace(error)}) {
+        log.LogWarning(fmt::format("{} json数据解析错误 请检查 ：{}", reader, detail));
+    }
+    log.WriteLog(true);
+}
+
+}  // namespace zorva
