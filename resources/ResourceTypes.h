@@ -2,7 +2,7 @@
 
 namespace zorva {
 
-/// Lists the resource layer's classes in the type registry. A second call does nothing.
+/// Lists the classes of resources/, and all that lies below, in the type registry. A second call does nothing.
 void RegisterResourceTypes();
 
 }  // namespace zorva

@@ -40,8 +40,8 @@ private:
     void OnFileComplete(bool isLast);
     /// Tells whether the update could be ended.
     bool EndUpdate();
-    void ReportError(const std::string& message) const;
-    void Fail(const std::string& message) const;
+    void ReportError(const std::string& reason) const;
+    void Fail(const std::string& reason) const;
 
     Callback _completeBack;
     Callback _processBack;

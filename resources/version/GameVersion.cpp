@@ -31,9 +31,7 @@ ResVOMap ToRecords(const Serialization& list, const std::vector<std::optional<En
     ResVOMap records;
     for (const std::optional<Entry>& entry : entries) {
         if (!entry) {
-            LogManager::instance().LogWarning(
-                fmt::format("GameVersion.{}() json数据解析错误 上传有问题的Json字符串：{}", caller, list.ToJson()));
-            LogManager::instance().WriteLog(true);
+            WarnOfNullEntry(fmt::format("GameVersion.{}()", caller), list.ToJson());
             return {};
         }
         records[entry->pathName] = std::make_shared<ResVO>(*entry, !uncompressed.IsNoCompressFile(entry->pathName));

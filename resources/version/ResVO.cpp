@@ -1,5 +1,7 @@
 #include "resources/version/ResVO.h"
 
+#include <algorithm>
+
 #include "app/core/PathData.h"
 #include "app/core/files/File.h"
 #include "app/core/files/PersistentFileUtil.h"
@@ -118,6 +120,10 @@ int64_t TotalSize(const ResVOMap& records) {
     int64_t total = 0;
     for (const auto& [name, record] : records) total += record->size;
     return total;
+}
+
+int32_t ReportedSize(const ResVOMap& records) {
+    return static_cast<int32_t>(std::clamp<int64_t>(TotalSize(records), 0, INT32_MAX));
 }
 
 }  // namespace zorva

@@ -78,5 +78,7 @@ using ResVOMap = OrderedMap<std::string, ResVOPtr>;
 
 /// The sum of the sizes.
 int64_t TotalSize(const ResVOMap& records);
+/// The same as the scripts are told it: capped to 32 bits.
+int32_t ReportedSize(const ResVOMap& records);
 
 }  // namespace zorva

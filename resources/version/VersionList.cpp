@@ -136,4 +136,9 @@ void WarnOfUnreadableList(std::string_view reader, const std::exception& error) 
     log.WriteLog(true);
 }
 
+void WarnOfNullEntry(std::string_view reader, std::string_view json) {
+    LogManager::instance().LogWarning(fmt::format("{} json数据解析错误 上传有问题的Json字符串：{}", reader, json));
+    LogManager::instance().WriteLog(true);
+}
+
 }  // namespace zorva

@@ -68,7 +68,8 @@ struct PackageDecompress {
     Serialization::ABList data;
 };
 
-/// Logs why a list could not be read, and stores the log at once.
+// These log why a list could not be read, and store the log at once.
 void WarnOfUnreadableList(std::string_view reader, const std::exception& error);
+void WarnOfNullEntry(std::string_view reader, std::string_view json);
 
 }  // namespace zorva

@@ -3,6 +3,7 @@
 #include <lzma.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/core/codecs/BinaryStream.h"
 #include "base/Errors.h"
@@ -26,14 +27,20 @@ public:
     Coder(const Coder&) = delete;
     Coder& operator=(const Coder&) = delete;
 
-    void Run(ByteSpan input, const Lzma::Sink& sink) {
+    void Run(ByteSpan input, const Lzma::Sink& sink, Lzma::Source more = nullptr) {
         ByteArray buffer(OutputChunkSize);
         stream.next_in = input.data();
         stream.avail_in = input.size();
         for (lzma_ret result = LZMA_OK; result != LZMA_STREAM_END;) {
+            if (more && stream.avail_in == 0) {
+                input = more();
+                stream.next_in = input.data();
+                stream.avail_in = input.size();
+                if (input.empty()) more = nullptr;
+            }
             stream.next_out = buffer.data();
             stream.avail_out = buffer.size();
-            Check(result = lzma_code(&stream, LZMA_FINISH));
+            Check(result = lzma_code(&stream, more ? LZMA_RUN : LZMA_FINISH));
             sink({buffer.data(), stream.next_out});
         }
     }
@@ -53,14 +60,14 @@ lzma_options_lzma EncoderOptions() {
         .dict_size = 4 << 20, .lc = 3, .lp = 0, .pb = 2, .mode = LZMA_MODE_NORMAL, .nice_len = 32, .mf = LZMA_MF_BT4};
 }
 
-lzma_options_lzma ReadHeader(BinaryReader& reader) {
+lzma_options_lzma ReadHeader(BinaryReader& reader, uint64_t packedSize) {
     const uint32_t properties = reader.Read<uint8_t>();
     const uint64_t dictionarySize = reader.Read<uint32_t>();
     const auto plainSize = reader.Read<uint64_t>();
 
     lzma_options_lzma options{.lc = properties % 9, .lp = properties / 9 % 5, .pb = properties / 45};
     // No stream looks back further than it is long, so a damaged header can't make us allocate gigabytes.
-    options.dict_size = std::min({dictionarySize, plainSize, GreatestExpansion * reader.Rest().size()});
+    options.dict_size = std::min({dictionarySize, plainSize, GreatestExpansion * packedSize});
     options.ext_flags = LZMA_LZMA1EXT_ALLOW_EOPM;
     lzma_set_ext_size(options, plainSize);
     return options;
@@ -85,9 +92,14 @@ void Lzma::Compress(ByteSpan plain, const Sink& sink) {
 }
 
 void Lzma::Decompress(ByteSpan packed, const Sink& sink) {
-    BinaryReader reader(packed);
-    lzma_options_lzma options = ReadHeader(reader);
-    Coder(lzma_raw_decoder, options).Run(reader.Rest(), sink);
+    const size_t packedSize = packed.size();
+    Decompress([&] { return std::exchange(packed, {}); }, packedSize, sink);
+}
+
+void Lzma::Decompress(const Source& packed, uint64_t packedSize, const Sink& sink) {
+    BinaryReader reader(packed());
+    lzma_options_lzma options = ReadHeader(reader, packedSize);
+    Coder(lzma_raw_decoder, options).Run(reader.Rest(), sink, packed);
 }
 
 ByteArray Lzma::Compress(ByteSpan plain) {

@@ -1,0 +1,131 @@
+#include "resources/files/StreamingAssetsCopyUtil.h"
+
+#include <bitset>
+#include <set>
+#include <unordered_set>
+
+#include "app/core/convert/SamePropertyObjectUtil.h"
+#include "app/core/events/EventManager.h"
+#include "app/core/events/GameEventType.h"
+#include "app/core/files/File.h"
+#include "app/core/log/ErrorTrace.h"
+#include "app/core/log/LogManager.h"
+#include "engine/Engine.h"
+#include "platform/bridges/AndroidBright.h"
+#include "resources/ResourceSettings.h"
+#include "resources/bundles/AssetPack.h"
+#include "resources/bundles/AssetPackManager.h"
+
+namespace zorva {
+namespace {
+
+constexpr size_t CopyBlockSize = 1 << 20;
+
+/// Finds any of many names inside a path, at a cost that does not grow with their number: a hot update asks for every
+/// record.
+class NameFinder {
+public:
+    void Add(const std::vector<std::string>& more) {
+        for (const std::string& name : more) {
+            names.insert(name);
+            lengths.insert(name.size());
+            firstBytes.set(static_cast<uint8_t>(name[0]));
+        }
+    }
+
+    bool OccursIn(std::string_view path) const {
+        for (; !path.empty(); path.remove_prefix(1)) {
+            if (!firstBytes[static_cast<uint8_t>(path[0])]) continue;
+            const auto startsHere = [&](size_t length) { return names.contains(path.substr(0, length)); };
+            if (std::any_of(lengths.begin(), lengths.upper_bound(path.size()), startsHere)) return true;
+        }
+        return false;
+    }
+
+private:
+    std::unordered_set<std::string, TextHash, std::equal_to<>> names;
+    std::set<size_t> lengths;
+    std::bitset<256> firstBytes;
+};
+
+struct CopyState {
+    SyncQueue<std::string> _queue;
+    OrderedMap<std::string, float> _progressMap;
+    std::optional<NameFinder> _androidAssetsList;
+};
+
+CopyState& State() {
+    return engine::Engine::Get<CopyState>();
+}
+
+void CopyInBlocks(const std::string& from, const std::string& to, float& progress) {
+    FileStream source(from, FileStream::Mode::Read);
+    FileStream target(to, FileStream::Mode::Replace);
+    const auto length = static_cast<float>(source.Length());
+    ByteArray buffer(CopyBlockSize);
+    progress = 0;
+    for (ByteSpan block; !(block = source.Read(buffer)).empty();) {
+        target.Write(block);
+        progress = static_cast<float>(target.Length()) / length;
+    }
+}
+
+}  // namespace
+
+SyncQueue<std::string>& StreamingAssetsCopyUtil::queue() {
+    return State()._queue;
+}
+
+void StreamingAssetsCopyUtil::CopyFile(const std::string& fileName, const std::string& targetFileName) {
+    EventManager& bus = EventManager::instance();
+    if (!bus.IsRegister(GameEventType::WRITE_FILE_FROM_STEAMINGASSEET, &WriteFileFromStreamingAssetCall)) {
+        bus.AddHandler(GameEventType::WRITE_FILE_FROM_STEAMINGASSEET, &WriteFileFromStreamingAssetCall);
+    }
+    AndroidBright& bridge = *AndroidBright::instance;
+    bridge.CopyFileByStreamingAsset(fileName, targetFileName, ResourceSettings::USE_OBB ? bridge.getVersionCode() : -1);
+}
+
+void StreamingAssetsCopyUtil::WriteFileFromStreamingAssetCall(const Value& /*pSelf*/, std::string_view eventType,
+                                                              const ListPtr& args) {
+    if (eventType == GameEventType::WRITE_FILE_FROM_STEAMINGASSEET && args && args->size() >= 2) {
+        queue().Enqueue((*args)[1].ToString());
+    }
+}
+
+float StreamingAssetsCopyUtil::GetCopyFileProgress(const std::string& fileName) {
+    if (const float* ownCopy = State()._progressMap.Find(fileName)) return *ownCopy;
+    return AndroidBright::instance ? AndroidBright::instance->GetCopyFileProgress(fileName) : -1;
+}
+
+void StreamingAssetsCopyUtil::EditorAndIOSCopyFile(const Table& job) {
+    const std::string fileName = job.Get("fileName").ToString();
+    const std::string target = job.Get("targetFileName").ToString();
+    const TablePtr result =
+        MakeTable({{"fileName", fileName}, {"targetFileName", target}, {"errorMessage", ""}, {"errorStack", ""}});
+    try {
+        CopyInBlocks(job.Get("oriFile").ToString(), target, State()._progressMap[fileName]);
+    } catch (const IoError& error) {
+        const std::string trace = ErrorTrace(error);
+        LogManager::instance().LogWarning(fmt::format("文件流拷贝文件错误：{},{}", error.what(), trace));
+        result->Set("errorMessage", error.what());
+        result->Set("errorStack", trace);
+    }
+    if (const Callback callBack(job.Get("callBack")); callBack) callBack(result);
+}
+
+void StreamingAssetsCopyUtil::EditorCopyComplete(const TablePtr& result) {
+    queue().Enqueue(ObjectToJsonString(result));
+}
+
+bool StreamingAssetsCopyUtil::FileIsInStreamingAssets(const std::string& filePath) {
+    std::optional<NameFinder>& packaged = State()._androidAssetsList;
+    if (!packaged) {
+        const std::vector<std::string> names = AndroidBright::instance->GetAllFileFromAssets();
+        packaged.emplace().Add(names);
+        // A phone lists the files of an installed asset pack with the app's own.
+        packaged->Add(AssetPack(AssetPackManager::ASSET_PACK).GetAssetNames());
+    }
+    return packaged->OccursIn(filePath);
+}
+
+}  // namespace zorva

@@ -1,0 +1,152 @@
+#include "resources/update/ResUpdate.h"
+
+#include "app/core/PathData.h"
+#include "app/core/files/PersistentFileUtil.h"
+#include "engine/Engine.h"
+#include "engine/device/Console.h"
+#include "resources/files/DecompressionAndWriteFileUtil.h"
+#include "resources/files/InstalledFiles.h"
+#include "resources/version/GameVersion.h"
+
+namespace zorva {
+namespace {
+
+constexpr char UnknownHostText[] = "Unable to resolve host";
+
+// The two labels look swapped, but the scripts know them so.
+void ReportTextFailure(const std::string& error) {
+    if (Contains(error, UnknownHostText)) return SendUpdateError("-10");
+    SendUpdateError(Contains(error, "Connection time out") ? "-9" : LabelError("version:", error));
+}
+
+void ReportListFailure(const std::string& error) {
+    SendUpdateError(Contains(error, UnknownHostText) ? "-11" : LabelError("versionTime:", error));
+}
+
+template <class Entry>
+void CheckEntries(const std::vector<std::optional<Entry>>& entries) {
+    for (const std::optional<Entry>& entry : entries) {
+        if (!entry) throw FormatError("the list has a null entry");
+        if (!InstalledFiles::IsSafe(ResVO(*entry, false))) {
+            Throw<FormatError>("the file name of \"{}\" is not allowed", entry->pathName);
+        }
+    }
+}
+
+/// Strict, because a list that read as empty would have every installed file deleted.
+Serialization ReadServerList(std::string_view text) {
+    Serialization list = Serialization::Parse(text);
+    if (!list.hasABList) throw FormatError("the list has no abList");
+    CheckEntries(list.abList);
+    CheckEntries(list.notABList);
+    return list;
+}
+
+bool IsDropped(const ResVO& record) {
+    const GameVersion& lists = GameVersion::instance();
+    return !(record.isCustomAsset ? lists.ServerFiles() : lists.ServerBundles()).Contains(record.name);
+}
+
+}  // namespace
+
+ResUpdate& ResUpdate::instance() {
+    return engine::Engine::Get<ResUpdate>();
+}
+
+void ResUpdate::Init() {
+    _resList.Clear();
+    _delList.clear();
+    comparedVersionTime.reset();
+    _resText.SetData("");
+}
+
+void ResUpdate::UpdateCurVersioConfig() {
+    GameVersion::instance().InitCurVersionVO(_resText.text());
+}
+
+bool ResUpdate::SaveVersionFile(bool isRightNow) {
+    if (isRightNow) return _resText.Save(InstalledFiles::ListPath());
+    DecompressionAndWriteFileUtil::instance().AddVersionSave(_resText.text());
+    return true;
+}
+
+void ResUpdate::GetServerVersionTime(const std::string& url, TextHandler complete) {
+    RequestVersionFile(url, std::move(complete), ReportTextFailure);
+}
+
+void ResUpdate::GetServerVersion(const std::string& serverVersionPath, ListHandler back) {
+    const std::string versionTime = GameVersion::instance().serverVersionTime;
+    const std::string suffix = fmt::format("_{}.txt", GameVersion::vesionForNum(versionTime));
+    RequestVersionFile(
+        ReplaceAll(serverVersionPath, ".txt", suffix),
+        [this, versionTime, back = std::move(back)](const std::string& text) { OnServerList(text, versionTime, back); },
+        ReportListFailure);
+}
+
+void ResUpdate::OnServerList(const std::string& text, const std::string& versionTime, const ListHandler& back) {
+    try {
+        const Serialization list = ReadServerList(text);
+        GameVersion::instance().SetServerList(&list);
+    } catch (const Error& error) {
+        return SendUpdateError(LabelError("versionTime:", error.what()));
+    }
+    UpdateCurVersioConfig();
+    CheckHotUpdateRes();
+    comparedVersionTime = versionTime;
+    back(_resList);
+}
+
+bool ResUpdate::IsCompared() const {
+    return comparedVersionTime == GameVersion::instance().serverVersionTime;
+}
+
+void ResUpdate::CheckHotUpdateRes() {
+    const GameVersion& lists = GameVersion::instance();
+    _resList.Clear();
+    _delList.clear();
+    keptFiles.clear();
+    for (const ResVOMap* records : {&lists.ServerBundles(), &lists.ServerFiles()}) {
+        for (const auto& [name, server] : *records) Compare(server);
+    }
+    for (const ResVOPtr& stale : _delList) DeleteUnlessKept(*stale);
+    ResetDeleteFile();
+}
+
+void ResUpdate::Compare(const ResVOPtr& server) {
+    const ResVOPtr current = GameVersion::instance().GetCurRecordOf(*server);
+    const bool isChanged = !current || current->abHashStr() != server->abHashStr();
+    if (server->dynamic()) {
+        if (isChanged || current->md5 != server->md5) _resText.Add(*server);
+        if (isChanged && current) _delList.push_back(current);
+    } else {
+        keptFiles.insert(server->LocalPath());
+        if (isChanged || !(current->isStreamingFile() || current->isPersistentFile())) _resList[server->name] = server;
+    }
+}
+
+void ResUpdate::ResetDeleteFile() {
+    for (const ResVOPtr& current : GameVersion::instance().GetAllVerionInfo()) {
+        if (IsDropped(*current)) _delList.push_back(current);
+    }
+}
+
+// A bundle that has only changed its resource path looks dropped, while its file is the fresh one.
+void ResUpdate::DeleteUnlessKept(const ResVO& record) const {
+    if (!keptFiles.contains(record.LocalPath())) InstalledFiles::Delete(record);
+}
+
+bool ResUpdate::HotUpdateEnd() {
+    // A dropped record leaves the list only now, with its file: an update that was cut short must find it again.
+    for (const ResVOPtr& record : std::exchange(_delList, {})) {
+        DeleteUnlessKept(*record);
+        if (IsDropped(*record)) record->isCustomAsset ? _resText.RemoveNotABResVO(*record) : _resText.RemoveResVO(*record);
+    }
+    PersistentFileUtil::DeleteFile(PathData::URL_COMPRESS_ASSET);
+    if (!SaveVersionFile(true)) return false;
+    UpdateCurVersioConfig();
+    if (!GameVersion::SaveVersionTime(GameVersion::instance().serverVersionTime)) return false;
+    engine::Console::Log("热更新完毕");
+    return true;
+}
+
+}  // namespace zorva

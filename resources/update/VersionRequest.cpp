@@ -1,0 +1,40 @@
+#include "resources/update/VersionRequest.h"
+
+#include "app/core/events/EventManager.h"
+#include "app/core/events/GameEventType.h"
+#include "base/DateTime.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Routine.h"
+#include "engine/web/WebRequest.h"
+#include "resources/AssetManager.h"
+#include "resources/download/ServerUrl.h"
+
+namespace zorva {
+namespace {
+
+engine::Routine Fetch(std::string url, TextHandler onText, TextHandler onFailure) {
+    const auto request = RequestFromServer(std::move(url));
+    co_await engine::WaitFor(request);
+    if (HasBody(*request)) {
+        onText(ToValidUtf8(AsText(request->TakeData())));  // A byte-order mark stays, and spoils a version text.
+    } else {
+        onFailure(request->GetError());
+    }
+}
+
+}  // namespace
+
+void RequestVersionFile(const std::string& url, TextHandler onText, TextHandler onFailure) {
+    AssetManager::gameStartMono->StartRoutine(
+        Fetch(fmt::format("{}?version={}", url, DateTime::Now().Ticks()), std::move(onText), std::move(onFailure)));
+}
+
+std::string LabelError(std::string_view label, const std::string& error) {
+    return error.empty() ? "" : std::string(label) + error;
+}
+
+void SendUpdateError(const std::string& code) {
+    EventManager::instance().SendEvent(GameEventType::GAME_UPDATE_ERROR, {}, MakeList({code}));
+}
+
+}  // namespace zorva
