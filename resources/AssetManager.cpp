@@ -81,7 +81,8 @@ AssetPackPathVO LocateManifest() {
     const std::string packaged = StreamingFileUtil::GetWWWStreamFilePath(name);
     const AssetPackPathVO place = LocateBundle(packaged);
     if (place.path != packaged) {
-        Console::Log(fmt::format("Find packPathVO , assetPack:{},offset:{},inStreamingAsset:True", place.path, place.offset));
+        Console::Log(
+            fmt::format("Find packPathVO , assetPack:{},offset:{},inStreamingAsset:True", place.path, place.offset));
     } else if (AssetPackManager::openState()) {
         Console::Log("assetPack State == true , but the packPathVO undefind the localtion inStreamingAsset:True");
     }
@@ -97,8 +98,9 @@ AssetBundleManifest* ReadManifest(const AssetPackPathVO& place) {
 }
 
 void ReportUnreadableManifest(const AssetPackPathVO& place) {
-    LogManager::instance().LogError(fmt::format(
-        "加载ABAsset 失败,请检查AssetPack的资源是否完整 以及加载路径是否正确 assetpack:{},offset:{}", place.path, place.offset));
+    LogManager::instance().LogError(
+        fmt::format("加载ABAsset 失败,请检查AssetPack的资源是否完整 以及加载路径是否正确 assetpack:{},offset:{}",
+                    place.path, place.offset));
     ResourceHost::Current().CallAlertWindow("GooglePlay Channel,Load Assets Fail,Please Check Your Application", "ok",
                                             &AssetManager::AssetPackLoadManifestError, {});
 }
@@ -335,7 +337,9 @@ int AssetManager::GetAssetBundleLoadingCount() {
 }
 
 AssetBundle* AssetManager::GetAssetBundleFromSystem(const ResVO* resVO) {
-    const auto trace = [](const std::string& step) { Console::Log("GetAssetBundleFromSystem-- GetFrom Cache " + step); };
+    const auto trace = [](const std::string& step) {
+        Console::Log("GetAssetBundleFromSystem-- GetFrom Cache " + step);
+    };
     trace("Start");
     if (!resVO) {
         trace("Start ,resVO = null");

@@ -53,7 +53,8 @@ void ReleaseIfIdleForLong(const std::string& path, float now) {
 }
 
 Value ToSpriteSheet(const std::string& path, const Value& assets) {
-    if (assets.IsList() && !assets.AsList()->empty()) return ResourceHost::Current().MakeSpriteSheet(path, assets.AsList());
+    if (assets.IsList() && !assets.AsList()->empty())
+        return ResourceHost::Current().MakeSpriteSheet(path, assets.AsList());
     LogManager::instance().LogError("加载图集失败:" + path);
     return {};
 }
@@ -95,7 +96,8 @@ void CommonAssetManager::AppendGameCommonAssets(const std::vector<std::string>& 
 }
 
 void CommonAssetManager::SetAssetAliveTime(std::string_view assetPath, int seconds) {
-    if (const std::string* key = State()._commonAssetABPathMap.Find(assetPath)) State()._customAliveTimeMap[*key] = seconds;
+    if (const std::string* key = State()._commonAssetABPathMap.Find(assetPath))
+        State()._customAliveTimeMap[*key] = seconds;
 }
 
 bool CommonAssetManager::IsCommonAsset(std::string_view assetPath) {

@@ -117,7 +117,8 @@ engine::Routine ABAsset::GetAssetByNameAsync(std::string name, Callback action) 
     if (!asset && _assetbundle && !Contains(name, engine::SceneSuffix)) {
         const auto request = isABPackage ? _assetbundle->LoadAllAssetsAsync() : _assetbundle->LoadAssetAsync(name);
         co_await engine::WaitFor(request);
-        if (request->GetAsset()) asset = _assets[name] = isABPackage ? ToList(request->GetAllAssets()) : request->GetAsset();
+        if (request->GetAsset())
+            asset = _assets[name] = isABPackage ? ToList(request->GetAllAssets()) : request->GetAsset();
     }
     action(asset.value_or(Value()), name);
 }

@@ -44,9 +44,9 @@ void LoadAsynAB::JLoadAsynFromFile(const std::string& pathName, const LoadCallba
     if (!dependencies) return request.Answer({});
     DownLoadResComponent& component = ComponentFor(backgrounpIndex);
     const bool mustDownload =
-        backgrounpIndex < 0
-            ? component.AddDynamicDownLoad(pathName, record, *dependencies, action, parm, isABPackage)
-            : component.AddBackgroundDownLoad(pathName, record, *dependencies, action, parm, isABPackage, backgrounpIndex);
+        backgrounpIndex < 0 ? component.AddDynamicDownLoad(pathName, record, *dependencies, action, parm, isABPackage)
+                            : component.AddBackgroundDownLoad(pathName, record, *dependencies, action, parm,
+                                                              isABPackage, backgrounpIndex);
     if (mustDownload) return;
 
     const auto bundle = Register(realPath, record);
@@ -150,7 +150,8 @@ void LoadAsynAB::DecompressErrorBack(const std::string& /*fileName*/, const ResV
 
 DownLoadResComponent& LoadAsynAB::ComponentFor(int backgrounpIndex) {
     if (backgrounpIndex < 0) return _mainDownComponent;
-    return backgrounpIndex < DownLoadResComponent::BIG_BACK_INDEX ? _backgroundDownComponent : _bigBackgoundDownComponent;
+    return backgrounpIndex < DownLoadResComponent::BIG_BACK_INDEX ? _backgroundDownComponent
+                                                                  : _bigBackgoundDownComponent;
 }
 
 void LoadAsynAB::OnGroupLoadComplete(DownLoadResComponent& component, const DownLoadResVOGroup& group) {

@@ -48,8 +48,8 @@ public:
     std::function<bool(DownLoadResComponent&, const ResVO&)> onCheckResExclude;
 
 private:
-    void Join(DownLoadResVOGroup& group, const std::vector<ResVOPtr>& missing, const Callback& action, const Value& parm,
-              bool isABPackage);
+    void Join(DownLoadResVOGroup& group, const std::vector<ResVOPtr>& missing, const Callback& action,
+              const Value& parm, bool isABPackage);
     void ShowProgress(const ResVO& record, float progress) const;
     void OnDownProcess(DownRequest& request, float progress, int total) const;
     void OnDownComplete(const ResCompleteVO& state, DownRequest* request);

@@ -57,7 +57,8 @@ void DownQueuest::OnStartDownAssets(std::string_view ip, const ResVOMap& list, C
 
     std::vector<ResVOPtr> records;
     for (const auto& [name, record] : list) records.push_back(record);
-    std::ranges::stable_partition(records, [](const ResVOPtr& each) { return each->name != PathData::MAIN_FEAST_NAME; });
+    std::ranges::stable_partition(records,
+                                  [](const ResVOPtr& each) { return each->name != PathData::MAIN_FEAST_NAME; });
     for (const ResVOPtr& record : records) Enqueue(ServerUrl(ip, *record), record);
     CheckStartDown();
 }

@@ -32,8 +32,8 @@ public:
     /// Forgets every file.
     void Init();
     /// `ip` is the server's base address. The manifest goes last, so that it never names a bundle that is not there.
-    void OnStartDownAssets(std::string_view ip, const ResVOMap& list, CompleteHandler complete, ProgressHandler progress,
-                           ErrorHandler error);
+    void OnStartDownAssets(std::string_view ip, const ResVOMap& list, CompleteHandler complete,
+                           ProgressHandler progress, ErrorHandler error);
     void DownAsset(std::string_view url, const ResVOPtr& record);
     /// Everything has been written, and nothing has failed.
     bool isEnd() const;

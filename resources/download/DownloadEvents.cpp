@@ -11,8 +11,9 @@ namespace {
 
 void Send(std::string_view kind, const std::string& path, const Value& second, const Value& third) {
     const std::string name = fmt::format("{}_{}", kind, path);
-    engine::RunGuarded(
-        name, [&] { EventManager::instance().SendEvent(name, &ResManager::instance(), MakeList({path, second, third})); });
+    engine::RunGuarded(name, [&] {
+        EventManager::instance().SendEvent(name, &ResManager::instance(), MakeList({path, second, third}));
+    });
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include "resources/version/ResVO.h"
 
-// The events of on-demand downloads. Each is named "DYNAMIC_RES_DOWN_LOAD_<kind>_" and the path, which is also its first
-// argument, and has the hot update's manager as its target. What a handler throws is logged: the downloads go on.
+// The events of on-demand downloads. Each is named "DYNAMIC_RES_DOWN_LOAD_<kind>_" and the path, which is also its
+// first argument, and has the hot update's manager as its target. What a handler throws is logged: the downloads go on.
 namespace zorva::download_events {
 
 void SendProgress(const std::string& path, float progress, int totalSize);

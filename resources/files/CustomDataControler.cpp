@@ -27,8 +27,8 @@ void FillBank(const std::string& path, int fillerLength) {
     if (Contains(stem, "_")) bytes = CustomDataControler::AudioFileUnConfusion(std::move(bytes), name);
     bytes.resize(bytes.size() + fillerLength);
 
-    const std::string filledPath = fmt::format("{}/{}_{}{}", Path::GetDirectoryName(path), stem.substr(0, stem.find('_')),
-                                               fillerLength, Path::GetExtension(name));
+    const std::string filledPath = fmt::format("{}/{}_{}{}", Path::GetDirectoryName(path),
+                                               stem.substr(0, stem.find('_')), fillerLength, Path::GetExtension(name));
     File::WriteAtomically(filledPath, bytes);
     if (filledPath != path) File::Delete(path);
 }
@@ -76,8 +76,8 @@ void CustomDataControler::StartInit() {
     }
     const ResVOPtr record = _initList.front();
     _initList.pop_front();
-    DecompressionAndWriteFileUtil::instance().AddDecompressFile(record, false, Callback(this, &CustomDataControler::FileEnd),
-                                                                Callback(this, &CustomDataControler::FileFailed));
+    DecompressionAndWriteFileUtil::instance().AddDecompressFile(
+        record, false, Callback(this, &CustomDataControler::FileEnd), Callback(this, &CustomDataControler::FileFailed));
 }
 
 void CustomDataControler::FileEnd(const std::string& /*name*/, const ResVOPtr& /*vo*/) {
@@ -111,7 +111,8 @@ int CustomDataControler::GetAliasLen() {
     int& length = instance()._aliasLen;
     if (length < 0) {
         const std::u16string alias = ToUtf16(PackagedText::Load(PackagedText::AliasNameExt).value_or(""));
-        length = static_cast<int>(std::clamp<int64_t>(std::accumulate(alias.begin(), alias.end(), int64_t{-1}), 0, INT32_MAX));
+        length = static_cast<int>(
+            std::clamp<int64_t>(std::accumulate(alias.begin(), alias.end(), int64_t{-1}), 0, INT32_MAX));
     }
     return length;
 }

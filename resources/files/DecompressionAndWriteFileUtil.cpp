@@ -36,13 +36,15 @@ engine::Routine ReadPackagedFile(std::string path, std::string name, BytesPtr& b
     platform.StartReadAssetFile(path);
     const engine::Deadline timeout(ReadTimeout, engine::TimeBase::Unscaled);
     int state = 0;
-    while (state = platform.CheckAssetHasLoad(path), state != ReadLoaded && state != ReadMissing && !timeout.IsReached()) {
+    while (state = platform.CheckAssetHasLoad(path),
+           state != ReadLoaded && state != ReadMissing && !timeout.IsReached()) {
         co_await engine::Wait::NextFrame();
     }
     LogManager& log = LogManager::instance();
     if (state == ReadMissing) log.LogError(fmt::format("StreamingAsset不存在，文件地址：{}  资源路径：{}", path, name));
     bytes = platform.GetAssetByte(path);
-    if (!bytes) log.LogError(fmt::format("Andorid Copy 加载asset的byte资源不存在 请检查： URL：{}, Path：{}", path, name));
+    if (!bytes)
+        log.LogError(fmt::format("Andorid Copy 加载asset的byte资源不存在 请检查： URL：{}, Path：{}", path, name));
 }
 
 }  // namespace
@@ -56,7 +58,8 @@ void Worker::Describe(TypeBuilder<Worker>& type) {
         .StaticField("isNeedToDestory", &isNeedToDestory)
         .StaticMethod("CreatUtilObj", &CreatUtilObj)
         .StaticMethod("DestoryUtilObj", &DestoryUtilObj)
-        .Method("AddDecompressFile", Overload<ByteArray, Record, bool, Back, Back, bool, bool>(&Worker::AddDecompressFile),
+        .Method("AddDecompressFile",
+                Overload<ByteArray, Record, bool, Back, Back, bool, bool>(&Worker::AddDecompressFile),
                 {none, false, false})
         .Method("AddDecompressFile", Overload<Record, bool, Back, Back>(&Worker::AddDecompressFile), {none})
         .Method("AddDecompressFile",
@@ -169,12 +172,12 @@ void Worker::AddCustomDecompressFile(ByteArray srcData, const std::string& fileP
 
 void Worker::AddResVOAndWriteFile(const ResVOPtr& resVO) {
     const bool mustSave = Require(resVO).writeVersionNow;
-    Post(_resVOList, [this, resVO, mustSave, mustReload = resVO->isUpdateCurVersioConfig,
-                      listPath = InstalledFiles::ListPath()] {
-        installedList->Add(*resVO);
-        if (mustSave) installedList->Save(listPath);
-        if (mustReload) mustReloadCurrentRecords = true;
-    });
+    Post(_resVOList,
+         [this, resVO, mustSave, mustReload = resVO->isUpdateCurVersioConfig, listPath = InstalledFiles::ListPath()] {
+             installedList->Add(*resVO);
+             if (mustSave) installedList->Save(listPath);
+             if (mustReload) mustReloadCurrentRecords = true;
+         });
 }
 
 void Worker::AddVersionSave(std::string versionString) {
@@ -280,8 +283,8 @@ bool Worker::Install(const FileHandleVO& item, ByteSpan data) {
     if (item.resVO && !PredefineUtil::IS_RESOURCES) {
         const std::string md5 = MD5Util::GetMD5(AsText(data));
         if (md5 != item.resVO->md5) {
-            _logList.Enqueue(fmt::format("写入文件md5异常:{},下载文件的md5：{},版本文件的md5：{}", item.srcFileName, md5,
-                                         item.resVO->md5));
+            _logList.Enqueue(fmt::format("写入文件md5异常:{},下载文件的md5：{},版本文件的md5：{}", item.srcFileName,
+                                         md5, item.resVO->md5));
             return false;
         }
     }

@@ -50,8 +50,8 @@ public:
     static inline bool isNeedToDestory = false;
 
     /// Writes downloaded bytes. A plain file is never decoded.
-    void AddDecompressFile(ByteArray srcData, const ResVOPtr& resVO, bool isWriteVersionNow, const Callback& completeback,
-                           const Callback& errorback, bool isZip, bool isDynamicRes);
+    void AddDecompressFile(ByteArray srcData, const ResVOPtr& resVO, bool isWriteVersionNow,
+                           const Callback& completeback, const Callback& errorback, bool isZip, bool isDynamicRes);
     /// Installs the record's packaged file.
     void AddDecompressFile(const ResVOPtr& resVO, bool isWriteVersionNow, const Callback& completeBack,
                            const Callback& errorBack = {});

@@ -17,8 +17,8 @@ struct InstalledFiles {
     static std::string VersionTimePath();
     static std::string UnpackedSetPath();
 
-    /// Whether a name from outside may be joined to the folder ("" for the root): it stays inside, and names none of the
-    /// client's own state.
+    /// Whether a name from outside may be joined to the folder ("" for the root): it stays inside, and names none of
+    /// the client's own state.
     static bool IsSafeName(std::string_view folder, std::string_view name);
     /// The same for every file name that follows from the record.
     static bool IsSafe(const ResVO& record);

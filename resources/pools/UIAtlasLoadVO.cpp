@@ -11,7 +11,8 @@ std::deque<std::shared_ptr<UIAtlasLoadVO>> _cache;
 
 }  // namespace
 
-std::shared_ptr<UIAtlasLoadVO> UIAtlasLoadVO::CreateVO(std::string path, Callback callBack, Value texture, Value param) {
+std::shared_ptr<UIAtlasLoadVO> UIAtlasLoadVO::CreateVO(std::string path, Callback callBack, Value texture,
+                                                       Value param) {
     if (_cache.empty()) _cache.push_back(std::make_shared<UIAtlasLoadVO>());
     std::shared_ptr<UIAtlasLoadVO> record = std::move(_cache.front());
     _cache.pop_front();

@@ -43,7 +43,8 @@ std::string Text(std::string_view key) {
 }
 
 void SendProgress(int stage, float value, bool flag) {
-    EventManager::instance().SendEvent(GameEventType::UPDATE_GAME_START_PROGRESS, {}, MakeList({stage, value, 1.0f, flag}));
+    EventManager::instance().SendEvent(GameEventType::UPDATE_GAME_START_PROGRESS, {},
+                                       MakeList({stage, value, 1.0f, flag}));
 }
 
 void SendTip(const std::string& tip) {
@@ -97,7 +98,8 @@ bool DecompressPackage::IsUnpackNeeded() {
 }
 
 void DecompressPackage::Begin() {
-    std::ranges::copy(DecompressPackageFileManager::instance().GetPackageStreamingList(), std::back_inserter(_copyList));
+    std::ranges::copy(DecompressPackageFileManager::instance().GetPackageStreamingList(),
+                      std::back_inserter(_copyList));
     _lzmaList = _copyList;
     _packageCount = static_cast<int>(_copyList.size());
     _tryMaxCount = RetriesPerPiece * _packageCount;
@@ -119,7 +121,8 @@ void DecompressPackage::Begin() {
     _maxThread = CountThreads(freeBytes, SystemInfo::GetProcessorCount());
     SendStatistics(BigDataType::DECOMPRESS_START, {{"DecompressStart", int64_t{0}}});
     _startTime = DateTime::UtcNow();
-    Invoke("LoadPackage", [this] { LoadPackage(CopiesAtOnce); }, StartDelay);
+    Invoke(
+        "LoadPackage", [this] { LoadPackage(CopiesAtOnce); }, StartDelay);
 }
 
 int DecompressPackage::CountThreads(int64_t freeBytes, int processorCount) {
@@ -134,7 +137,8 @@ void DecompressPackage::DelAllCopyFile() {
             File::Delete(PersistentFileUtil::GetPersistentFilePath(name));
         }
     } catch (const IoError& error) {
-        LogManager::instance().Log(fmt::format("DecompressPackage.DelAllCopyFile{},{}", error.what(), ErrorTrace(error)));
+        LogManager::instance().Log(
+            fmt::format("DecompressPackage.DelAllCopyFile{},{}", error.what(), ErrorTrace(error)));
     }
 }
 
@@ -176,9 +180,11 @@ void DecompressPackage::LoadPackage(int count) {
 }
 
 void DecompressPackage::UpdateCopying() {
-    if (const std::optional<std::string> result = StreamingAssetsCopyUtil::queue().TryDequeue()) return OnCopyResult(*result);
+    if (const std::optional<std::string> result = StreamingAssetsCopyUtil::queue().TryDequeue())
+        return OnCopyResult(*result);
     float progress = 0;
-    for (const auto& [fileName, isDone] : _copyNowList) progress += StreamingAssetsCopyUtil::GetCopyFileProgress(fileName);
+    for (const auto& [fileName, isDone] : _copyNowList)
+        progress += StreamingAssetsCopyUtil::GetCopyFileProgress(fileName);
     SendProgress(CopyStage, progress / static_cast<float>(_packageCount), false);
     SendTip(Text("loading1") + std::to_string(_hasCopyCount));
 }
@@ -201,9 +207,9 @@ void DecompressPackage::OnCopyResult(const std::string& json) {
     ++_tryCount;
     PersistentFileUtil::DeleteFile(fileName);
     if (!isDiskFull) {
-        UpLoadErrorMessage(
-            fmt::format("StreamingCopy 长度 比对不一致 进行尝试 第: {}次重试 目标的length是：{},库的length：{}错误信息{},堆栈 {}",
-                        _tryCount, length, expected, message, stack));
+        UpLoadErrorMessage(fmt::format(
+            "StreamingCopy 长度 比对不一致 进行尝试 第: {}次重试 目标的length是：{},库的length：{}错误信息{},堆栈 {}",
+            _tryCount, length, expected, message, stack));
     }
     if (_tryCount < _tryMaxCount) return StartCopy(fileName);
     _state = STATE_COPY_STREAMING_ERROR;
@@ -314,9 +320,12 @@ std::string DecompressPackage::GetFileMd5(const std::string& path) {
 
 std::string_view DecompressPackage::GetCurrentLanguage() {
     static constexpr std::pair<std::string_view, std::string_view> codes[] = {
-        {"German", "de"},  {"ChineseSimplified", "zh-CN"}, {"Chinese", "zh-CN"}, {"ChineseTraditional", "zh-TW"},
-        {"Russian", "ru"}, {"French", "fr"},               {"Spanish", "es"},    {"Turkish", "tr"},
-        {"Arabic", "ar"},  {"Indonesian", "id"},           {"Portuguese", "pt"},
+        {"German", "de"},     {"ChineseSimplified", "zh-CN"},
+        {"Chinese", "zh-CN"}, {"ChineseTraditional", "zh-TW"},
+        {"Russian", "ru"},    {"French", "fr"},
+        {"Spanish", "es"},    {"Turkish", "tr"},
+        {"Arabic", "ar"},     {"Indonesian", "id"},
+        {"Portuguese", "pt"},
     };
     const std::string language = SystemInfo::GetSystemLanguage();
     for (const auto& [name, code] : codes) {

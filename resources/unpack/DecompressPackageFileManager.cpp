@@ -86,10 +86,10 @@ std::string DecompressPackageFileManager::ToJson() const {
     }
     JSONObject pieces;
     for (const auto& [key, piece] : bigFileData) {
-        pieces.Set(key, object({{"length", piece.length},
-                                {"md5", piece.md5},
-                                {"fileName", piece.fileName},
-                                {"index", piece.index}}));
+        pieces.Set(
+            key,
+            object(
+                {{"length", piece.length}, {"md5", piece.md5}, {"fileName", piece.fileName}, {"index", piece.index}}));
     }
     return object({{FilesKey, files}, {PiecesKey, pieces}}).ToString();
 }
@@ -141,7 +141,8 @@ bool DecompressPackageFileManager::EdiotCheckStremaingAsset(const std::string& p
         return false;
     };
     data.Clear();
-    return InitFileInfo() && !GetPackageStreamingList().empty() && std::ranges::all_of(GetPackageStreamingList(), isIntact);
+    return InitFileInfo() && !GetPackageStreamingList().empty() &&
+           std::ranges::all_of(GetPackageStreamingList(), isIntact);
 }
 
 }  // namespace zorva

@@ -67,8 +67,8 @@ PieceJob::Outcome PieceJob::DecompressLZMAFile(const std::stop_token& stop) {
             length = Decode(stop);
         } catch (const std::exception& error) {
             if (!reports.NoteDiskFull(error.what())) {
-                lastError = fmt::format("DecompressLZMAFile error : tryCount: {},{},{},inFile:{}", attempt, error.what(),
-                                        ErrorTrace(error), inFile);
+                lastError = fmt::format("DecompressLZMAFile error : tryCount: {},{},{},inFile:{}", attempt,
+                                        error.what(), ErrorTrace(error), inFile);
                 if (attempt == 3 || attempt == 6 || attempt == 9) Report(lastError);
             }
         }
@@ -78,9 +78,11 @@ PieceJob::Outcome PieceJob::DecompressLZMAFile(const std::stop_token& stop) {
         if (isDecoded && DecompressOneFile(stop)) return Outcome::Done;
         if (isLastAttempt) {
             if (!lastError.empty()) Report(lastError);
-            Report(isDecoded ? fmt::format("{}解压散文件出现错误  进行尝试 第: {}次重试", plainName, attempt)
-                             : fmt::format("{}解压之后结果错误 长度 比对不一致 进行尝试 第: {}次重试 目标的长度是：{},库的长度：{}",
-                                           plainName, attempt, length.value_or(0), plainLength));
+            Report(isDecoded
+                       ? fmt::format("{}解压散文件出现错误  进行尝试 第: {}次重试", plainName, attempt)
+                       : fmt::format(
+                             "{}解压之后结果错误 长度 比对不一致 进行尝试 第: {}次重试 目标的长度是：{},库的长度：{}",
+                             plainName, attempt, length.value_or(0), plainLength));
         }
         if (isDecoded) return Outcome::CutFailed;
         if (isLastAttempt || reports._diskFull || !SleepUnlessStopped(stop, RetryPause)) return Outcome::DecodeFailed;
@@ -123,8 +125,8 @@ bool PieceJob::DecompressOneFile(const std::stop_token& stop) {
 
             const int64_t length = CopyBytes(source, *target, file.length, buffer);
             if (length != file.length) {
-                Report(fmt::format("length not Fit: fileName:{},ori length:{},now length:{},所属的文件：{}", file.fileName,
-                                   file.length, length, outPath));
+                Report(fmt::format("length not Fit: fileName:{},ori length:{},now length:{},所属的文件：{}",
+                                   file.fileName, file.length, length, outPath));
                 return false;
             }
             target->Sync();  // The version files, which vouch for it, are written later.

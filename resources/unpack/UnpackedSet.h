@@ -10,7 +10,9 @@ public:
     /// Reads the file. A missing or damaged one is an empty set.
     void InitPackageVersion();
     bool Contains(std::string_view pathName) const { return _packageDict.Contains(pathName); }
-    void AddResVO(const ResVO& resVO) { _packageDict[resVO.name] = {.pathName = resVO.name, .guidName = resVO.guidName}; }
+    void AddResVO(const ResVO& resVO) {
+        _packageDict[resVO.name] = {.pathName = resVO.name, .guidName = resVO.guidName};
+    }
     /// Tells whether it could be written.
     bool Save() const;
 

@@ -47,7 +47,9 @@ void ResManager::CheckServerVersion(const std::string& resIP, const Callback& co
     resIPAddress = resIP;
     RequestVersionFile(
         resIP + GameVersion::VERSION_TIME_NAME,
-        [complete](const std::string& text) { CallIfSet(complete, GameVersion::instance().GetNeedServerDown(text), 0); },
+        [complete](const std::string& text) {
+            CallIfSet(complete, GameVersion::instance().GetNeedServerDown(text), 0);
+        },
         [error](const std::string& failure) { CallIfSet(error, LabelError("version:", failure)); });
 }
 
@@ -75,7 +77,8 @@ void ResManager::StartVersionResfresh(const std::string& resIP, const Callback& 
     _processBack = process;
     _errorBack = error;
     if (resIP.empty() || !GameVersion::instance().isNeedServerDown()) return CallIfSet(complete);
-    if (!_list || !ResUpdate::instance().IsCompared()) return ReportError("the server's version list has not been fetched");
+    if (!_list || !ResUpdate::instance().IsCompared())
+        return ReportError("the server's version list has not been fetched");
     if (!_list->empty()) return StartDownloads(resIP);
     if (EndUpdate()) CallIfSet(complete);
 }

@@ -139,7 +139,8 @@ bool ResUpdate::HotUpdateEnd() {
     // A dropped record leaves the list only now, with its file: an update that was cut short must find it again.
     for (const ResVOPtr& record : std::exchange(_delList, {})) {
         DeleteUnlessKept(*record);
-        if (IsDropped(*record)) record->isCustomAsset ? _resText.RemoveNotABResVO(*record) : _resText.RemoveResVO(*record);
+        if (IsDropped(*record))
+            record->isCustomAsset ? _resText.RemoveNotABResVO(*record) : _resText.RemoveResVO(*record);
     }
     PersistentFileUtil::DeleteFile(PathData::URL_COMPRESS_ASSET);
     if (!SaveVersionFile(true)) return false;

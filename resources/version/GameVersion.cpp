@@ -278,7 +278,8 @@ bool GameVersion::GetNeedDecompressPackage(const TablePtr& table) const {
 
 std::vector<ResVOPtr> GameVersion::GetNeedCompressResVOByName(std::string_view resName) const {
     std::vector<ResVOPtr> records = ToList(_resVersionConfigDic.All());
-    std::erase_if(records, [&](const ResVOPtr& each) { return GetCurResVO(each->name) || !Contains(each->name, resName); });
+    std::erase_if(records,
+                  [&](const ResVOPtr& each) { return GetCurResVO(each->name) || !Contains(each->name, resName); });
     return records;
 }
 

@@ -102,7 +102,8 @@ bool ResVO::isStreamingFile() const {
 }
 
 bool ResVO::isPersistentFile() const {
-    if (!_realPathCache.empty() && _realPathCache == StreamingFileUtil::GetWWWStreamFilePath(BundlePath())) return false;
+    if (!_realPathCache.empty() && _realPathCache == StreamingFileUtil::GetWWWStreamFilePath(BundlePath()))
+        return false;
     return PersistentFileUtil::IsExistFile(LocalPath());
 }
 

@@ -1,0 +1,180 @@
+#include "tools/pack/BundlePlan.h"
+
+#include <algorithm>
+
+#include "app/core/files/File.h"
+#include "engine/assets/ContentFolder.h"
+#include "engine/assets/Importer.h"
+#include "engine/assets/Resources.h"
+#include "resources/AssetManager.h"
+#include "resources/TypeAB.h"
+#include "resources/files/InstalledFiles.h"
+#include "resources/version/ResVO.h"
+
+namespace zorva {
+namespace {
+
+using engine::ImportSettingsSuffix;
+using engine::Resources;
+
+std::string WithoutSuffix(std::string_view path, std::string_view suffix) {
+    return std::string(path.ends_with(suffix) ? path.substr(0, path.size() - suffix.size()) : path);
+}
+
+/// Import settings lie in the bundle of their file.
+std::string BundlePathOf(std::string_view assetPath) {
+    return TypeAB::GetFileABPath(WithoutSuffix(assetPath, ImportSettingsSuffix));
+}
+
+class Planner {
+public:
+    Planner(const PackOptions& options, const PackSettings& settings)
+        : options(options), settings(settings), folder(options.contentFolder, options.contentFolder + "/Resources") {}
+
+    BundlePlan Run() {
+        std::vector<std::string> paths = ListContent(options.contentFolder, PathData::URL_RESOURCES);
+        for (const std::string& path : paths) AddSource(path);
+        if (!options.battleModule.empty()) {
+            AddScrambled(TypeAB::AddRoot(PathData::ILL_TARGET_DLL_PATH), File::ReadAllBytes(options.battleModule));
+        }
+
+        std::ranges::copy(ListContent(options.contentFolder, "Resources"), std::back_inserter(paths));
+        for (size_t index = 0; index < paths.size(); ++index) {
+            CheckReferences(paths[index]);
+            options.ShowProgress("Checking the content", index + 1, paths.size());
+        }
+        NameBundles();
+        CheckSynchronousBundles();
+        if (!faults.empty()) throw FormatError(Join(faults, "\n"));
+        return std::move(plan);
+    }
+
+private:
+    template <class... Args>
+    void Refuse(fmt::format_string<Args...> format, Args&&... args) {
+        faults.push_back(fmt::format(format, std::forward<Args>(args)...));
+    }
+
+    void AddSource(const std::string& path) {
+        ByteArray bytes = File::ReadAllBytes(options.contentFolder + "/" + path);
+        if (path.ends_with(".lua")) {
+            if (!Contains(path, "LuaScript")) return Add(ReplaceAll(path, ".lua", ".txt"), std::move(bytes));
+            return AddScrambled(ReplaceAll(path, ".lua", ".bytes"), std::move(bytes));
+        }
+        if (IsScrambledTable(path)) return AddScrambled(path, std::move(bytes));
+
+        // A battle table ships twice: as it is, and scrambled in the "_jit" folder.
+        const std::string_view extension = Path::GetExtension(path);
+        if (TypeAB::isTypeO(path) && (extension == ".json" || extension == ".txt")) {
+            AddScrambled(ReplaceAll(WithoutSuffix(path, extension), "/basedata/", "/basedata_jit/") + ".bytes", bytes);
+        }
+        Add(path, std::move(bytes));
+    }
+
+    void AddScrambled(const std::string& path, ByteArray bytes) {
+        if (AsText(bytes).starts_with(Utf8ByteOrderMark))
+            bytes.erase(bytes.begin(), bytes.begin() + Utf8ByteOrderMark.size());
+        Scramble(bytes, options.scrambleCode);
+        Add(path, std::move(bytes));
+    }
+
+    void Add(const std::string& path, ByteArray bytes) {
+        const std::string bundlePath = BundlePathOf(path);
+        plan[bundlePath].content.files[path] = std::move(bytes);
+        if (path.ends_with(ImportSettingsSuffix)) return;
+        const auto [other, isNew] = pathsByName.emplace(std::pair(bundlePath, TypeAB::GetFileABName(path)), path);
+        if (!isNew) {
+            Refuse("{} and {} have the same base name, by which the bundle {} gives its assets", other->second, path,
+                   bundlePath);
+        }
+    }
+
+    void CheckReferences(const std::string& path) {
+        try {
+            for (const std::string& target : folder.FindReferences(path)) AddDependency(path, target);
+        } catch (const Error& error) {
+            Refuse("{}", error.what());
+        }
+    }
+
+    void AddDependency(const std::string& path, const std::string& target) {
+        if (target.starts_with(Resources::PathPrefix)) return;
+        const auto holder = plan.find(BundlePathOf(target));
+        if (path.starts_with(Resources::PathPrefix)) {
+            Refuse("{} refers to {}, but a packaged resource must load without any bundle", path, target);
+        } else if (holder == plan.end() || !holder->second.content.files.contains(target)) {
+            Refuse("{} refers to {}, which no bundle holds under that name", path, target);
+        } else if (holder->first != BundlePathOf(path)) {
+            plan.at(BundlePathOf(path)).dependencies.insert(holder->first);
+        }
+    }
+
+    void NameBundles() {
+        std::map<std::string, std::string> owners;
+        for (auto& [path, bundle] : plan) {
+            const auto given = settings.fileNames.find(path);
+            bundle.fileName = given != settings.fileNames.end()
+                                  ? given->second
+                                  : AssetManager::GetMD5WithString(path) + ResVO::BundleSuffix;
+            const ResVO record(GameVersionABVO{.pathName = path, .guidName = bundle.fileName}, false);
+            bundle.content.name = record.GetBundleName();
+
+            if (Contains(bundle.fileName, "_")) {
+                Refuse("the file name {} of {} holds a \"_\", at which the client would cut it", bundle.fileName, path);
+            } else if (bundle.fileName != bundle.content.name + ResVO::BundleSuffix ||
+                       !InstalledFiles::IsSafe(record)) {
+                Refuse("the file name {} of {} is not a relative path whose only suffix is {}", bundle.fileName, path,
+                       ResVO::BundleSuffix);
+            } else if (const auto [owner, isNew] = owners.emplace(bundle.fileName, path); !isNew) {
+                Refuse("{} and {} have the same file name", owner->second, path);
+            }
+        }
+        for (const auto& [path, fileName] : settings.fileNames) {
+            if (!plan.contains(path))
+                Refuse("{} names a file for {}, which is no bundle", PackSettings::FileName, path);
+        }
+    }
+
+    void CheckSynchronousBundles() {
+        for (const auto& [path, bundle] : plan) {
+            std::set<std::string> seen;
+            if (settings.IsSynchronous(path)) CheckShipped(path, path, seen);
+        }
+    }
+
+    void CheckShipped(const std::string& path, const std::string& synchronous, std::set<std::string>& seen) {
+        if (!seen.insert(path).second) return;
+        if (settings.IsDynamic(path))
+            Refuse("{} can't be dynamic: a synchronous load of {} needs it", path, synchronous);
+        for (const std::string& dependency : plan.at(path).dependencies) CheckShipped(dependency, synchronous, seen);
+    }
+
+    const PackOptions& options;
+    const PackSettings& settings;
+    engine::ContentFolder folder;
+    BundlePlan plan;
+    /// By bundle and asset name.
+    std::map<std::pair<std::string, std::string>, std::string> pathsByName;
+    std::vector<std::string> faults;
+};
+
+}  // namespace
+
+BundlePlan PlanBundles(const PackOptions& options, const PackSettings& settings) {
+    return Planner(options, settings).Run();
+}
+
+std::vector<std::string> ListContent(const std::string& root, const std::string& folder) {
+    const std::string here = root + "/" + folder;
+    std::vector<std::string> paths;
+    if (!Directory::Exists(here) || Path::GetFileName(folder).starts_with('.')) return paths;
+    for (const std::string& file : Directory::GetFiles(here)) {
+        if (!Path::GetFileName(file).starts_with('.')) paths.push_back(file.substr(root.size() + 1));
+    }
+    for (const std::string& below : Directory::GetDirectories(here)) {
+        std::ranges::move(ListContent(root, below.substr(root.size() + 1)), std::back_inserter(paths));
+    }
+    return paths;
+}
+
+}  // namespace zorva

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "resources/ResourceSettings.h"
+
+namespace zorva {
+
+struct PackOptions {
+    std::string contentFolder;
+    /// In place of the one in the content's settings.
+    std::string version;
+    int scrambleCode = ResourceSettings::DefaultScrambleCode;
+    /// The battle's loadable module, to ship as the updatable battle code.
+    std::string battleModule;
+    /// Is told of each step of each stage.
+    std::function<void(std::string_view stage, size_t done, size_t total)> onProgress;
+
+    void ShowProgress(std::string_view stage, size_t done, size_t total) const {
+        if (onProgress) onProgress(stage, done, total);
+    }
+};
+
+}  // namespace zorva

@@ -1,0 +1,61 @@
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+
+#include "app/core/files/File.h"
+#include "engine/Engine.h"
+#include "resources/ResourceTypes.h"
+#include "tools/pack/Packer.h"
+
+namespace zorva {
+namespace {
+
+/// A terminal shows each stage counting up; a log gets one line for it.
+void PrintProgress(std::string_view stage, size_t done, size_t total) {
+    static const bool isTerminal = isatty(STDOUT_FILENO);
+    if (done < total && !isTerminal) return;
+    fmt::print("{}: {}/{}{}", stage, done, total, done < total ? '\r' : '\n');
+    std::fflush(stdout);
+}
+
+int RunPacker(int argc, char** argv) {
+    PackOptions options{.onProgress = PrintProgress};
+    std::string out;
+    CLI::App app("Packs a content folder for the client and its resource server (see docs/resources.md).",
+                 "zorva-pack");
+    app.add_option("--content", options.contentFolder, "The content")->type_name("DIR")->required();
+    app.add_option("--out", out, "Where package/ is replaced and server/ is added to")->type_name("DIR")->required();
+    app.add_option("--version", options.version, "In place of the version in pack.json")->type_name("X.Y.Z");
+    app.add_option("--scramble-code", options.scrambleCode, "The code that the client is given")
+        ->type_name("0..255")
+        ->check(CLI::Range(0, 255).description(""));
+    app.add_option("--battle-module", options.battleModule, "Ship this as the updatable battle code")
+        ->type_name("FILE");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& helpRequest) {
+        return app.exit(helpRequest);
+    }
+
+    RegisterResourceTypes();
+    const engine::Engine engine;
+    const Packer packer(std::move(options));
+    Directory::Delete(out + "/package");
+    packer.WritePackage(out + "/package");
+    packer.WriteServer(out + "/server");
+    fmt::print("Packed version {} into {}\n", packer.GetVersion(), out);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace zorva
+
+int main(int argc, char** argv) {
+    try {
+        return zorva::RunPacker(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "zorva-pack: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
