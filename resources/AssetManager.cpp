@@ -1,5 +1,6 @@
 #include "resources/AssetManager.h"
 
+#include <algorithm>
 #include <set>
 
 #include "app/core/PredefineUtil.h"

@@ -1,5 +1,7 @@
 #include "resources/bundles/ABAdapter.h"
 
+#include <algorithm>
+
 #include "app/core/log/LogManager.h"
 #include "base/TypeBuilder.h"
 #include "engine/assets/AssetBundle.h"

@@ -1,5 +1,7 @@
 #include "resources/bundles/LoadAsynAB.h"
 
+#include <algorithm>
+
 #include "app/core/log/LogManager.h"
 #include "engine/device/Console.h"
 #include "resources/TypeAB.h"

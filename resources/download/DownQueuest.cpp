@@ -1,5 +1,7 @@
 #include "resources/download/DownQueuest.h"
 
+#include <algorithm>
+
 #include "app/core/PathData.h"
 #include "app/core/log/LogManager.h"
 #include "base/TypeBuilder.h"

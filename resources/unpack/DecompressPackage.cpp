@@ -1,5 +1,7 @@
 #include "resources/unpack/DecompressPackage.h"
 
+#include <algorithm>
+
 #include "app/core/PredefineUtil.h"
 #include "app/core/codecs/MD5Util.h"
 #include "app/core/events/EventManager.h"

@@ -1,5 +1,6 @@
 #include "resources/version/GameVersion.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/core/PathData.h"

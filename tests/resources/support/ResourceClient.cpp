@@ -3,6 +3,7 @@
 #include "app/core/files/AppLocation.h"
 #include "app/core/files/PersistentFileUtil.h"
 #include "app/core/files/StreamingFileUtil.h"
+#include "engine/Engine.h"
 #include "engine/device/Application.h"
 #include "engine/scene/Timers.h"
 #include "platform/PlatformManager.h"
@@ -71,6 +72,16 @@ void ResourceClient::Stop() {
     CommonAssetManager::DestroyAll();
     sheets.Clear();
     alert.reset();
+}
+
+bool ResourceClient::RunUntil(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        Engine::Current().Step(0.002);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 void ResourceClient::CallAlertWindow(const std::string& content, const std::string& button, const Callback& onClick,

@@ -27,6 +27,10 @@ public:
     /// What a soft restart tears down.
     void Stop();
 
+    /// Steps frames until the condition holds, and tells whether it did in time. The clock runs at about its real
+    /// speed, so that a busy machine does not look like a stalled download.
+    static bool RunUntil(const std::function<bool()>& condition);
+
     /// The names of the host's functions that were called, such as "RestartGame".
     std::vector<std::string> calls;
     /// The one that is open. A text of the language table is its key in angle brackets.

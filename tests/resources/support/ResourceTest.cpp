@@ -15,14 +15,24 @@ void ResourceTest::WriteAsset(std::string_view path, std::string_view bytes) con
 
 void ResourceTest::StartResources(const std::string& contentFolder) {
     Packer({.contentFolder = contentFolder}).WritePackage(package.Path());
+    StartClient();
+}
+
+void ResourceTest::StartClient() {
     client.Start();
-    ASSERT_TRUE(StepUntil([&] { return client.IsStarted(); })) << "The resources did not start";
+    ASSERT_TRUE(client.RunUntil([&] { return client.IsStarted(); })) << "The resources did not start";
+}
+
+void ResourceTest::RestartResources() {
+    client.Stop();
+    Step();
+    StartClient();
 }
 
 Value ResourceTest::Load(std::string_view path) {
     const auto answer = std::make_shared<std::optional<Value>>();
     AssetManager::LoadAsset(path, [answer](const Value& asset) { *answer = asset; });
-    EXPECT_TRUE(StepUntil([&] { return answer->has_value(); })) << "No answer for " << path;
+    EXPECT_TRUE(ResourceClient::RunUntil([&] { return answer->has_value(); })) << "No answer for " << path;
     return answer->value_or(Value());
 }
 

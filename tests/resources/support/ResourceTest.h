@@ -22,6 +22,10 @@ protected:
     /// Packs the content, or another folder, into the package, and runs the client until the scripts would start.
     void StartResources() { StartResources(content.Path()); }
     void StartResources(const std::string& contentFolder);
+    /// The same on the package as it is.
+    void StartClient();
+    /// A soft restart.
+    void RestartResources();
     /// Loads asynchronously, and steps until the answer comes.
     static Value Load(std::string_view path);
 

@@ -1,0 +1,119 @@
+#include "app/core/files/File.h"
+#include "resources/TypeAB.h"
+#include "resources/files/InstalledFiles.h"
+#include "resources/version/GameVersion.h"
+#include "resources/version/ResText.h"
+#include "resources/version/UnCompressFile.h"
+#include "tests/resources/support/ResourceTest.h"
+
+namespace zorva {
+namespace {
+
+using Naming = testing::ResourceTest;
+
+TEST(BundlingRule, MapsAnAssetToItsBundleAndName) {
+    const struct {
+        std::string path, bundle, name;
+    } cases[] = {
+        {"LuaScript/Game/Main.bytes", "LuaScript", "Main"},
+        {"LuaScript/X_A/Main.bytes", "LuaScript", "Main"},
+        {"UI/Login_A/Panel/Bg.png", "UI/Login_A", "Bg"},
+        {"UI\\X_A\\Y_A\\a.txt.txt", "UI/X_A/Y_A", "a"},
+        {"GameData/basedb_A/basedata/Hero_json.txt", "GameData/basedb_A", "Hero_json"},
+        {"GameData/basedb_F/basedata/TDSkill_json.json", "GameData/basedb_F/basedata", "TDSkill_json"},
+        {"Icons_F/big/a.png", "Icons_F/big", "a"},
+        {"UI/Icon/btn_Attack.png", "UI/Icon/btn_Attack.png", "btn_Attack"},
+        {"Model/h1001.mat", "Model/h1001.mat", "Assets/ResourcesData/Model/h1001.mat"},
+    };
+    for (const auto& [path, bundle, name] : cases) {
+        EXPECT_EQ(TypeAB::GetFileABPath("Assets/ResourcesData/" + path), "Assets/ResourcesData/" + bundle);
+        EXPECT_EQ(TypeAB::GetFileABName("Assets/ResourcesData/" + path), name);
+    }
+    EXPECT_TRUE(TypeAB::isTypeA("db_F/x_A/y.png"));
+    EXPECT_TRUE(TypeAB::isTypeP("x_A/db_P/y.png"));
+    EXPECT_TRUE(TypeAB::isTypeNull("x/y.png"));
+}
+
+TEST_F(Naming, VersionNumbersWrapAndGarbageIsZero) {
+    const std::pair<std::string, int32_t> cases[] = {
+        {"1.2.3", 100020003},
+        {" 1. 2.3\r\n", 100020003},
+        {"2.10", 20010},
+        {"1.0.0.0", INT32_MAX},
+        {"22.0.0", -2094967296},
+        {"", 0},
+        {"1..2", 0},
+        {"1.x.3", 0},
+        {"1.2.9999999999", 0},
+        {"\xEF\xBB\xBF"
+         "1.2.3",
+         0},
+    };
+    for (const auto& [text, number] : cases) EXPECT_EQ(GameVersion::vesionForNum(text), number) << text;
+}
+
+TEST_F(Naming, ARecordKnowsItsPlaces) {
+    const ResVO zipped(GameVersionABVO{"p", "ui/main.assetbundles", "9f3c"}, true);
+    EXPECT_EQ(zipped.wwwPath(), "ui/main_9f3c.assetbundles");
+    EXPECT_EQ(zipped.ServerPath(), "AB/ui/main_9f3c.zip");
+    EXPECT_EQ(zipped.pathGuid(), "AB/ui/main.zip");
+    EXPECT_EQ(ResVO(zipped.ToABVO(), false).ServerPath(), "ABAsset/ui/main_9f3c.assetbundles");
+    EXPECT_EQ(ResVO(GameVersionABVO{"p", "data"}, true).pathGuid(), "AB/data.zip");
+    EXPECT_EQ(ResVO(GameVersionNotABVO{"CustomDatas/a.bnk"}, true).ServerPath(), "CustomDatas/a.bnk");
+
+    const ResVO manifest(GameVersionABVO{"ABAsset", "ABAsset"}, false);
+    GameVersion::instance().resVersionTime = "1.0.0";
+    EXPECT_EQ(manifest.wwwPath(), "ABAsset_100000000");
+    GameVersion::instance().serverVersionTime = "1.2.3";
+    EXPECT_EQ(manifest.ServerPath(), "ABAsset/ABAsset_100020003");
+}
+
+TEST(UnCompressFile, MatchesTrimmedFragmentsAnywhere) {
+    UnCompressFile list;
+    list.SetText(" x\r\n/ ;; y \n");
+    EXPECT_TRUE(list.IsNoCompressFile("a/x/b.txt"));
+    EXPECT_TRUE(list.IsNoCompressFile("ay"));
+    EXPECT_FALSE(list.IsNoCompressFile("a/z/b.txt"));
+}
+
+TEST(InstalledFiles, RefusesNamesThatLeaveTheFolderOrNameClientState) {
+    for (const char* name : {"", "/etc/x", "../x", "a/../x", "a//x", "./x", "a/", "a\\x", "a\nb", "FixGame.txt",
+                             "fixgame.TXT/x", "local", "local/key", "ABAsset/Version.txt", "ABAsset/VersionTime.txt",
+                             "ABAsset/PackageVersion.txt", "ABAsset/Version.txt.writing"}) {
+        EXPECT_FALSE(InstalledFiles::IsSafeName("", name)) << name;
+    }
+    for (const char* name : {"Version.txt", "locale/a", "CustomDatas/a..b/c d.bnk"}) {
+        EXPECT_TRUE(InstalledFiles::IsSafeName("", name)) << name;
+    }
+    EXPECT_FALSE(InstalledFiles::IsSafe(ResVO(GameVersionABVO{"p", "Version.txt"}, false)));
+    EXPECT_FALSE(InstalledFiles::IsSafe(ResVO(GameVersionABVO{"p", "a.assetbundles", "/../../x"}, false)));
+    EXPECT_TRUE(InstalledFiles::IsSafe(ResVO(GameVersionABVO{"p", "ui/a.assetbundles", "1"}, false)));
+}
+
+TEST(ResText, KeepsAReplacedRecordInPlaceAndWritesTheFieldsInOrder) {
+    ResText list;
+    list.SetData(R"({"abList": [{"size": 1, "pathName": "a", "extra": 2}, {"pathName": "b"}, {"pathName": "c"}]})");
+    EXPECT_FALSE(list.text().empty());
+    list.AddResName("a", "g\"", "h", "M", 7.9f, true);
+    list.RemoveResVO(ResVO(GameVersionABVO{"b"}, false));
+    list.AddNotABResName("f", "N", 3, false);
+    EXPECT_EQ(list.text(),
+              R"({"abList":[{"pathName":"a","guidName":"g\"","abHash":"h","md5":"M","size":7,"dynamic":true},)"
+              R"({"pathName":"c","guidName":"","abHash":"","md5":"","size":0,"dynamic":false}],)"
+              R"("notABList":[{"pathName":"f","md5":"N","size":3,"dynamic":false}]})");
+    for (const char* bad : {"<html>", R"({"abList": [{"pathName": "a"})", R"({"abList": [null]})", "[]"}) {
+        EXPECT_THROW(list.SetData(bad), Error) << bad;
+    }
+}
+
+TEST_F(Naming, AnOlderSnapshotNeverOverwritesANewerSave) {
+    StartResources();
+    ResText list;
+    const ResText::Snapshot older = list.MakeSnapshot("older");
+    list.Save("list.txt");
+    list.Save("list.txt", older);
+    EXPECT_EQ(storage.Read("list.txt"), std::string(Utf8ByteOrderMark) + R"({"abList":[],"notABList":[]})");
+}
+
+}  // namespace
+}  // namespace zorva
