@@ -1,5 +1,7 @@
 #include "tests/resources/support/ResourceServer.h"
 
+#include <filesystem>
+
 #include "app/core/files/File.h"
 #include "resources/TypeAB.h"
 #include "tools/pack/Packer.h"
@@ -30,8 +32,9 @@ HttpServer::Response ResourceServer::Answer(std::string_view path) const {
 
 FileTree ReadTree(const std::string& folder) {
     FileTree tree;
-    for (const std::string& path : ListContent(folder, "")) {
-        tree[path.substr(1)] = AsText(File::ReadAllBytes(folder + path));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        tree[entry.path().lexically_relative(folder)] = AsText(File::ReadAllBytes(entry.path()));
     }
     return tree;
 }
