@@ -2,11 +2,12 @@
 
 #include "app/core/log/LogManager.h"
 #include "engine/device/Console.h"
+#include "resources/AssetManager.h"
 
 namespace zorva {
 
-BytesPtr GameScripts::ReadScript(std::string_view) {
-    return nullptr;
+BytesPtr GameScripts::ReadScript(std::string_view path) {
+    return AssetManager::LoadTextFileByteSync(path);
 }
 
 void GameScripts::ReportError(std::string_view message) {

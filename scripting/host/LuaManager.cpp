@@ -2,6 +2,7 @@
 
 #include "base/TypeBuilder.h"
 #include "engine/scene/Time.h"
+#include "resources/ResourceSettings.h"
 #include "scripting/host/GameGlobalData.h"
 #include "scripting/host/GameScripts.h"
 #include "scripting/host/ScriptData.h"
@@ -15,7 +16,9 @@ LuaTablePtr TableFrom(std::string_view mainFunction) {
 }
 
 void DescribeSwitches(TypeBuilder<LuaManager>& type) {
-    type.StaticField("OPEN_DYNAMIC_DOWN", &LuaManager::OPEN_DYNAMIC_DOWN)
+    type.StaticField("LUA_CODE", &ResourceSettings::LUA_CODE)
+        .StaticField("USE_OBB", &ResourceSettings::USE_OBB)
+        .StaticField("OPEN_DYNAMIC_DOWN", &LuaManager::OPEN_DYNAMIC_DOWN)
         .StaticField("isOutNetwork", &LuaManager::isOutNetwork)
         .StaticField("isDebugDevelop", &LuaManager::isDebugDevelop)
         .StaticField("isShowLog", &LuaManager::isShowLog)

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "platform/PlatformTypes.h"
+#include "resources/ResourceTypes.h"
 #include "scripting/host/GameGlobalData.h"
 #include "scripting/host/LuaManager.h"
 #include "scripting/host/LuaRoutineExtension.h"
@@ -37,6 +38,7 @@ void DropScriptTimeCountEvents() {
 void RegisterScriptHostTypes() {
     RegisterPlatformTypes();
     Extend<EngineObjectUtil, DescribeGetHash>();
+    RegisterResourceTypes();
     RegisterLuaTypes();
     Extend<List, DescribeSort>();
     [[maybe_unused]] static const auto listener = LuaManager::Closing().Add(DropScriptTimeCountEvents);
