@@ -1,0 +1,51 @@
+#include "net/NetTypes.h"
+
+#include "base/TypeBuilder.h"
+#include "net/commands/GameCommandBase.h"
+#include "net/ping/PingManager.h"
+#include "net/socket/Socket.h"
+#include "net/socket/SocketConnection.h"
+#include "net/wire/Frames.h"
+#include "scripting/components/LuaSamePropertyObjectUtil.h"
+#include "scripting/components/ScriptComponentTypes.h"
+#include "scripting/host/LuaManager.h"
+#include "ui/localization/XLocalizationManager.h"
+
+namespace zorva::net {
+namespace {
+
+void SimpleInstrSend(int moduleId, int cmd, const LuaTable* data, Value clientData, bool showLoading, int duration) {
+    AppFrame::instance().SimpleInstrSend(moduleId, cmd, LuaSamePropertyObjectUtil::CopyLuaTableToObj(data),
+                                         std::move(clientData), showLoading, duration);
+}
+
+void DescribeSending(TypeBuilder<LuaManager>& type) {
+    type.StaticMethod("SimpleInstrSend", &SimpleInstrSend, {0});
+}
+
+}  // namespace
+
+void RegisterNetTypes() {
+    RegisterScriptComponentTypes();
+    RegisterLocalizationTypes();
+    Extend<LuaManager, DescribeSending>();
+
+    Register<SocketConnection>("GameFrameWork.Borvik.SocketConnection");
+    Register<Socket>("GameFrameWork.Borvik.Socket");
+    Register<SocketEvent>("GameFrameWork.Borvik.SocketEvent");
+    Register<ProtocolEvent>("GameFrameWork.Borvik.ProtocolEvent");
+    Register<ResponseType>("GameFrameWork.Borvik.ResponseType");
+    Register<SocketStream>("GameFrameWork.Borvik.SocketStream");
+    Register<SocketClientVO>("GameFrameWork.Borvik.SocketClientVO");
+    Register<Request>("GameFrameWork.Borvik.Request");
+    Register<Response>("GameFrameWork.Borvik.Response");
+    Register<Instruction>("GameFrameWork.Instruction");
+    Register<AppFrame>("GameFrameWork.AppFrame");
+    Register<CommandBase>("GameFrameWork.CommandBase");
+    Register<GameCommandBase>("GameCommandBase");
+    Register<GameLuaCommand>("GameLuaCommand");
+    Register<PingManager>("GameFrameWork.PingManager");
+    Register<PingVO>("GameFrameWork.PingVO");
+}
+
+}  // namespace zorva::net

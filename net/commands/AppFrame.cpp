@@ -1,0 +1,80 @@
+#include "net/commands/AppFrame.h"
+
+#include "app/core/log/LogManager.h"
+#include "app/runtime/ServerTimeManager.h"
+#include "base/TypeBuilder.h"
+#include "net/socket/SocketConnection.h"
+
+namespace zorva::net {
+namespace {
+
+std::string UnknownCommand(const Instruction& instruction) {
+    return fmt::format("没有注册该指令[{}]", instruction.Address());
+}
+
+}  // namespace
+
+void AppFrame::Describe(TypeBuilder<AppFrame>& type) {
+    type.StaticProperty("instance", &instance)
+        .Method("InitGame", &AppFrame::InitGame)
+        .Method("RegisterSender", &AppFrame::RegisterSender)
+        .Method("RegisterReceiver", &AppFrame::RegisterReceiver)
+        .Method("SimpleInstrSend", &AppFrame::SimpleInstrSend)
+        .Method("SendInstruction", &AppFrame::SendInstruction)
+        .Method("SendSocketInstruction", &AppFrame::SendSocketInstruction)
+        .Method("ProcessInstruction", [](AppFrame&, SendHandler handler, Instruction& instruction) {
+            ProcessInstruction(std::move(handler), instruction);
+        });
+}
+
+AppFrame& AppFrame::instance() {
+    static AppFrame router;
+    return router;
+}
+
+void AppFrame::InitGame() {
+    _sendHandlerDic.Clear();
+    _receiveHandlerDic.Clear();
+}
+
+void AppFrame::Register(Handlers& handlers, int moduleId, int cmd, SendHandler handler) {
+    if (std::exchange(handlers[moduleId][cmd], std::move(handler))) {
+        LogManager::instance().LogError(fmt::format("已经注册该指令【{}】", CommandAddress(moduleId, cmd)));
+    }
+}
+
+int AppFrame::SimpleInstrSend(int moduleId, int cmd, Value data, Value clientData, bool showLoading, int duration) {
+    const auto instruction = std::make_shared<Instruction>(moduleId, cmd, std::move(data), InstructionType::TYPE_SEND,
+                                                           0, std::move(clientData), showLoading, duration, "");
+    instruction->Client().clientSendTime = ServerTimeManager::instance().curTime();
+    SendInstruction(*instruction);
+    return 0;
+}
+
+void AppFrame::SendInstruction(Instruction& instruction) {
+    const auto* commands = _sendHandlerDic.Find(instruction.moduleId);
+    if (!commands) return LogManager::instance().LogError(fmt::format("没有注册该模块[{}]", instruction.moduleId));
+    const SendHandler* handler = commands->Find(instruction.cmd);
+    if (!handler) throw ArgumentError(UnknownCommand(instruction));
+    if (ProcessInstruction(*handler, instruction)) SocketConnection::instance().SendMsg(instruction);
+}
+
+void AppFrame::SendSocketInstruction(Instruction& instruction) {
+    const auto* commands = _receiveHandlerDic.Find(instruction.moduleId);
+    const SendHandler* handler = commands ? commands->Find(instruction.cmd) : nullptr;
+    if (!handler) return;
+    if (!*handler) return LogManager::instance().LogWarning(UnknownCommand(instruction));
+    ProcessInstruction(*handler, instruction);
+}
+
+bool AppFrame::ProcessInstruction(SendHandler handler, Instruction& instruction) {
+    if (!handler) {
+        LogManager::instance().LogError(UnknownCommand(instruction));
+        return false;
+    }
+    if (instruction.sysTime > 0) ServerTimeManager::instance().UpdateTime(instruction.sysTime);
+    handler(&instruction);
+    return true;
+}
+
+}  // namespace zorva::net

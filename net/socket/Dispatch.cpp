@@ -1,0 +1,107 @@
+// The main thread's half of SocketConnection: handing out what its threads have queued.
+
+#include "app/core/log/ErrorTrace.h"
+#include "app/core/log/LogManager.h"
+#include "net/commands/AppFrame.h"
+#include "net/commands/GameCommandBase.h"
+#include "net/socket/SocketConnection.h"
+#include "net/wire/Frames.h"
+
+namespace zorva::net {
+namespace {
+
+/// Null for a state that raises no event.
+const char* DescriptionOf(int8_t state) {
+    switch (state) {
+        case ResponseType::RESPONSE_CODE_ERROR: return "ERROR(程序异常)";
+        case ResponseType::RESPONSE_CODE_RESOLVE_ERROR: return "命令解析错误";
+        case ResponseType::RESPONSE_CODE_NO_RIGHT: return "没有权限";
+        case ResponseType::RESPONSE_CODE_AUTH_CODE_ERROR: return "验证码错";
+        case ResponseType::RESPONSE_CODE_SERVER_CLOSED: return "服务器维护";
+        case ResponseType::RESPONSE_CODE_TIME_OUT: return "超时";
+        case ResponseType::UNKNOWN_CMD: return "命令未定义";
+        case ResponseType::UNKNOWN_SERVER: return "找不到服务器";
+        case ResponseType::NETWORK_ERROR: return "网络异常";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void SocketConnection::DispatchResponse() {
+    threads.JoinFinished();
+    InstructionPtr lastAnswer;
+    try {
+        for (int taken = 0; taken < MAX_RESPONSE_HANDLE_NUM; ++taken) {
+            Item item = TakeItem();
+            if (!item) break;
+            if (const auto* response = dynamic_cast<const Response*>(item.get())) {
+                lastAnswer = response->instruction;
+                DoResponse(std::static_pointer_cast<Response>(std::move(item)));
+            } else {
+                DispatchEvent(std::move(item));
+            }
+        }
+    } catch (const std::exception& error) {
+        const std::string head =
+            lastAnswer ? fmt::format("【Socket 派发消息错误】:{},解析出现问题 请检查", lastAnswer->Address())
+                       : "Socket 派发消息错误: ";
+        LogManager::instance().LogWarning(fmt::format("{}{},{}", head, error.what(), ErrorTrace(error)));
+    }
+}
+
+SocketConnection::Item SocketConnection::TakeItem() {
+    std::vector<Item> released;
+    const std::lock_guard lock(mutex);
+    released.swap(discarded);
+    if (_responses.empty()) return nullptr;
+    Item oldest = std::move(_responses.front());
+    _responses.pop_front();
+    return oldest;
+}
+
+void SocketConnection::DispatchEvent(Item item) {
+    GameCommandBase::ClearWait();
+    const auto* protocolError = dynamic_cast<const ProtocolEvent*>(item.get());
+    const Callback& handler = protocolError ? protocolEventHandler : _socketEventHandler;
+    if (!handler) return;
+    handler(item);
+    if (!protocolError) return;
+
+    std::shared_ptr<Response> response = protocolError->response;
+    item.reset();
+    responsePool.AddVO(std::move(response));
+}
+
+void SocketConnection::DoResponse(std::shared_ptr<Response> response) {
+    if (Require(response).instruction) DecodeAnswer(*response);
+    if (response->stateCode == ResponseType::RESPONSE_CODE_SUCCESS) {
+        AppFrame::instance().SendSocketInstruction(Require(InstructionPtr(response->instruction)));
+        return responsePool.AddVO(std::move(response));
+    }
+    const char* description = DescriptionOf(response->stateCode);
+    if (!description || !protocolEventHandler) return;
+    const std::lock_guard lock(mutex);
+    _responses.push_back(std::make_shared<ProtocolEvent>(ProtocolEvent::PROTOCOL_STATE_ERROR, response->stateCode,
+                                                         description, response));
+}
+
+void SocketConnection::DecodeAnswer(Response& response) {
+    Instruction& answer = *response.instruction;
+    if (const auto request = std::exchange(response.client, nullptr)) {
+        answer.Client().clientData = request->clientData;
+        answer.Client().isShowLoading = request->isShowLoading;
+        answer.Client().clientSendTime = request->clientSendTime;
+    }
+    if (auto payload = SharedFrom(answer.serverData.TryAs<CJsonVO>())) {
+        answer.serverData = payload->DoHandler();
+        answer.byteLength = payload->byteLength();
+        payloadPool.AddVO(std::move(payload));
+    }
+}
+
+void SocketConnection::SocketSendError(int errorId) {
+    if (_socketEventHandler) _socketEventHandler(std::make_shared<SocketEvent>(SocketEvent::SEND_ERROR, errorId));
+}
+
+}  // namespace zorva::net

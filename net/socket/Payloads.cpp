@@ -1,0 +1,60 @@
+#include "net/socket/Payloads.h"
+
+#include "app/core/codecs/Base64.h"
+#include "app/core/codecs/Zlib.h"
+#include "app/core/convert/SamePropertyObjectUtil.h"
+#include "app/core/log/LogManager.h"
+#include "base/Numbers.h"
+#include "net/wire/SocketStream.h"
+#include "scripting/host/ScriptData.h"
+
+namespace zorva::net {
+
+void CJsonVO::Init(int newDest, int newCmd, ByteSpan payload, bool isCompressed) {
+    dest = newDest;
+    cmd = newCmd;
+    if (isCompressed) {
+        isPool = false;
+        bytes = Zlib::Inflate(payload);
+    } else {
+        bytes.reserve(standardSize);
+        bytes.assign(payload.begin(), payload.end());
+    }
+}
+
+Value CJsonVO::DoHandler() const {
+    if (CheckIsJson(bytes)) return ScriptData::ByteToCJson(bytes, byteLength(), dest, cmd);
+
+    std::string text = ToValidUtf8(AsText(bytes));
+    if (const std::optional<bool> flag = TryParseBool(text)) return *flag;
+    if (!Contains(text, ".")) {
+        if (const std::optional<int32_t> integer = TryParseInt32(text)) return *integer;
+    } else if (const std::optional<double> real = TryParseDouble(text)) {
+        return *real;
+    }
+    return text;
+}
+
+ByteArray EncodePayload(const Value& value) {
+    if (value.IsAbsent()) return {};
+    if (const auto* stream = value.TryAs<SocketStream>()) return {stream->Bytes().begin(), stream->Bytes().end()};
+    return ToBytes(SamePropertyObjectUtil::CopyObjToJson(value).ToString());
+}
+
+Value ParseJsonString(std::string_view jsonStr, int dest, int cmd) {
+    const JSONNode root = JSON::Parse(jsonStr);
+    if (root == nullptr) {
+        LogManager::instance().LogWarning(
+            fmt::format("命令返回的JSON结构体异常 dest :{}  cmd :{}  json :{}", dest, cmd, jsonStr));
+        return {};
+    }
+    Value result = ScriptData::ScalarOrEmptyContainer(root);
+    if (result.IsTable() || result.IsList()) SamePropertyObjectUtil::CopyJsonValue(root, result, true);
+    return result;
+}
+
+std::string DecompressCustomObjectByString(std::string_view targetString) {
+    return ToValidUtf8(AsText(Zlib::Inflate(Base64::ToBytes(targetString))));
+}
+
+}  // namespace zorva::net

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "base/Callback.h"
+#include "net/socket/Payloads.h"
+#include "net/socket/ThreadGroup.h"
+
+namespace zorva::net {
+
+class IpAddress;
+class SocketStream;
+struct ResponseFrame;
+
+/// The one connection to the game server. Scripts decide when to connect; all that comes back, answers and events
+/// alike, waits in one queue for DispatchResponse. Its operations are for the main thread.
+class SocketConnection : public Object {
+public:
+    static void Describe(TypeBuilder<SocketConnection>& type);
+    static SocketConnection& instance();
+
+    static constexpr int MAX_RESPONSE_HANDLE_NUM = 30;
+    static constexpr int STREAM_BUF_LEN = 4096;
+
+    SocketConnection();
+    ~SocketConnection() override;
+
+    /// Blocks for the name lookup only; the outcome arrives as an event. It ends a connection or an attempt under way
+    /// without one.
+    void Connect(const std::string& serIp, int serPort);
+    /// With `isClearBufResponses` all that is queued goes, though with `isDispathEvent` the first protocol error and
+    /// the first event of a lost connection stay. An attempt under way counts as failed.
+    void Disconnect(bool isDispathEvent, bool isClearBufResponses, int errorId);
+    /// Disconnects in silence, drops the handlers and waits for the threads.
+    void Shutdown();
+
+    /// Without a connection the instruction is dropped.
+    void SendMsg(const Instruction& instruction);
+    void WriteToSocket(const Request& request);
+
+    /// Queues the answers in a chunk, as the receive thread does. Throws when the bytes are no frames.
+    void ParseResponse(ByteSpan srcBytes, int dataAvailable, int& dest, int& cmd);
+    /// The same for a stream's bytes up to its position; logs a failure and gives true for it.
+    bool OnResponse(const SocketStream& stream);
+
+    /// Once a frame: hands out at most 30 queued items. A failing handler is logged, and the rest wait.
+    void DispatchResponse();
+    void DoResponse(std::shared_ptr<Response> response);
+    /// Calls the socket handler at once.
+    void SocketSendError(int errorId);
+
+    /// An event is only queued while its handler is set.
+    void SetSocketEventHandler(Callback handler);
+    void ClearEvent();
+
+    bool connected() const { return _connected; }
+    int GetResponsesCount() const;
+    bool isMainThread() const { return std::this_thread::get_id() == mainThread; }
+
+    Callback protocolEventHandler;
+    /// An address literal to use when the name does not resolve.
+    std::string serverRealIP;
+    /// Whether the app is in the background.
+    std::atomic<bool> backType = false;
+    /// Once that long in the background, a connection is dropped after its next read.
+    double backgroundLimitSeconds = 180;
+
+private:
+    /// One attempt, and the connection that comes of it. Its threads share it, and find it stale when it is not `link`.
+    struct Link;
+    using LinkPtr = std::shared_ptr<Link>;
+    using Item = std::shared_ptr<Object>;
+
+    std::optional<IpAddress> FindAddress(const std::string& serIp) const;
+    void BeginAttempt(const IpAddress& address, int port, std::string label);
+    void OnConnect(const LinkPtr& attempt, const std::string& label);
+    void StartThreads(const LinkPtr& established);
+    LinkPtr CurrentLink() const;
+
+    void Parse(Link& from, ByteSpan chunk);
+    bool TryParse(Link& from, ByteSpan chunk);
+    void Receive(const Link& from, const ResponseFrame& frame);
+
+    Item TakeItem();
+    void DispatchEvent(Item item);
+    void DecodeAnswer(Response& response);
+
+    // These need the lock.
+    void OnDisconnect(bool isDispathEvent, bool isClearBufResponses, int errorId);
+    bool ClearQueue(bool keepsEvents);
+    void DropLink();
+    void CountFailedAttempt(int errorCode);
+    void QueueEvent(const char* type, int errorId);
+
+    const std::thread::id mainThread = std::this_thread::get_id();
+    Callback _socketEventHandler;
+    SocketResponsePool responsePool;
+    CJsonPool payloadPool;
+
+    mutable std::mutex mutex;
+    LinkPtr link;
+    std::atomic<bool> _connected = false;
+    bool hasSocketHandler = false;
+    int _messageSn = 0;
+    int _currentConnectedTime = 0;  ///< Failed attempts in a row.
+    std::unordered_map<int, std::shared_ptr<SocketClientVO>> _clientDataTable;
+    std::deque<Item> _responses;
+    /// What a disconnect dropped. It may hold anything of the scripts', so only the main thread lets go of it.
+    std::vector<Item> discarded;
+
+    ThreadGroup threads;
+};
+
+}  // namespace zorva::net

@@ -1,0 +1,298 @@
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
+#include "app/core/codecs/HashAlgorithms.h"
+#include "app/core/codecs/Zlib.h"
+#include "app/core/files/File.h"
+#include "app/core/log/LogManager.h"
+#include "net/NetTypes.h"
+#include "net/commands/GameCommandBase.h"
+#include "net/socket/Socket.h"
+#include "net/socket/SocketConnection.h"
+#include "tests/net/support/ResponseBytes.h"
+#include "tests/scripting/support/ScriptTest.h"
+#include "ui/localization/XLocalizationManager.h"
+
+namespace zorva::net {
+namespace {
+
+using testing::BigEndian;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using testing::ResponseBytes;
+
+/// A loopback port that refuses connections until it listens, and the server's end of the last one accepted.
+class TestServer {
+public:
+    TestServer() {
+        const IpAddress address = IpAddress::Parse("127.0.0.1");
+        EXPECT_EQ(bind(listener, address.Native(), address.Size()), 0);
+    }
+    ~TestServer() {
+        Close();
+        close(listener);
+    }
+
+    int Port() const {
+        sockaddr_in address;
+        socklen_t size = sizeof address;
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+        return ntohs(address.sin_port);
+    }
+    void Listen() { listen(listener, 8); }
+    void Accept() {
+        Close();
+        peer = accept(listener, nullptr, nullptr);
+    }
+    void Close() {
+        if (peer >= 0) close(std::exchange(peer, -1));
+    }
+    std::string Read(size_t size) {
+        std::string bytes(size, '\0');
+        EXPECT_EQ(recv(peer, bytes.data(), size, MSG_WAITALL), static_cast<ssize_t>(size));
+        return bytes;
+    }
+    void Write(std::string_view bytes, size_t piece = SIZE_MAX) {
+        for (; !bytes.empty(); bytes.remove_prefix(std::min(piece, bytes.size()))) {
+            ASSERT_GT(send(peer, bytes.data(), std::min(piece, bytes.size()), MSG_NOSIGNAL), 0);
+        }
+    }
+    void Answer(const ResponseBytes& frame) { Write(std::string(frame)); }
+
+private:
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    int peer = -1;
+};
+
+class ConnectionThreadTest : public testing::ScriptTest {
+protected:
+    ConnectionThreadTest() { RegisterNetTypes(); }
+
+    void SetUp() override {
+        ScriptTest::SetUp();
+        SetUpScripts();
+    }
+
+    void SetUpScripts() {
+        RunLua(R"(
+            socket = GameFrameWork.Borvik.SocketConnection.instance
+            send = GameFrameWork.LuaManager.SimpleInstrSend
+            socket.socketEventHandler = function(event) note(event.type, event.errorCodeId) end
+            socket.protocolEventHandler = function(event) note(event.state, event.errorDesc, event.response.instruction) end
+            Data.WaitingPanelManager = {Open = function() end, Close = function() end, CloseAll = function() end}
+            function onAnswer(answer) note(type(answer.serverData) == "table" and #answer.serverData or answer.serverData) end
+            GameLuaCommand(5):LuaRegisterHandler(3, function(answer) onAnswer(answer) end, "Scout")
+            collectgarbage()
+        )");
+    }
+
+    void TearDown() override {
+        EndGame();
+        ScriptTest::TearDown();
+    }
+
+    void EndGame() {
+        connection.Shutdown();
+        AppFrame::instance().InitGame();
+        GameCommandBase::Destroy();
+    }
+
+    /// Dispatches until the scripts have made that many notes.
+    std::vector<std::string> Await(size_t count) {
+        std::vector<std::string> all;
+        StepUntil([&] {
+            connection.DispatchResponse();
+            std::ranges::move(TakeNotes(), std::back_inserter(all));
+            return all.size() >= count;
+        });
+        return all;
+    }
+
+    void Connect(const std::string& host = "127.0.0.1") {
+        server.Listen();
+        connection.Connect(host, server.Port());
+        server.Accept();
+        ASSERT_THAT(Await(1), ElementsAre("CONNECT 0"));
+    }
+
+    /// A new connection counts from 1 and has nothing left over from the last.
+    void ExpectFreshConnection() {
+        Connect();
+        RunLua("send(5, 3)");
+        EXPECT_EQ(server.Read(29).substr(12, 4), BigEndian(1));
+        server.Answer({"fresh"});
+        EXPECT_THAT(Await(1), ElementsAre("fresh"));
+    }
+
+    SocketConnection& connection = SocketConnection::instance();
+    TestServer server;
+};
+
+TEST_F(ConnectionThreadTest, ARequestGoesOutAsOneFrameAndItsAnswerComesBackInsideTheWaitPanel) {
+    Connect();
+    RunLua(R"(
+        local panels = Data.WaitingPanelManager
+        function panels:Open(_, key, _, isLoading) note("Open", key, isLoading) end
+        function panels:Close(key, isLoading) note("Close", key, isLoading) end
+        function onAnswer(answer)
+            note(answer.serverData.gold, answer.clientData.why, answer.requestServerTime, answer.serverDoTime, answer.byteLength)
+        end
+        send(5, 3, {city = "中"}, {why = "test"}, true, 0)
+    )");
+    EXPECT_THAT(TakeNotes(), ElementsAre("Open CommandWait_5_3 true"));
+    const std::string body = BigEndian(1) + BigEndian(5) + BigEndian(3) + '\0' + BigEndian(14) + R"({"city":"中"})";
+    EXPECT_EQ(server.Read(43),
+              "\x91\x20\x13\x14" + BigEndian(35) + BigEndian(HashAlgorithms::fnvHash(AsBytes(body))) + body);
+
+    server.Answer({.payload = R"({"gold":1.5})", .sn = 1});
+    EXPECT_THAT(Await(2), ElementsAre("Close CommandWait_5_3 true", "1.5 test 1.5 2.5 12"));
+}
+
+TEST_F(ConnectionThreadTest, OneStreamGivesTheSameCallsInAnyWrites) {
+    std::string longList = "[0";
+    for (int count = 1; count < 100'000; ++count) longList += ",0";
+    const std::string stream =
+        "xy" + std::string(ResponseBytes{"[1]"}) +
+        std::string(
+            ResponseBytes{.payload = std::string(AsText(Zlib::Deflate(AsBytes("[1,2]")))), .isCompressed = true}) +
+        std::string(ResponseBytes{longList + "]"}) + std::string(ResponseBytes{"4.5"}) +
+        std::string(ResponseBytes{.payload = "unheard", .dest = 6}) + std::string(ResponseBytes{});
+    Connect();
+    for (const size_t piece : {4096, 997}) {
+        const std::jthread writer([&] { server.Write(stream, piece); });
+        EXPECT_THAT(Await(5), ElementsAre("1", "2", "100000", "4.5", "nil")) << piece;
+    }
+}
+
+TEST_F(ConnectionThreadTest, ABurstIsSpreadOverFramesAndNothingIsLost) {
+    Connect();
+    RunLua("function Data.WaitingPanelManager:CloseAll() note('CloseAll') end");
+    AppFrame::instance().RegisterReceiver(5, 4, [] { throw Error("a native handler fails"); });
+    for (int index = 0; index < 45; ++index) {
+        server.Answer({.payload = std::to_string(index),
+                       .cmd = index == 34 ? 4 : 3,
+                       .state = static_cast<char>(index == 2 ? 3 : 0)});
+    }
+    ASSERT_TRUE(StepUntil([&] { return connection.GetResponsesCount() == 45; }));
+
+    const auto dispatch = [&] {
+        connection.DispatchResponse();
+        return TakeNotes();
+    };
+    const std::vector<std::string> first = dispatch();
+    EXPECT_EQ(first.size(), 29u);
+    EXPECT_EQ(first.back(), "29");
+    EXPECT_THAT(dispatch(), ElementsAre("30", "31", "32", "33"));
+    EXPECT_TRUE(WasLogged("【Socket 派发消息错误】:5_4,解析出现问题 请检查a native handler fails"));
+    EXPECT_THAT(dispatch(),
+                ElementsAre("35", "36", "37", "38", "39", "40", "41", "42", "43", "44", "CloseAll", "3 没有权限 nil"));
+}
+
+TEST_F(ConnectionThreadTest, AResponseThatAScriptHoldsIsNotReused) {
+    Connect();
+    RunLua("socket.protocolEventHandler = function(event) kept = event.response; note(kept.sn) end");
+    server.Answer({.sn = 7, .state = 9});
+    Await(1);
+    server.Answer({.payload = "next", .sn = 8});
+    Await(1);
+    RunLua("assert(kept.sn == 7 and kept.instruction == nil)");
+}
+
+TEST_F(ConnectionThreadTest, EveryThirdRefusalIsReportedApartAndAnUnknownNameFallsBack) {
+    const std::string refused = std::to_string(ECONNREFUSED);
+    for (const std::string expected : {"CONNECT_FAIL ", "CONNECT_FAIL ", "RE_CONECT_FAIL ", "CONNECT_FAIL "}) {
+        connection.Connect("127.0.0.1", server.Port());
+        EXPECT_THAT(Await(1), ElementsAre(expected + refused));
+    }
+    connection.Connect("", server.Port());
+    EXPECT_THAT(Await(1), ElementsAre("CONNECT_FAIL -1009"));
+    connection.serverRealIP = "127.0.0.1";
+    Connect("");
+    connection.serverRealIP = "";
+}
+
+TEST_F(ConnectionThreadTest, ALostConnectionSaysWhyAndTheNextStartsAfresh) {
+    const std::string halfAFrame = std::string(ResponseBytes{"lost"}).substr(0, 20);
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { server.Write(halfAFrame), server.Close(); }, "DISCONNECT -10013"},
+        {[&] { server.Answer({.payload = "not zlib", .isCompressed = true}); }, "DISCONNECT -1002"},
+        {[&] { server.Write("\x91\x20\x13\x14" + BigEndian(-1)); }, "DISCONNECT -1002"},
+    };
+    ExpectFreshConnection();
+    for (const auto& [cause, event] : cases) {
+        cause();
+        EXPECT_THAT(Await(1), ElementsAre(event));
+        ExpectFreshConnection();
+    }
+    EXPECT_THAT(TakeErrors(), ::testing::Each(HasSubstr("Socket解析发送过来的数据包错误")));
+}
+
+TEST_F(ConnectionThreadTest, TooLongInTheBackgroundEndsTheConnectionAfterARead) {
+    connection.backgroundLimitSeconds = 0.05;
+    connection.backType = true;
+    Connect();
+    ASSERT_TRUE(StepUntil([&] {
+        server.Answer({.dest = 6});
+        return !connection.connected();
+    }));
+    EXPECT_THAT(Await(1), ElementsAre("DISCONNECT -10010"));
+    connection.backType = false;
+    ExpectFreshConnection();
+}
+
+TEST_F(ConnectionThreadTest, AClearingDisconnectKeepsOneErrorAndOneLoss) {
+    connection.Connect("", 1);
+    const auto error = std::make_shared<Response>();
+    error->stateCode = 6;
+    connection.DoResponse(error);
+    RunLua("socket:Connect('', 1); socket:Disconnect(true, true, -1003)");
+    EXPECT_THAT(Await(2), ElementsAre("6 超时 nil", "CONNECT_FAIL -1009"));
+    EXPECT_EQ(connection.GetResponsesCount(), 0);
+}
+
+TEST_F(ConnectionThreadTest, ManyConnectionsAndRestartsLeaveNoDescriptorOrThread) {
+    const auto resources = [] {
+        return Directory::GetFiles("/proc/self/fd").size() + Directory::GetDirectories("/proc/self/task").size();
+    };
+    size_t before = 0;
+    for (int cycle = 0; cycle <= 500; ++cycle) {
+        Connect();
+        RunLua("send(5, 3, {n = 1}, {function() end})");
+        if (cycle % 2) connection.Disconnect(false, true, 0);
+        server.Close();
+        if (cycle % 100 != 0) continue;
+        EndGame();
+        StartScripts();
+        SetUpScripts();
+        if (cycle == 0) before = resources();
+    }
+    EXPECT_TRUE(StepUntil([&] { return resources() <= before; }));
+}
+
+TEST_F(ConnectionThreadTest, ModulesRefuseDuplicatesAndShowErrorCodes) {
+    XLocalizationManager::instance().GetModuleLocal("ErrorCode")->loadFunction = [](const std::string&) {
+        return MakeBytes(ToBytes("Key,English"));
+    };
+    EXPECT_THAT(ErrorOf("GameLuaCommand(6):LuaRegisterHandler(1, nil, 'Scout')"),
+                HasSubstr("重复的接口日志！！！： =>Scout"));
+    EXPECT_THAT(ErrorOf("send(5, 99)"), HasSubstr("没有注册该指令[5_99]"));
+    RunLua(R"(
+        Data.FlyWordManager = {Show = function(self, text) note(text) end}
+        local module = GameLuaCommand(105)
+        assert(module:FlyErrorCode(0, true) and not module:FlyErrorCode(-5, false) and not module:FlyErrorCode(-5, true))
+        module:FlyErrorCode(-2^31, true)
+        module:FlyErrorCodeByCustomMid(-10001, true, 7)
+    )");
+    EXPECT_THAT(TakeNotes(), ElementsAre("-1_-5", "105_-2147483648", "7_-10001"));
+
+    LogManager::instance().OpenAllLog = true;
+    RunLua(
+        "GameFrameWork.AppFrame.instance:SendSocketInstruction(GameFrameWork.Instruction(5, 3, Hashtable({result = "
+        "'x'}), '1', 0, nil, false, 0))");
+    LogManager::instance().OpenAllLog = false;
+    EXPECT_THAT(TakeNotes(), ElementsAre("Hashtable"));
+}
+
+}  // namespace
+}  // namespace zorva::net

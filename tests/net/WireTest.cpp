@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "net/socket/Payloads.h"
+#include "net/wire/Frames.h"
+#include "tests/net/support/ResponseBytes.h"
+
+namespace zorva::net {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::ResponseBytes;
+
+std::vector<std::string> PayloadsOf(FrameReader& reader, std::string_view stream, size_t chunkSize) {
+    std::vector<std::string> payloads;
+    for (size_t at = 0; at < stream.size(); at += chunkSize) {
+        reader.Read(AsBytes(stream.substr(at, chunkSize)),
+                    [&](const ResponseFrame& frame) { payloads.emplace_back(AsText(frame.payload)); });
+    }
+    return payloads;
+}
+
+TEST(WireTest, FramesAreReadHoweverTheChunksFall) {
+    std::string oversized = ResponseBytes{"abc"};
+    oversized[46] = 5;
+    const std::string stream = std::string(ResponseBytes{"one"}) +
+                               std::string(ResponseBytes{.payload = "x", .format = 1}) + oversized +
+                               std::string(ResponseBytes{std::string("a\0b", 3)});
+    for (const size_t chunkSize : {1, 5, 49, 4096}) {
+        FrameReader reader;
+        EXPECT_THAT(PayloadsOf(reader, stream, chunkSize), ElementsAre("one", "", "", std::string("a\0b", 3)))
+            << chunkSize;
+    }
+}
+
+TEST(WireTest, AFailureDropsWhatWasHeld) {
+    const std::string head = "\x91\x20\x13\x14";
+    for (const std::string& bad :
+         {std::string(8, 'x'), head + testing::BigEndian(-1), head + testing::BigEndian(38) + std::string(38, '\0')}) {
+        FrameReader reader;
+        EXPECT_THROW(PayloadsOf(reader, bad + "\x91", 4096), Error);
+        EXPECT_THAT(PayloadsOf(reader, std::string(ResponseBytes{"next"}), 8), ElementsAre("next"));
+    }
+}
+
+TEST(WireTest, MutatedStreamsGiveFramesOrAnError) {
+    std::mt19937 random(14);
+    size_t frames = 0, failures = 0;
+    for (int round = 0; round < 2000; ++round) {
+        std::string stream = std::string(ResponseBytes{"{}"}) + std::string(ResponseBytes{"second"});
+        for (int edits = 0; edits < 3; ++edits) stream[random() % stream.size()] = static_cast<char>(random());
+        try {
+            FrameReader reader;
+            frames += PayloadsOf(reader, stream, 1 + random() % 60).size();
+        } catch (const Error&) {
+            ++failures;
+        }
+    }
+    EXPECT_GT(frames, 0u);
+    EXPECT_GT(failures, 0u);
+}
+
+TEST(WireTest, SequenceNumbersSkipZeroAndTheLargest) {
+    EXPECT_EQ(NextSequenceNumber(NextSequenceNumber(INT32_MAX - 2)), 1);
+}
+
+TEST(WireTest, ScalarPayloadsKeepTheirKind) {
+    const std::pair<const char*, Value> cases[] = {
+        {"True", true}, {" -3 ", -3},      {"2.50", 2.5}, {"1e5", "1e5"}, {"2147483648", "2147483648"},
+        {" {}", " {}"}, {"1.2.3", "1.2.3"}};
+    for (const auto& [text, value] : cases) {
+        CJsonVO payload;
+        payload.Init(1, 2, AsBytes(text), false);
+        EXPECT_EQ(payload.DoHandler(), value) << text;
+    }
+}
+
+TEST(WireTest, AStreamNeverGrowsAndAFailureLeavesItsPosition) {
+    SocketStream stream;
+    stream.InitStream(8);
+    stream.Write<int32_t>(258);
+    EXPECT_THROW(stream.WriteBytes(AsBytes("hello")), IndexError);
+    EXPECT_EQ(stream.position, 4);
+    stream.CopyIn(MakeBytes(ToBytes("0123456789")), 4, 0);
+    EXPECT_EQ(AsText(stream.Bytes()), std::string("\0\0\1\2"
+                                                  "0123",
+                                                  8));
+    EXPECT_EQ(stream.position, 8);
+
+    EXPECT_THROW(stream.CopyIn(MakeBytes({1}), 0, 2), IndexError);
+    EXPECT_THROW(stream.CopyIn(MakeBytes({1}), -1, 1), IndexError);
+    stream.position = -1;
+    EXPECT_THROW(stream.Read<uint8_t>(), IndexError);
+}
+
+}  // namespace
+}  // namespace zorva::net
