@@ -128,6 +128,8 @@ private:
     void DropRequests();
 
     bool IsRegistered(const Windows* win) const;
+    /// Under every id that it has. Null stands for the windows whose objects others have destroyed.
+    void Unregister(const Windows* win);
     /// The windows that are registered now, leaving out each that has gone by its turn.
     template <class Visit>
     void ForEachWindow(Visit visit);

@@ -1,0 +1,18 @@
+#include "world/WorldTypes.h"
+
+#include "base/TypeBuilder.h"
+#include "ui/windows/WindowTypes.h"
+#include "world/scenes/LevelManager.h"
+#include "world/scenes/SceneBase.h"
+
+namespace zorva {
+
+void RegisterWorldTypes() {
+    ui::RegisterWindowTypes();
+
+    Register<IScene>("IScene");
+    Register<SceneBase>("SceneBase");
+    Register<LevelManager>("LevelManager");
+}
+
+}  // namespace zorva
