@@ -1,6 +1,7 @@
 #include "resources/ExtendAssetMono.h"
 
 #include "base/TypeBuilder.h"
+#include "engine/audio/SoundComponents.h"
 #include "engine/render/Shader.h"
 
 namespace zorva {

@@ -10,7 +10,8 @@ namespace zorva {
 
 namespace engine {
 class Shader;
-}
+class SoundParameter;
+}  // namespace engine
 
 /// Holds assets that a scene or template sets up, and lets image controls find the shaders among them by name.
 class ExtendAssetMono : public engine::Behaviour {
@@ -28,7 +29,7 @@ public:
     std::vector<Handle<engine::EngineObject>> assetList;
     // For the scripts.
     std::vector<Handle<engine::EngineObject>> uiShaderList;
-    std::vector<Value> rtpcControls;
+    std::vector<std::shared_ptr<engine::SoundParameter>> rtpcControls;
 
 private:
     OrderedMap<std::string, Handle<engine::Shader>> _shaderMap;

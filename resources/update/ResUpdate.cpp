@@ -42,6 +42,12 @@ Serialization ReadServerList(std::string_view text) {
     return list;
 }
 
+void ForEachServerRecord(const auto& visit) {
+    const GameVersion& lists = GameVersion::instance();
+    for (const auto& [name, record] : lists.ServerBundles()) visit(record);
+    for (const auto& [name, record] : lists.ServerFiles()) visit(record);
+}
+
 bool IsDropped(const ResVO& record) {
     const GameVersion& lists = GameVersion::instance();
     return !(record.isCustomAsset ? lists.ServerFiles() : lists.ServerBundles()).Contains(record.name);
@@ -101,14 +107,10 @@ bool ResUpdate::IsCompared() const {
 }
 
 void ResUpdate::CheckHotUpdateRes() {
-    const GameVersion& lists = GameVersion::instance();
     _resList.Clear();
     _delList.clear();
-    keptFiles.clear();
-    for (const ResVOMap* records : {&lists.ServerBundles(), &lists.ServerFiles()}) {
-        for (const auto& [name, server] : *records) Compare(server);
-    }
-    for (const ResVOPtr& stale : _delList) DeleteUnlessKept(*stale);
+    ForEachServerRecord([this](const ResVOPtr& server) { Compare(server); });
+    DeleteListedFiles();
     ResetDeleteFile();
 }
 
@@ -118,9 +120,8 @@ void ResUpdate::Compare(const ResVOPtr& server) {
     if (server->dynamic()) {
         if (isChanged || current->md5 != server->md5) _resText.Add(*server);
         if (isChanged && current) _delList.push_back(current);
-    } else {
-        keptFiles.insert(server->LocalPath());
-        if (isChanged || !(current->isStreamingFile() || current->isPersistentFile())) _resList[server->name] = server;
+    } else if (isChanged || !(current->isStreamingFile() || current->isPersistentFile())) {
+        _resList[server->name] = server;
     }
 }
 
@@ -130,17 +131,23 @@ void ResUpdate::ResetDeleteFile() {
     }
 }
 
-// A bundle that has only changed its resource path looks dropped, while its file is the fresh one.
-void ResUpdate::DeleteUnlessKept(const ResVO& record) const {
-    if (!keptFiles.contains(record.LocalPath())) InstalledFiles::Delete(record);
+void ResUpdate::DeleteListedFiles() const {
+    if (_delList.empty()) return;
+    ResVOMap byFile;
+    for (const ResVOPtr& record : _delList) byFile[record->LocalPath()] = record;
+    // A bundle that has only changed its resource path looks dropped, while its file is the fresh one.
+    ForEachServerRecord([&](const ResVOPtr& server) {
+        if (!server->dynamic()) byFile.Remove(server->LocalPath());
+    });
+    for (const auto& [path, record] : byFile) InstalledFiles::Delete(*record);
 }
 
 bool ResUpdate::HotUpdateEnd() {
-    // A dropped record leaves the list only now, with its file: an update that was cut short must find it again.
+    DeleteListedFiles();
+    // A dropped record leaves the list only now, after its file: an update that was cut short must find it again.
     for (const ResVOPtr& record : std::exchange(_delList, {})) {
-        DeleteUnlessKept(*record);
-        if (IsDropped(*record))
-            record->isCustomAsset ? _resText.RemoveNotABResVO(*record) : _resText.RemoveResVO(*record);
+        if (!IsDropped(*record)) continue;
+        record->isCustomAsset ? _resText.RemoveNotABResVO(*record) : _resText.RemoveResVO(*record);
     }
     PersistentFileUtil::DeleteFile(PathData::URL_COMPRESS_ASSET);
     if (!SaveVersionFile(true)) return false;

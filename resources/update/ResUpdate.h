@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unordered_set>
-
 #include "resources/update/VersionRequest.h"
 #include "resources/version/ResText.h"
 
@@ -44,14 +42,12 @@ private:
     void OnServerList(const std::string& text, const std::string& versionTime, const ListHandler& back);
     void Compare(const ResVOPtr& server);
     void ResetDeleteFile();
-    void DeleteUnlessKept(const ResVO& record) const;
+    void DeleteListedFiles() const;
 
     ResText _resText;
     ResVOMap _resList;
     /// The installed records whose files go: changed on-demand ones, and those that the server has dropped.
     std::vector<ResVOPtr> _delList;
-    /// The files that the server's list wants installed.
-    std::unordered_set<std::string> keptFiles;
     std::optional<std::string> comparedVersionTime;
 };
 

@@ -191,7 +191,9 @@ void GameVersion::BuildListFromPackage() {
 }
 
 bool GameVersion::SaveVersionTime(std::string_view versionTime) {
-    return InstalledFiles::WriteText(InstalledFiles::VersionTimePath(), versionTime);
+    const std::string path = InstalledFiles::VersionTimePath();
+    const bool isStamped = IsExistVersionTimeInPersistent() && PersistentFileUtil::ReadFile(path) == versionTime;
+    return isStamped || InstalledFiles::WriteText(path, versionTime);
 }
 
 int32_t GameVersion::vesionForNum(std::string_view text) {
