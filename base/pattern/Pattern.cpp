@@ -58,7 +58,7 @@ PatternMatch ToMatch(pcre2_match_data& data, std::u16string_view text) {
 }  // namespace
 
 struct Pattern::Compiled {
-    explicit Compiled(std::string_view text) : source(text), code(Compile(text)) {
+    Compiled(std::string_view text, std::string_view equivalent) : source(text), code(Compile(equivalent)) {
         pcre2_set_match_limit(limits.get(), MatchLimit);
         pcre2_set_heap_limit(limits.get(), HeapLimitKiB);
     }
@@ -68,7 +68,8 @@ struct Pattern::Compiled {
     Owned<pcre2_match_context> limits{pcre2_match_context_create(nullptr), pcre2_match_context_free};
 };
 
-Pattern::Pattern(std::string_view source) : compiled(std::make_shared<Compiled>(source)) {}
+Pattern::Pattern(std::string_view source, std::string_view equivalent)
+    : compiled(std::make_shared<Compiled>(source, equivalent)) {}
 
 const std::string& Pattern::ToString() const {
     return compiled->source;

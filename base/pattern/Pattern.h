@@ -36,7 +36,10 @@ struct PatternMatch {
 class Pattern {
 public:
     /// Throws `FormatError` when `source` is not a regular expression.
-    explicit Pattern(std::string_view source);
+    explicit Pattern(std::string_view source) : Pattern(source, source) {}
+    /// Reads as `source`, but runs `equivalent`, which must find the same matches. The limit on backtracking holds for
+    /// each starting place, so this is for a pattern that would scan a long stretch again from each of its units.
+    Pattern(std::string_view source, std::string_view equivalent);
 
     const std::string& ToString() const;
 

@@ -1,13 +1,17 @@
 #include "ui/widgets/WidgetTypes.h"
 
 #include "scripting/components/ScriptComponentTypes.h"
+#include "ui/localization/XLocalizationManager.h"
 #include "ui/widgets/controls/ControlTypes.h"
+#include "ui/widgets/graphics/GraphicTypes.h"
 #include "ui/widgets/tween/TweenTypes.h"
 
 namespace zorva::ui {
 
 void RegisterWidgetTypes() {
     RegisterScriptComponentTypes();
+    RegisterLocalizationTypes();
+    RegisterGraphicWidgetTypes();
     RegisterControlWidgetTypes();
     RegisterTweenWidgetTypes();
 }

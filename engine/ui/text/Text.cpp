@@ -124,7 +124,12 @@ void Text::AddGeneratedQuads(MeshBuilder& mesh) {
     const Vector2 first = generator.GetCharacters().front().cursorPos * unitsPerPixel;
     const Vector3 toGrid(PixelAdjustPoint(first) - first);
 
+    const float rightEdge = GetRectTransform()->GetRect().XMax();
     for (size_t i = 0; i < vertices.size(); i += 4) {
+        // Any number of spaces can hang over the end of a line, and none of them shows.
+        const float left = vertices[i].position.x;
+        if (left == vertices[i + 1].position.x && left * unitsPerPixel > rightEdge) continue;
+
         std::array<Vertex, 4> quad;
         std::ranges::copy(vertices.subspan(i, 4), quad.begin());
         const Vector4 glyphRect(quad[3].uv0.x, quad[3].uv0.y, quad[1].uv0.x, quad[1].uv0.y);

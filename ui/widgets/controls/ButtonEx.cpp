@@ -1,7 +1,8 @@
 #include "ui/widgets/controls/ButtonEx.h"
 
 #include "base/TypeBuilder.h"
-#include "engine/ui/graphics/Graphic.h"
+#include "ui/widgets/graphics/ImageEx.h"
+#include "ui/widgets/graphics/SharedMaterials.h"
 
 namespace zorva::ui {
 
@@ -11,6 +12,12 @@ void ButtonEx::Add(LuaTablePtr owner, LuaFunctionPtr call) {
 
 void ButtonEx::SetButtonEnable(bool enable) {
     SetInteractable(enable);
+    engine::Graphic* graphic = GetTargetGraphic() ? GetTargetGraphic() : GetComponent<engine::Graphic>();
+    if (auto* image = dynamic_cast<ImageEx*>(graphic)) {
+        image->SetGrayMat(!enable);
+    } else if (graphic) {
+        GrayMaterials::SetGraphicGray(*graphic, !enable);
+    }
 }
 
 void ButtonEx::SetColor(engine::Color color) {

@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/Graphic.h"
 #include "ui/widgets/UGUITools.h"
 #include "ui/widgets/controls/ToggleEx.h"
+#include "ui/widgets/graphics/TextEx.h"
 
 namespace zorva::ui {
 namespace {
@@ -34,6 +35,10 @@ void ToggleActive::Refresh() {
     SwitchAll(DeActive, !isOn, UGUITools::SetActiveSelf);
     for (const auto& graphic : SetColorObjects) {
         if (graphic) graphic->SetColor(isOn ? ActiveColor : DeActiveColor);
+        if (auto* label = dynamic_cast<TextEx*>(graphic.get())) {
+            if (engine::Assign(label->m_EffectColor, isOn ? ActiveEffectColor : DeActiveEffectColor))
+                label->SetVerticesDirty();
+        }
     }
 }
 

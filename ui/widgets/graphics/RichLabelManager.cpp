@@ -21,6 +21,10 @@ constexpr size_t MaxLengthForAnotherRound = 65'536;
 /// Removing codes one at a time also catches those that a removal puts together, but takes a pass for each.
 constexpr size_t MaxOldCodesRemovedSingly = 64;
 
+constexpr std::string_view OldBracketCodes =
+    R"(\[c\]|\[b\]|\[i\]|\[u\]|\[s\]|\[sup\]|\[sub\]|\[url=.+?\]|\[-\]|\[/c\]|\[/b\]|\[/i\]|\[/u\]|\[/s\]|)"
+    R"(\[/sup\]|\[/sub\]|\[/u\]|\[/url\]|\[([0-9]|[A-F]|[a-f]){6}\])";
+
 std::string CacheKey(std::string_view text, int width) {
     return fmt::format("{}_{}", text, width);
 }
@@ -52,10 +56,10 @@ Pattern RichLabelManager::linkStarReg(R"(\[#LINK\])");
 Pattern RichLabelManager::linkEndReg(R"(\[#LEND\])");
 Pattern RichLabelManager::brReg(R"(\[#BR\])");
 Pattern RichLabelManager::nReg("\n");
-Pattern RichLabelManager::sharpReg(R"(\s*＃\s*)");
-Pattern RichLabelManager::oldBracketCodeReg(
-    R"(\[c\]|\[b\]|\[i\]|\[u\]|\[s\]|\[sup\]|\[sub\]|\[url=.+?\]|\[-\]|\[/c\]|\[/b\]|\[/i\]|\[/u\]|\[/s\]|)"
-    R"(\[/sup\]|\[/sub\]|\[/u\]|\[/url\]|\[([0-9]|[A-F]|[a-f]){6}\])");
+// These two pass over a run of blanks, or the rest of a line, once it has proved to hold no match.
+Pattern RichLabelManager::sharpReg(R"(\s*＃\s*)", R"(\s*+(*SKIP)＃\s*)");
+Pattern RichLabelManager::oldBracketCodeReg(OldBracketCodes,
+                                            ReplaceAll(OldBracketCodes, R"(.+?\])", R"((?:.+?\]|.*(*SKIP)(*FAIL)))"));
 
 RichLabelManager& RichLabelManager::intance() {
     static RichLabelManager manager;
