@@ -34,6 +34,8 @@ public:
     /// An empty table for a view command. No host need override this. It is virtual so that the program's own code
     /// makes, and frees, the tables of a battle in the module: a script may hold one after the module is unloaded.
     virtual std::shared_ptr<Table> NewViewTable();
+    /// The application's persistent storage, where the entity dump goes.
+    virtual std::string StorageFolder() const { return BaseFolder(); }
 };
 
 }  // namespace zorva::battle

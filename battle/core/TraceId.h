@@ -996,6 +996,16 @@ enum class TraceId : uint16_t {
     WeevilSkillEntity_SetState = 2343,
     WeevilSkillEntity_UseSkill = 2344,
     // ---- End of skills ----
+
+    // ---- Entity dump ----
+    EntityLogger_Init = 3000,
+    EntityLogger_WriteRecordData = 3001,
+    EntityLogger_OnTDBattleDataUpdate = 3002,
+    EntityLogger_RecordEntity = 3003,
+    EntityLogger_RecordCustom = 3004,
+    EntityLogger_RecordEntitySimple = 3005,
+    EntityLogger_RecordEntityDeep = 3006,
+    // ---- End of entity dump ----
 };
 
 }  // namespace zorva::battle

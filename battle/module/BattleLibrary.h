@@ -11,7 +11,7 @@ namespace zorva::battle {
 /// Every module holds this text, with its final zero. A client loads only a module with its own stamp, so raise the
 /// number with any change to the layout of what crosses between them: this file, `BattleEntry`, `BattleHost`, `Value`
 /// with its lists, tables, boxes and callbacks, and `JSONNode`.
-inline constexpr char BattleModuleStamp[] = "zorva battle module, interface 1";
+inline constexpr char BattleModuleStamp[] = "zorva battle module, interface 2";
 
 /// The loadable module's copy of the battle code, with tables and speeds of its own. It must outlive its entries.
 class BattleLibrary {

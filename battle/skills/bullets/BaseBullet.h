@@ -31,6 +31,7 @@ public:
     void Update(Fix64 deltaTime) override;
     void CoolSetWaitTime(Fix64 deltaTime) override;
     void OnPoolReset() override;
+    void ListFields(EntityFields& fields) const override;
 
     bool HasHit(int guid) const;
 

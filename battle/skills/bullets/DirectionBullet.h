@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "battle/skills/bullets/BaseBullet.h"
 
 namespace zorva::battle {
@@ -12,6 +13,7 @@ class DirectionBullet final : public BaseBullet {
 public:
     void InitBullet(TDSkillHarmVo* vo, FixVector2 otherOffset, Fix64 gridY, int baseID) override;
     void OnPoolReset() override;
+    void ListFields(EntityFields& fields) const override;
     void OnPoolDispose() override;
 
     // Set before the bullet is initialised.

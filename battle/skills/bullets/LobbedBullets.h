@@ -12,6 +12,7 @@ public:
     void Move(Fix64 deltaTime) override;
     void Update(Fix64 deltaTime) override;
     void OnPoolReset() override;
+    void ListFields(EntityFields& fields) const override;
 
 protected:
     void InitMoveEntity() override;
@@ -31,6 +32,7 @@ class ShuangguaiMonsterBullet final : public ProjileBullet {};
 class GridProjileBullet final : public ProjileBullet {
 public:
     void OnPoolReset() override;
+    void ListFields(EntityFields& fields) const override;
 
     FixVector2 TargetGridIndex;  ///< Set before the bullet is initialised.
 

@@ -22,6 +22,7 @@ protected:
 class HornetsBullet final : public BaseBullet {
 public:
     void OnPoolReset() override;
+    void ListFields(EntityFields& fields) const override;
 
     FixVector2 m_endPos;
 
@@ -37,6 +38,7 @@ public:
 
     void Update(Fix64 deltaTime) override;
     void OnPoolReset() override;
+    void ListFields(EntityFields& fields) const override;
 
 protected:
     void InitMoveEntity() override;

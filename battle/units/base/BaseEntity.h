@@ -55,6 +55,7 @@ public:
     void DeadView() override;
     void Dispose() override;
     void OnPoolReset() override;
+    void ListFields(EntityFields& fields) const override;
 
     // Harm.
     void DoHarm(TDSkillHarmVo* vo);

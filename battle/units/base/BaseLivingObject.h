@@ -12,6 +12,7 @@
 
 namespace zorva::battle {
 
+class EntityFields;
 class MoveEntity;
 class TDBattleData;
 class TDTaskMgr;
@@ -20,6 +21,8 @@ class TDTaskMgr;
 class BaseLivingObject : public BaseObject {
 public:
     void OnPoolReset() override;
+    /// For the entity dump. A class with fields of its own adds them in EntityFields.cpp.
+    virtual void ListFields(EntityFields& fields) const;
 
     virtual int UniqueID() const { return Guid; }
     virtual void SetUniqueID(int id) { Guid = id; }

@@ -16,6 +16,7 @@ public:
     void Move(Fix64 deltaTime) override;
     void Update(Fix64 deltaTime) override;
     void OnPoolReset() override;
+    void ListFields(EntityFields& fields) const override;
 
     /// Pays the honey to the player; false when it was taken before.
     bool Get();

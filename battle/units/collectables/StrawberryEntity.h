@@ -12,6 +12,7 @@ public:
     void Update(Fix64 deltaTime) override;
     void OnTouch() override;
     void OnPoolReset() override;
+    void ListFields(EntityFields& fields) const override;
 
 private:
     Fix64 m_liveTime;

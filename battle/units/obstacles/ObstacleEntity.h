@@ -8,6 +8,7 @@ namespace zorva::battle {
 /// Stands on cells and blocks planting until its hit points are gone. It takes no buffs.
 class ObstacleEntity : public BaseEntity {
 public:
+    void ListFields(EntityFields& fields) const override;
     void Init(int baseId, FixVector2 position, int teamType) override;
     void PreUpdate() override;
     void Move(Fix64 deltaTime) override;
@@ -27,6 +28,7 @@ public:
     void Move(Fix64 deltaTime) override;
     void Update(Fix64 deltaTime) override;
     void OnPoolReset() override;
+    void ListFields(EntityFields& fields) const override;
 
 private:
     Fix64 m_lifeDuration;

@@ -13,6 +13,7 @@ public:
     void UpdateSkillCoolTime(Fix64 deltaTime) override;
     void Update(Fix64 deltaTime) override;
     void OnPoolReset() override;
+    void ListFields(EntityFields& fields) const override;
 
     bool IsUsingPowSkill() const override;
     BaseSkill* PowerSkill() const { return m_powSkill; }

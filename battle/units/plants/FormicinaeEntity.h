@@ -18,6 +18,7 @@ public:
     bool HitCondition() override;
     void Thorns(BaseEntity* attacker, Fix64 harm, TDSkillHarmVo* harmVo) override;
     void OnPoolReset() override;
+    void ListFields(EntityFields& fields) const override;
 
     bool isBigSkillCreate = false;
     std::string normalAnimation;  ///< Shown while a spawned ant waits.

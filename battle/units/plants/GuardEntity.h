@@ -15,6 +15,7 @@ public:
     void Move(Fix64 deltaTime) override;
     void Update(Fix64 deltaTime) override;
     void OnPoolReset() override;
+    void ListFields(EntityFields& fields) const override;
 
     void Start();
 

@@ -9,6 +9,7 @@ namespace zorva::battle {
 class OneShotPlant : public BasePlant {
 public:
     void OnPoolReset() override;
+    void ListFields(EntityFields& fields) const override;
 
 protected:
     /// True, after asking for the idle animation, while the set-up wait lasts.
@@ -39,6 +40,7 @@ public:
     void Update(Fix64 deltaTime) override;
     void Thorns(BaseEntity* attacker, Fix64 harm, TDSkillHarmVo* harmVo) override;
     void OnPoolReset() override;
+    void ListFields(EntityFields& fields) const override;
 
 private:
     bool m_isThorns = false;

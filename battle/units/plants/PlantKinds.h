@@ -46,6 +46,7 @@ public:
     void Init(int baseId, FixVector2 position, int teamType) override;
     void Update(Fix64 deltaTime) override;
     void OnPoolReset() override;
+    void ListFields(EntityFields& fields) const override;
 
 private:
     Fix64 m_lifeDuration;
@@ -74,6 +75,7 @@ public:
     void Update(Fix64 deltaTime) override;
     bool HitCondition() override;
     void OnPoolReset() override;
+    void ListFields(EntityFields& fields) const override;
 
 private:
     FixVector2 m_showPos;

@@ -11,6 +11,7 @@ public:
     void Init(int baseId, FixVector2 position, int teamType) override;
     void Update(Fix64 deltaTime) override;
     void OnPoolReset() override;
+    void ListFields(EntityFields& fields) const override;
 
     /// The first call sets the hit points and their maximum; later ones refill.
     void SetShiledData(Fix64 shieldValue);

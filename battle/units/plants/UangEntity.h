@@ -16,6 +16,7 @@ public:
     void Update(Fix64 deltaTime) override;
     void OnDie() override;
     void OnPoolReset() override;
+    void ListFields(EntityFields& fields) const override;
 
     void PrevHarm(BaseEntity* attacker) override;
     void Thorns(BaseEntity* attacker, Fix64 harm, TDSkillHarmVo* harmVo) override;

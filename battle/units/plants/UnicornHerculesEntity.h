@@ -13,6 +13,7 @@ public:
     void ChangeIdle() override;
     void OnPoolDispose() override;
     void OnPoolReset() override;
+    void ListFields(EntityFields& fields) const override;
 
 private:
     void UseNormalSkill(Fix64 deltaTime) override;

@@ -14,6 +14,7 @@ public:
     void Move(Fix64 deltaTime) override;
     void Update(Fix64 deltaTime) override;
     void OnPoolReset() override;
+    void ListFields(EntityFields& fields) const override;
 
     void SetIsAttack(bool value) override { m_isAttack = value; }
     void ChangeMove() override;

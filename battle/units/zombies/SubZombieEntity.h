@@ -21,6 +21,7 @@ public:
     bool HitCondition() override;
     std::string_view GetMoveAnimation() override;
     void OnPoolReset() override;
+    void ListFields(EntityFields& fields) const override;
 
     FixVector2 GetShowPos() const;         ///< Traced.
     FixVector2 GetOffsetWorldPos() const;  ///< Traced.

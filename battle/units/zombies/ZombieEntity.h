@@ -30,6 +30,7 @@ public:
     bool IsZombieUnit() const override { return true; }
     void OnPoolDispose() override;
     void OnPoolReset() override;
+    void ListFields(EntityFields& fields) const override;
     std::string ToString() override;  ///< Traced.
 
     void DoNormalSkill(Fix64 deltaTime) override;

@@ -35,6 +35,7 @@ public:
     void ChangeAnimation(std::string_view animationName, int changeCount) override;
     void StartMove(MoveEntity* entity, FixVector2 startPos, FixVector2 end, Fix64 angle, Fix64 high) override;
     void OnPoolReset() override;
+    void ListFields(EntityFields& fields) const override;
 
 private:
     bool InAppearing = false;
@@ -55,6 +56,7 @@ public:
     void Init(int baseId, FixVector2 position, int teamType) override;
     void Update(Fix64 deltaTime) override;
     void OnPoolReset() override;
+    void ListFields(EntityFields& fields) const override;
 
 private:
     Fix64 m_lifeDuration;

@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "battle/core/HeroAttributeManager.h"
-#include "battle/core/TDTaskMgr.h"
+#include "battle/core/TDBattleServerData.h"
 #include "battle/core/report/AttributeWriteCmd.h"
 #include "battle/core/report/VerifyData.h"
 #include "battle/units/base/BaseEntity.h"
@@ -13,10 +13,6 @@ namespace {
 
 /// Short enough that no host frame runs two logic frames at any speed.
 constexpr float HostStep = 1.0f / 60;
-
-class VerifiedBattle final : public TDBattleData {
-    void UpdateRunReport() override { RunReports(); }
-};
 
 HeroAttributeTable AttributesOf(const Value& heroes) {
     HeroAttributeTable table;
@@ -147,24 +143,12 @@ Outcome Verify(TestHost& host, const ByteArray& report, const Value& heroes, int
     BattleContext context(host.environment);
     context.debugLog = debugLog;
     const BattleScope scope(context);
-    TDBattleData& battle = *New<VerifiedBattle>();
-    battle.taskMgr->discardsCommands = true;
-
-    const VerifyList& body = battle.Deserialize(report)->verifyList;
-    battle.Init(Require(Tables().getBaseDataLONoLog<TDLevelData>(body.levelId)), false, nullptr, false);
-    battle.SetEmbattleHeroData(heroes.IsAbsent() ? body.attributes : AttributesOf(heroes), body.randomSeek);
-    if (battle.embattledWaitPattern == 1) {
-        battle.RunReportEmbattle();
-        battle.EmbattlCoolTimeReset();
-    }
-
-    FSPDebuger::BeginTrack();
-    while (battle.CurLogicFrame < frameLimit) {
-        FSPDebuger::EnterTrackFrame(battle.CurLogicFrame);
-        if (battle.ErrorCode > 0 || battle.CheckIsWin() != BattleResultType::NOT_OVER) break;
-        battle.Update();
-        FSPDebuger::SaveTrack();
-    }
+    TDBattleServerData& battle = *New<TDBattleServerData>();
+    VerifyData* record = battle.Deserialize(report);
+    const TDBattleServerData::Heroes given = heroes.IsAbsent() ? TDBattleServerData::Heroes() : AttributesOf(heroes);
+    if (battle.InitReportData(record, given, record->verifyList.randomSeek) != 0) throw KeyError("No such level");
+    battle.BeginReplay();
+    battle.Replay(frameLimit);
     return Outcome::Of(battle);
 }
 

@@ -1,0 +1,223 @@
+#include "battle/verifier/HttpListener.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <deque>
+#include <thread>
+
+#include "app/core/log/ConsoleLog.h"
+#include "base/Errors.h"
+#include "base/Numbers.h"
+
+namespace zorva::battle {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using asio::ip::tcp;
+using beast::error_code;
+
+tcp::acceptor Bind(asio::io_context& io, const std::string& ip, const std::string& port) {
+    const int32_t number = TryParseInt32(port).value_or(-1);
+    if (ip.empty() || !std::in_range<uint16_t>(number)) {
+        Throw<ArgumentError>("Cannot listen on \"{}:{}\": it needs an ip and a port from 0 to 65535", ip, port);
+    }
+    try {
+        const auto found = tcp::resolver(io).resolve(ip, std::to_string(number), tcp::resolver::numeric_service);
+        return {io, found.begin()->endpoint()};
+    } catch (const boost::system::system_error& error) {
+        Throw<IoError>("Cannot listen on \"{}:{}\": {}", ip, port, error.code().message());
+    }
+}
+
+}  // namespace
+
+/// The socket, the threads and the count of requests in memory. Used on the listener's thread, unless it says
+/// otherwise.
+class HttpListener::Service {
+public:
+    Service(const std::string& ip, const std::string& port, Handler handler, FailureHandler onFailure,
+            HttpLimits limits);
+    ~Service();
+
+    /// Lets the connection read its body, now or when there is room. It calls `Release` when that request is done.
+    void Admit(std::shared_ptr<Connection> connection);
+    void Release();
+    /// On a worker.
+    std::optional<std::string> Answer(const HttpRequest& request) const;
+
+    const HttpLimits limits;
+    asio::io_context io;  // Before everything that holds a socket.
+    tcp::acceptor acceptor;
+    const uint16_t boundPort;
+    asio::thread_pool workers;
+
+private:
+    void Accept();
+
+    const Handler handler;
+    asio::steady_timer acceptPause{io};
+    size_t admitted = 0;
+    std::deque<std::shared_ptr<Connection>> waiting;
+    std::thread thread;
+};
+
+/// One client, one request at a time. Its pending step owns it, so it closes when a step starts no other.
+class HttpListener::Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(Service& service, tcp::socket socket)
+        : service(service), stream(std::move(socket)), buffer(service.limits.headerBytes) {
+        buffer.reserve(buffer.max_size() / 4);  // Its capacity is the size of a read.
+    }
+
+    void ReadHeader() {
+        parser.emplace();
+        parser->header_limit(service.limits.headerBytes);
+        parser->body_limit(UINT64_MAX);  // Checked with the body, so that the handler learns of the request.
+        stream.expires_after(service.limits.timeout);
+        http::async_read_header(stream, buffer, *parser, Then(&Connection::OnHeader));
+    }
+
+    void BeginBody() {
+        if (parser->content_length().value_or(0) > service.limits.bodyBytes) return OnBody(http::error::body_limit);
+        parser->body_limit(service.limits.bodyBytes);
+        stream.expires_after(service.limits.timeout);
+        if (!beast::iequals(parser->get()[http::field::expect], "100-continue")) return ReadBody({});
+
+        static constexpr std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
+        asio::async_write(stream, asio::buffer(goOn), Then(&Connection::ReadBody));
+    }
+
+private:
+    std::function<void(error_code, size_t)> Then(void (Connection::*step)(error_code)) {
+        return [self = shared_from_this(), step](error_code error, size_t) { (*self.*step)(error); };
+    }
+
+    void OnHeader(error_code error) {
+        if (error) return;
+        const auto& header = parser->get();
+        request = {.isPost = header.method() == http::verb::post};
+        if (const auto [first, end] = header.equal_range("Ext"); first != end) request.ext.emplace(first->value());
+        service.Admit(shared_from_this());
+    }
+
+    void ReadBody(error_code error) {
+        if (error) return OnBody(error);
+        http::async_read(stream, buffer, *parser, Then(&Connection::OnBody));
+    }
+
+    void OnBody(error_code error) {
+        request.body = std::move(parser->get().body());
+        if (error) request.bodyError = error.message();
+        asio::post(service.workers, [self = shared_from_this()]() mutable {
+            asio::io_context& io = self->service.io;
+            std::optional<std::string> reply = self->service.Answer(self->request);
+            asio::post(io, [self = std::move(self), reply = std::move(reply)] { self->OnAnswer(reply); });
+        });
+    }
+
+    void OnAnswer(const std::optional<std::string>& reply) {
+        if (reply && !request.bodyError) ReposneHandler(*reply);
+        request = {};
+        service.Release();
+    }
+
+    void ReposneHandler(const std::string& text) {
+        const auto& header = parser->get();
+        response = {http::status::ok, header.version()};
+        response.reason("Status OK");
+        response.set(http::field::content_type, "text/hmtl");  // Spelled as the game servers know it.
+        response.content_length(text.size());
+        response.keep_alive(header.keep_alive());
+        if (header.method() != http::verb::head) response.body() = text;
+        stream.expires_after(service.limits.timeout);
+        http::async_write(stream, response, Then(&Connection::OnReplySent));
+    }
+
+    void OnReplySent(error_code error) {
+        if (error) return ConsoleLog::LogWarning("The reply could not be sent: " + error.message());
+        if (response.keep_alive()) ReadHeader();
+    }
+
+    Service& service;
+    beast::tcp_stream stream;
+    beast::flat_buffer buffer;
+    std::optional<http::request_parser<http::vector_body<uint8_t>>> parser;
+    HttpRequest request;
+    http::response<http::string_body> response;
+};
+
+HttpListener::Service::Service(const std::string& ip, const std::string& port, Handler handler,
+                               FailureHandler onFailure, HttpLimits limits)
+    : limits(limits),
+      acceptor(Bind(io, ip, port)),
+      boundPort(acceptor.local_endpoint().port()),
+      workers(limits.workers > 0 ? limits.workers : std::max(1u, std::thread::hardware_concurrency())),
+      handler(std::move(handler)) {
+    Accept();
+    thread = std::thread([this, onFailure = std::move(onFailure)] {
+        try {
+            io.run();
+        } catch (const std::exception& error) {
+            onFailure(error);
+        }
+    });
+}
+
+HttpListener::Service::~Service() {
+    workers.stop();
+    workers.join();
+    asio::post(io, [this] { io.stop(); });  // Behind the last replies.
+    thread.join();
+}
+
+void HttpListener::Service::Accept() {
+    acceptor.async_accept([this](error_code error, tcp::socket socket) {
+        if (error) {  // Out of file descriptors, most likely: some connection will end.
+            acceptPause.expires_after(std::chrono::milliseconds(100));
+            acceptPause.async_wait([this](error_code) { Accept(); });
+            return;
+        }
+        socket.set_option(tcp::no_delay(true), error);
+        std::make_shared<Connection>(*this, std::move(socket))->ReadHeader();
+        Accept();
+    });
+}
+
+void HttpListener::Service::Admit(std::shared_ptr<Connection> connection) {
+    if (admitted == limits.requests) return waiting.push_back(std::move(connection));
+    ++admitted;
+    connection->BeginBody();
+}
+
+void HttpListener::Service::Release() {
+    --admitted;
+    if (waiting.empty()) return;
+    Admit(std::move(waiting.front()));
+    waiting.pop_front();
+}
+
+std::optional<std::string> HttpListener::Service::Answer(const HttpRequest& request) const {
+    try {
+        return handler(request);
+    } catch (const std::exception& error) {
+        ConsoleLog::LogWarning(error.what());
+        return std::nullopt;
+    }
+}
+
+HttpListener::HttpListener(const std::string& ip, const std::string& port, Handler handler, FailureHandler onFailure,
+                           HttpLimits limits)
+    : service(std::make_unique<Service>(ip, port, std::move(handler), std::move(onFailure), limits)) {}
+
+HttpListener::~HttpListener() = default;
+
+uint16_t HttpListener::Port() const {
+    return service->boundPort;
+}
+
+}  // namespace zorva::battle

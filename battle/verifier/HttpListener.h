@@ -1,0 +1,58 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/Text.h"
+
+namespace zorva::battle {
+
+/// What the verifier needs of a request.
+struct HttpRequest {
+    bool isPost = false;
+    /// The first "Ext" header, whole.
+    std::optional<std::string> ext;
+    ByteArray body;
+    /// Why the body could not be read. Such a request gets no reply, whatever its handler says.
+    std::optional<std::string> bodyError;
+};
+
+struct HttpLimits {
+    uint32_t headerBytes = 64 * 1024;
+    uint64_t bodyBytes = 16 * 1024 * 1024;
+    /// For a request's headers, for its body and for sending its reply, each.
+    std::chrono::milliseconds timeout = std::chrono::seconds(30);
+    /// Requests whose bodies are in memory. The bodies of further ones stay unread until one of these is done.
+    size_t requests = 256;
+    /// 0 for one per processor.
+    unsigned workers = 0;
+};
+
+/// Serves HTTP/1.1 from construction to destruction. One thread does all reading and writing, so a slow client holds
+/// no worker; only a request that has been read goes to one. Owned by the server.
+class HttpListener {
+public:
+    /// Runs on a worker. Gives the reply's body, or none to close the connection without a reply.
+    using Handler = std::function<std::optional<std::string>(const HttpRequest&)>;
+    /// Runs on the listener's thread, which then ends.
+    using FailureHandler = std::function<void(const std::exception&)>;
+
+    /// Binds exactly `ip`, or throws. Port "0" takes a free one.
+    HttpListener(const std::string& ip, const std::string& port, Handler handler, FailureHandler onFailure,
+                 HttpLimits limits = {});
+    /// Answers the requests that workers have begun, and drops the others.
+    ~HttpListener();
+
+    uint16_t Port() const;
+
+private:
+    class Connection;
+    class Service;
+
+    std::unique_ptr<Service> service;
+};
+
+}  // namespace zorva::battle

@@ -1,0 +1,41 @@
+#include "battle/verifier/Program.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/core/log/ConsoleLog.h"
+#include "battle/verifier/Console.h"
+#include "battle/verifier/LocalReplay.h"
+#include "battle/verifier/ServerProgressManager.h"
+
+namespace zorva::battle {
+namespace {
+
+int Serve(ServerHost& host) {
+    Console console;  // First, so that every thread inherits its signal mask.
+    ServerProgressManager server(host);
+    server.StarHttpListenerAsync([&console] { console.Interrupt(); });
+    const bool wasAskedToQuit = console.WaitForQuit();
+    server.Stop();
+    return wasAskedToQuit ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int Program::Main() const {
+    try {
+        Console::PrepareStreams();
+        ConsoleLog::Log("Battle.exe Setup !!!!!!!!!!!");
+        ConsoleLog::Log("Escape key Quit Application");
+        ConsoleLog::Log("Httpserver Init");
+        ServerHost host(std::filesystem::read_symlink("/proc/self/exe").parent_path());
+        if (!localServer) return Serve(host);
+        LocalReplay(host).RunBattle();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        ConsoleLog::LogError(error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace zorva::battle

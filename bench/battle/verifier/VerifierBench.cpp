@@ -1,0 +1,111 @@
+#include <curl/curl.h>
+
+#include <filesystem>
+#include <fstream>
+#include <future>
+
+#include "app/core/files/File.h"
+#include "app/core/log/ConsoleLog.h"
+#include "battle/verifier/ServerProgressManager.h"
+#include "battle/verifier/TDServerBattleScene.h"
+#include "bench/support/Ratio.h"
+#include "tests/support/Folders.h"
+
+namespace zorva::battle {
+namespace {
+
+/// A copy of the laid-out folder, with a free port and frequent ticks.
+std::string LayOut(const zorva::testing::TempFolder& folder) {
+    ConsoleLog::SetSink([](ConsoleLog::Level, std::string_view) {});
+    std::filesystem::copy(zorva::testing::BuildPath("verifier/GameData"), folder.Path("GameData"),
+                          std::filesystem::copy_options::recursive);
+    folder.Write("Config.txt", R"({"ip": "127.0.0.1", "port": 0})");
+    folder.Write("ServerConfig.txt", R"({"statistictimer": 0.01, "reportcosttime": 5000, "writelogcount": 1000000})");
+    return folder.Path();
+}
+
+/// A running server, and clients that send it the recorded battle of level 1.
+class Rig {
+public:
+    Rig() {
+        server.StarHttpListenerAsync([] {});
+    }
+
+    void ReplayInProcess(int count) {
+        for (; count > 0; --count) {
+            Check(host.scenes.GetBattleScene()->Init({.report = report, .levelId = 1}, host.settings).ToString());
+        }
+    }
+
+    void Post(int connections, int countEach) {
+        std::vector<std::future<void>> clients;
+        for (int i = 0; i < connections; ++i) {
+            clients.push_back(std::async(std::launch::async, &Rig::PostOnOneConnection, this, countEach));
+        }
+        for (std::future<void>& client : clients) client.get();
+    }
+
+private:
+    static void Check(const std::string& reply) {
+        if (reply != "1_1_1_0") Throw<StateError>("The reply was \"{}\"", reply);
+    }
+
+    static size_t Receive(char* data, size_t, size_t size, std::string* reply) {
+        reply->append(data, size);
+        return size;
+    }
+
+    void PostOnOneConnection(int count) const {
+        const std::unique_ptr<CURL, void (*)(CURL*)> client(curl_easy_init(), curl_easy_cleanup);
+        char ext[] = R"(Ext: {"playerId": 1, "battleLevelId": 1, "heroAttrMap": "report"})";
+        curl_slist headers{ext, nullptr};
+        std::string reply;
+        curl_easy_setopt(client.get(), CURLOPT_URL, fmt::format("http://127.0.0.1:{}/", server.Port()).c_str());
+        curl_easy_setopt(client.get(), CURLOPT_NOPROXY, "*");
+        curl_easy_setopt(client.get(), CURLOPT_HTTPHEADER, &headers);
+        curl_easy_setopt(client.get(), CURLOPT_POSTFIELDS, report.data());
+        curl_easy_setopt(client.get(), CURLOPT_POSTFIELDSIZE, static_cast<long>(report.size()));
+        curl_easy_setopt(client.get(), CURLOPT_WRITEFUNCTION, Receive);
+        curl_easy_setopt(client.get(), CURLOPT_WRITEDATA, &reply);
+        for (; count > 0; --count) {
+            curl_easy_perform(client.get());
+            Check(std::exchange(reply, {}));
+        }
+    }
+
+    const zorva::testing::TempFolder folder;
+    ServerHost host{LayOut(folder)};
+    ServerProgressManager server{host};
+    const ByteArray report =
+        File::ReadAllBytes(zorva::testing::SourcePath("tests/battle/recorded/reports/level-1.report"));
+};
+
+double ResidentPages() {
+    double size = 0;
+    double resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident;
+}
+
+constexpr int Round = 30;
+
+const bench::Ratio oneConnection("verifier: one connection against replays in the process", bench::AtLeast(0.9), [] {
+    Rig rig;
+    return bench::WallSeconds([&] { rig.ReplayInProcess(Round); }) / bench::WallSeconds([&] { rig.Post(1, Round); });
+});
+
+const bench::Ratio sixConnections("verifier: six connections against one", bench::AtLeast(4.8), [] {
+    Rig rig;
+    return 6 * bench::WallSeconds([&] { rig.Post(1, Round); }) / bench::WallSeconds([&] { rig.Post(6, Round); });
+});
+
+const bench::Ratio memory("verifier: memory after 20,000 requests against after 2,000", bench::AtMost(1.1), [] {
+    Rig rig;
+    rig.Post(5, 400);
+    const double warm = ResidentPages();
+    rig.Post(5, 3600);
+    return ResidentPages() / warm;
+});
+
+}  // namespace
+}  // namespace zorva::battle

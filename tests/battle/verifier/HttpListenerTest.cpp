@@ -1,0 +1,84 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include "battle/verifier/HttpListener.h"
+
+namespace zorva::battle {
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+
+constexpr std::string_view AsksToSend = "POST / HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n";
+
+class Client {
+public:
+    Client(const HttpListener& listener, std::string_view text) {
+        const sockaddr_in address{AF_INET, htons(listener.Port()), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        Send(text);
+    }
+    ~Client() { close(descriptor); }
+
+    void Send(std::string_view text) { send(descriptor, text.data(), text.size(), MSG_NOSIGNAL); }
+    /// What arrives next, "closed" or "silent".
+    std::string Receive(std::chrono::milliseconds patience = 20s) {
+        pollfd input{descriptor, POLLIN};
+        if (poll(&input, 1, static_cast<int>(patience.count())) == 0) return "silent";
+        char text[1024];
+        const ssize_t length = read(descriptor, text, sizeof text);
+        return length > 0 ? std::string(text, length) : "closed";
+    }
+
+private:
+    const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+HttpListener Echo(HttpLimits limits) {
+    const auto echo = [](const HttpRequest& request) {
+        return request.ext.value_or("") + std::string(AsText(request.body));
+    };
+    return {"127.0.0.1", "0", echo, [](const std::exception& error) { ADD_FAILURE() << error.what(); }, limits};
+}
+
+TEST(HttpListenerThreadTest, SlowClientsHoldNoWorker) {
+    const HttpListener listener = Echo({.workers = 1});
+    Client silent(listener, "");
+    Client slow(listener, AsksToSend);
+    ASSERT_THAT(slow.Receive(), HasSubstr("100 Continue"));
+    EXPECT_THAT(Client(listener, "GET / HTTP/1.1\r\next: a, b\r\nExt: c\r\n\r\n").Receive(), EndsWith("\na, b"));
+}
+
+TEST(HttpListenerThreadTest, AStalledClientIsDropped) {
+    const HttpListener listener = Echo({.timeout = 50ms});
+    EXPECT_EQ(Client(listener, "POST / HT").Receive(), "closed");
+    EXPECT_EQ(Client(listener, "POST / HTTP/1.1\r\nContent-Length: 2\r\n\r\na").Receive(), "closed");
+}
+
+TEST(HttpListenerThreadTest, PastTheBoundABodyWaitsUntilARequestIsDoneOrDropped) {
+    const HttpListener listener = Echo({.requests = 1});
+    Client first(listener, AsksToSend);
+    ASSERT_THAT(first.Receive(), HasSubstr("100 Continue"));
+    std::optional<Client> second(std::in_place, listener, AsksToSend);
+    EXPECT_EQ(second->Receive(100ms), "silent");
+
+    first.Send("ab");
+    EXPECT_THAT(first.Receive(), EndsWith("\nab"));
+    EXPECT_THAT(second->Receive(), HasSubstr("100 Continue"));
+    first.Send(AsksToSend);
+    second.reset();
+    EXPECT_THAT(first.Receive(), HasSubstr("100 Continue"));
+}
+
+TEST(HttpListenerThreadTest, ChunksCountTowardTheBodyLimit) {
+    const HttpListener listener = Echo({.bodyBytes = 4});
+    const std::string start = "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n";
+    EXPECT_THAT(Client(listener, start + "2\r\ncd\r\n0\r\n\r\n").Receive(), EndsWith("\nabcd"));
+    EXPECT_EQ(Client(listener, start + "3\r\ncde\r\n0\r\n\r\n").Receive(), "closed");
+}
+
+}  // namespace
+}  // namespace zorva::battle
