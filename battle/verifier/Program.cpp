@@ -1,5 +1,7 @@
 #include "battle/verifier/Program.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -11,7 +13,15 @@
 namespace zorva::battle {
 namespace {
 
+/// Left to itself the allocator adapts to large blocks, and each worker would keep the memory of its largest request.
+void ReturnLargeBlocksToTheSystem() {
+    constexpr int megabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, megabyte);
+    mallopt(M_TRIM_THRESHOLD, 4 * megabyte);
+}
+
 int Serve(ServerHost& host) {
+    ReturnLargeBlocksToTheSystem();
     Console console;  // First, so that every thread inherits its signal mask.
     ServerProgressManager server(host);
     server.StarHttpListenerAsync([&console] { console.Interrupt(); });

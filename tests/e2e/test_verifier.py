@@ -266,6 +266,18 @@ class VerifierTest(unittest.TestCase):
         for text in "heroAtts为空", "heroAtts[0]为空", *(f"exception:{step}>>>>>>>" for step in (1, 2, 3, 5)):
             self.assertIn(text, self.console())
 
+    def test_the_memory_of_large_bodies_is_given_back(self):
+        def resident_megabytes():
+            return int(re.search(r"VmRSS:\s+(\d+)", Path(f"/proc/{self.server.pid}/status").read_text())[1]) / 1024
+
+        self.start()
+        before = resident_megabytes()
+        for _ in range(8):
+            self.assertEqual(self.post(ext(71), report(71) + bytes(15 << 20)), "1_1_1_0")
+        is_sanitized = re.search(r"lib[at]san", Path(f"/proc/{self.server.pid}/maps").read_text())
+        if not is_sanitized:  # A sanitizer holds on to freed memory.
+            self.wait_for(lambda: resident_megabytes() < before + 12)
+
     def test_a_slow_battle_is_kept_and_replays_locally(self):
         self.configure("Config.txt", model="debug")
         self.configure("ServerConfig.txt", reportcosttime=-1)
