@@ -1,14 +1,16 @@
 #include "scripting/api/ScriptApiTypes.h"
 
 #include "base/TypeBuilder.h"
+#include "scripting/api/LuaScene.h"
 #include "scripting/api/ScriptHelpers.h"
 #include "scripting/host/LuaManager.h"
-#include "ui/widgets/WidgetTypes.h"
+#include "world/WorldTypes.h"
 
 namespace zorva {
 
 void RegisterScriptApiTypes() {
-    ui::RegisterWidgetTypes();
+    RegisterWorldTypes();
+    Register<LuaScene>("LuaScene");
     Extend<LuaManager, DescribeTransformHelpers>();
     Extend<LuaManager, DescribeRectHelpers>();
     Extend<LuaManager, DescribeObjectHelpers>();

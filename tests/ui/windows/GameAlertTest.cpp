@@ -30,7 +30,7 @@ constexpr std::string_view alertTemplate = R"({"layer": "UI", "components": [
 class GameAlertTest : public testing::WindowTest {
 protected:
     void SetUp() override {
-        setenv("LC_ALL", "de_DE.UTF-8", 1);
+        setenv("LANG", "de_DE.UTF-8", 1);
         WriteResource("PreLanguage/Language.txt", "Key,English\nloading10_en,Cancel\nloading10_de,Abbrechen");
         WriteResource("UI/Alert/GameAlert.prefab", alertTemplate);
         OpenStartScene();

@@ -1,12 +1,11 @@
-#include "base/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
-#include "scripting/api/LuaScene.h"
+#include "scripting/api/ScriptApiTypes.h"
 #include "tests/ui/windows/support/WindowTest.h"
 #include "ui/windows/camera/CameraManager.h"
 #include "ui/windows/layers/UIManager.h"
-#include "world/WorldTypes.h"
 #include "world/scenes/LevelManager.h"
+#include "world/scenes/SceneBase.h"
 
 namespace zorva {
 namespace {
@@ -35,10 +34,7 @@ events:AddHandler("UPLOAD_INFO", function(_, event, args) note(event, args[0], a
 
 class LevelManagerTest : public testing::WindowTest {
 protected:
-    LevelManagerTest() {
-        RegisterWorldTypes();
-        Register<LuaScene>("LuaScene");
-    }
+    LevelManagerTest() { RegisterScriptApiTypes(); }
 
     void SetUp() override {
         WindowTest::SetUp();
