@@ -1,0 +1,32 @@
+#include "app/boot/GameTypes.h"
+
+#include "app/boot/GameManager.h"
+#include "app/boot/GameStart.h"
+#include "app/boot/GameStartProgress.h"
+#include "app/boot/diagnostics/ClientProfiler.h"
+#include "app/boot/diagnostics/Overlays.h"
+#include "app/boot/diagnostics/TestScenes.h"
+#include "base/TypeBuilder.h"
+#include "net/NetTypes.h"
+#include "resources/ResourceTypes.h"
+#include "world/WorldTypes.h"
+
+namespace zorva {
+
+void RegisterGameTypes() {
+    RegisterResourceTypes();
+    net::RegisterNetTypes();
+    RegisterWorldTypes();
+
+    Register<GameStart>("GameStart");
+    Register<GameStartProgress>("GameStartProgress");
+    Register<GameManager>("GameManager");
+    Register<TestBattleLua>("TestBattleLua");
+    Register<TestBattleCS>("TestBattleCS");
+    Register<FpsView>("FpsView");
+    Register<Debugger>("GameFrameWork.Debugger");
+    Register<ClientProfiler>("ClientProfiler");
+    Register<CSUpdateManager>("GameFrameWork.CSUpdateManager");
+}
+
+}  // namespace zorva
