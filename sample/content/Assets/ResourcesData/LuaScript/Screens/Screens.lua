@@ -1,0 +1,5 @@
+-- The lobby's buttons, from left to right by `order`. A screen X is the window UI/X_A/XWindow.prefab, the picture
+-- UI/Icons/X.png and the text "title" of X.txt. The lobby hides while one with `hidesLobby` is open.
+return {
+    {name = "Settings", order = 90},
+}
