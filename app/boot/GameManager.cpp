@@ -24,6 +24,7 @@
 #include "scripting/host/LuaManager.h"
 #include "ui/widgets/controls/PublicPress.h"
 #include "ui/widgets/controls/TouchManager.h"
+#include "ui/widgets/graphics/RichLabelManager.h"
 #include "ui/windows/WinsManager.h"
 #include "ui/windows/atlas/WebUIAtlasManager.h"
 #include "ui/windows/layers/UIManager.h"
@@ -139,6 +140,7 @@ void GameManager::ReadyRestartGame() {
     LevelManager::instance().ResetLoginScene();
     net::SocketConnection::instance().Disconnect(false, true, 0);
     if (LuaManager::OPEN_DYNAMIC_DOWN) DynamicDownManager::instance().StopThread();
+    ui::RichLabelManager::intance().ClearAll();
 }
 
 void GameManager::DestroyRoots() {

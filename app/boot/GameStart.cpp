@@ -38,7 +38,7 @@
 #include "scripting/host/LuaManager.h"
 #include "ui/localization/XLocalizationManager.h"
 #include "ui/widgets/controls/TouchManager.h"
-#include "ui/widgets/graphics/OutlineEx.h"
+#include "ui/widgets/graphics/Effect.h"
 #include "ui/windows/GameAlert.h"
 #include "ui/windows/WinsManager.h"
 #include "ui/windows/atlas/WebUIAtlasManager.h"
@@ -77,9 +77,9 @@ void ResetScriptHost() {
 
 void StartCrashReporter() {
     CrashReporter::Start(PlatformSettings::crashReportId);
-    CrashReporter::AddSceneData("Appversion", APP_VERSION);
+    CrashReporter::AddSceneData("Appversion", AppIdentity::Current().version);
     CrashReporter::EnableExceptionHandler();
-    CrashReporter::AddSceneData("Appversion", APP_VERSION);
+    CrashReporter::AddSceneData("Appversion", AppIdentity::Current().version);
 }
 
 void SetShaderTime() {

@@ -6,7 +6,9 @@
 #include "app/boot/diagnostics/ClientProfiler.h"
 #include "app/boot/diagnostics/Overlays.h"
 #include "app/boot/diagnostics/TestScenes.h"
+#include "app/runtime/CustomMediaPlayerCtrl.h"
 #include "base/TypeBuilder.h"
+#include "engine/video/VideoPlayer.h"
 #include "net/NetTypes.h"
 #include "resources/ResourceTypes.h"
 #include "world/WorldTypes.h"
@@ -15,9 +17,11 @@ namespace zorva {
 
 void RegisterGameTypes() {
     RegisterResourceTypes();
+    engine::RegisterVideoTypes();
     net::RegisterNetTypes();
     RegisterWorldTypes();
 
+    Register<CustomMediaPlayerCtrl>("CustomMediaPlayerCtrl");
     Register<GameStart>("GameStart");
     Register<GameStartProgress>("GameStartProgress");
     Register<GameManager>("GameManager");

@@ -56,8 +56,8 @@ class GameResourceHost final : public ResourceHost {
         return XLocalizationManager::instance().GetResourcesLanguage(key).value_or("");
     }
 
-    Value FindSpriteSheet(const std::string& path) override { return SHEET_FIND; }
-    Value MakeSpriteSheet(const std::string& path, const ListPtr& assets) override { return SHEET_MAKE; }
+    Value FindSpriteSheet(const std::string& path) override { return ui::SpriteSheetData::TryGet(path); }
+    Value MakeSpriteSheet(const std::string& path, const ListPtr& assets) override { return ui::SpriteSheetData::Get(path, Require(assets)); }
 };
 
 class Hosts {

@@ -15,7 +15,7 @@
 #include "scripting/host/GameGlobalData.h"
 #include "scripting/host/LuaManager.h"
 #include "ui/localization/XLocalizationManager.h"
-#include "ui/widgets/graphics/OutlineEx.h"
+#include "ui/widgets/graphics/Effect.h"
 #include "ui/windows/layers/UIManager.h"
 
 namespace zorva {

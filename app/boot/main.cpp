@@ -2,11 +2,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/boot/GameTypes.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "engine/player/Player.h"
 #include "platform/PlatformHost.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "resources/ResourceSettings.h"
 
 namespace zorva {
 namespace {
@@ -56,6 +58,9 @@ void AddDeploymentOptions(CLI::App& app) {
     app.add_option("--sdk-crash-report-id", PlatformSettings::sdkCrashReportId,
                    "The crash reporter's app id once the publisher's SDK is ready")
         ->type_name("ID");
+    app.add_option("--scramble-code", ResourceSettings::LUA_CODE, "The code that the packer was given")
+        ->type_name("0..255")
+        ->check(CLI::Range(0, 255).description(""));
 }
 
 int RunClient(int argc, char** argv) {
@@ -69,6 +74,7 @@ int RunClient(int argc, char** argv) {
     } catch (const CLI::Success& helpRequest) {
         return app.exit(helpRequest);
     }
+    RegisterGameTypes();
     return engine::Player(std::move(options)).Run(StartScene);
 }
 

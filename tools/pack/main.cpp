@@ -3,9 +3,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/boot/GameTypes.h"
 #include "app/core/files/File.h"
 #include "engine/Engine.h"
-#include "resources/ResourceTypes.h"
 #include "tools/pack/Packer.h"
 
 namespace zorva {
@@ -38,7 +38,7 @@ int RunPacker(int argc, char** argv) {
         return app.exit(helpRequest);
     }
 
-    RegisterResourceTypes();
+    RegisterGameTypes();
     const engine::Engine engine;
     const Packer packer(std::move(options));
     Directory::Delete(out + "/package");

@@ -62,7 +62,7 @@ class Picture(Pen):
         left, top, right, bottom = shape.bounds
         start, end = max(int(left - blur), 0), min(math.ceil(right + blur), self.width)
         for y in range(max(int(top - blur), 0), min(math.ceil(bottom + blur), self.height)):
-            down = min(max((y - top) / (bottom - top), 0), 1)
+            down = min(max((y - top) / max(bottom - top, 1), 0), 1)
             color, row = [a + (b - a) * down for a, b in zip(upper, lower)], self.rows[y]
             for first, last, cover in _runs(shape, y, start, end, blur):
                 red, green, blue, alpha = (part * cover for part in color)

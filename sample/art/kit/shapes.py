@@ -14,7 +14,8 @@ class Shape:
 
     def __and__(self, other):
         first, second = self.distance, other.distance
-        return Shape(lambda x, y: max(first(x, y), second(x, y)), self.bounds)
+        sides = zip((max, max, min, min), self.bounds, other.bounds)
+        return Shape(lambda x, y: max(first(x, y), second(x, y)), [pick(a, b) for pick, a, b in sides])
 
     def __sub__(self, other):
         first, second = self.distance, other.distance

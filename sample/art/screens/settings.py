@@ -28,6 +28,6 @@ def build():
         label("LanguageHeading", at(0, 150, 600, 40), ("Settings", "language")),
         panel("Languages", at(0, 62, 720, 116), *choices, look="Well"),
         button("Sound", at(0, -72, 320, 76), "", look="Leaf"),
-        label("Version", at(0, 66, 600, 30, BOTTOM), size=20, color=WOOD)))
+        label("Version", at(0, 66, 600, 30, BOTTOM), size=20, color=WOOD)), component("ShowScreenshotBG"))
     save_icon("Settings", cog)
     save_texts("Settings", TEXTS)

@@ -6,6 +6,7 @@ from kit.texts import save_packaged_texts, save_texts
 from kit.ui import *
 
 UI_LAYER = 1 << 5
+BLURRED = "Resources/UI/Blurred.rendertexture"
 SHADERS = ("UI/Gray", "UI/GrayETC1", "UI/HSV", "UI/HSV-ETC1", "UI/TextOutline")
 
 PACKAGED_TEXTS = {
@@ -24,7 +25,7 @@ PACKAGED_TEXTS = {
     "downloading": ("Downloading an update", "正在下载更新", "جار تنزيل التحديث"),
     "serverDown": ("The update server can't be reached.", "无法连接更新服务器。", "تعذر الوصول إلى خادم التحديث"),
     "retry": ("Try again", "重试", "أعد المحاولة"),
-    "cancel": ("Cancel", "取消", "إلغاء"),
+    "loading10": ("Cancel", "取消", "إلغاء"),
 }
 TEXTS = {
     "LoadingTip1": ("Waking the bees", "正在唤醒蜜蜂", "جار إيقاظ النحل"),
@@ -41,9 +42,16 @@ def scaler():
 
 def ui_root():
     camera = component("Engine.Camera", orthographic=True, depth=10, clearFlags="Depth", cullingMask=UI_LAYER)
+    # A window with a ShowScreenshotBG lies on a blurred picture of what was there before it.
+    files.write_json(BLURRED, {"width": 256, "height": 144})
+    capture = component("ScreenshotsToRT", BlurMaterial="builtin:Effects/Blur", OutputRT=BLURRED, TextureWidth=256,
+                        TextureHeight=144)
+    above_the_menu = component("Engine.Canvas", overrideSorting=True, sortingLayerName="Layer_MENU", sortingOrder=32767)
+    backdrop = node("ScreenShotBG", stretch(), above_the_menu,
+                    node("Texture", stretch(), component("Zorva.UI.RawImageEx", texture=BLURRED)))
     return node("UGUI_Root", component("Engine.Canvas", renderMode="ScreenSpaceCamera", worldCamera="@Camera"),
                 scaler(), component("Engine.GraphicRaycaster"), component("Engine.EventSystem"),
-                node("Camera", camera), layer="UI")
+                node("Camera", camera, capture), backdrop, layer="UI")
 
 
 def restart_cover():
@@ -102,8 +110,8 @@ def alert():
                         ButtonLabel1="@Shade/Frame/Cancel/CancelLabel")
     frame = panel("Frame", at(0, 0, 680, 360), image("Bee", at(0, 16, 130, 130, TOP), f"{STYLE}/Bee.png"),
                   label("Content", stretch(50, 130, 50, 60)),
-                  button("Confirm", at(130, 76, 230, 76, BOTTOM), "", look="Leaf"),
-                  button("Cancel", at(-130, 76, 230, 76, BOTTOM), "", look="Berry"))
+                  button("Confirm", at(0, 84, 260, 76, BOTTOM), "", look="Leaf"),
+                  button("Cancel", at(0, -2, 190, 64, BOTTOM), "", look="Berry", size=24))
     save_template("Resources/UI/Alert/GameAlert.prefab",
                   node("GameAlert", stretch(), members, sheet("Shade", SHADE, frame), layer="UI"))
 

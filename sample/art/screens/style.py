@@ -45,7 +45,7 @@ def meadow(picture):
         figures.cloud(picture.at(x, y, scale))
     picture.fill(circle(380, 1340, 860) | circle(1350, 1420, 950), ("#B5E3A0", "#5FB070"))
     picture.fill(circle(930, 2060, 1540) | circle(0, 1250, 720), ("#9FD873", "#3F9440"))
-    picture.fill(circle(850, 4620, 4000) & box(850, 800, 1800, 402), ("#8FD157", LEAF_DARK))
+    picture.fill(circle(850, 8610, 8000) & box(850, 800, 1800, 402), ("#8FD157", "#55A843"))
 
 
 def fence(picture):
@@ -56,7 +56,7 @@ def fence(picture):
         picture.inked(picket.placed(x, 606), (WHITE, CREAM), line=2, ink=WOOD)
     bush = union(circle(*ball) for ball in ((-62, 8, 34), (-20, -14, 44), (30, -4, 38), (68, 12, 28)))
     for x in (40, 300, 640, 1120, 1400, 1660):
-        picture.inked((bush & box(0, -20, 240, 100, 8)).placed(x, 640), (LEAF, LEAF_DARK), line=2.5, ink="#2F7535")
+        picture.inked((bush & box(0, -30, 240, 100, 8)).placed(x, 640), (LEAF, LEAF_DARK), line=2.5, ink="#2F7535")
 
 
 def flowers(picture):

@@ -14,6 +14,7 @@ local Main = {
 function Main.Start()
     Engine.GameObject.Find("GameStart"):GetComponent(ExtendAssetMono):Init() -- The shaders of gray and tinted images.
     Ui.Unmirror(GameManager.instance.uiRoot)
+    WinsManager.instance:InitWindowBgSetting(Hashtable({Layer_UI = Hashtable({default = true})}))
     Sound.Start()
     Events.Send("GAME_START_SET_TIPS_SHOW", 1)
     Events.Send("UPDATE_GAME_START_PROGRESS", 3, 1, 0.5, false) -- Fills the bar, which leads to LoginData:SetLoginState.
