@@ -8,10 +8,13 @@
 #include "app/runtime/MainThread.h"
 #include "app/runtime/ServerTimeManager.h"
 #include "base/TypeBuilder.h"
+#include "engine/Engine.h"
 #include "engine/device/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "resources/AssetManager.h"
 #include "scripting/host/GameGlobalData.h"
 #include "scripting/host/LuaManager.h"
@@ -96,7 +99,10 @@ void TestBattleCS::Describe(TypeBuilder<TestBattleCS>& type) {
 }
 
 TestBattleCS* TestBattleCS::Instance() {
-    if (!_instance && MainThread::IsMainThread()) _instance = FindObjectOfType<TestBattleCS>(true);
+    if (_instance || !MainThread::IsMainThread()) return _instance.get();
+    for (const Transform* root : Engine::Get<World>().GetAllRoots()) {
+        if (!_instance) _instance = root->GetComponentInChildren<TestBattleCS>(true);
+    }
     return _instance.get();
 }
 

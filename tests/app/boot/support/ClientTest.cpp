@@ -36,7 +36,7 @@ end
 
 Main = {ParseJsonByCJson = cjson.decode, Start = function() print("The scripts have started") end}
 Data = {BaseDataManager = {}, LoginData = {}, WaitingPanelManager = {}, languages = {English = {dataName = "en"}}}
-function Data.BaseDataManager:getSingleBaseDataByAttr(_, filter) return Data.languages[filter:get_Item("language")] end
+function Data.BaseDataManager:getSingleBaseDataByAttr(_, filter) return Data.languages[filter.language] end
 function Data.LoginData:SetLoginState(state) note("SetLoginState", state) end
 for _, name in ipairs({"Open", "Close", "CloseAll"}) do Data.WaitingPanelManager[name] = function() end end
 

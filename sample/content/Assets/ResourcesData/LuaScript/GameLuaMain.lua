@@ -1,4 +1,6 @@
 -- The entry script. The client calls `main`, waits for "START_GAME_LUA_MAIN", and from then on calls this table.
+GameFrameWork.LogManager.instance.OpenAllLog = true -- Or else script errors go to the stored log only.
+
 local Events = require "LuaScript/Common/Events.lua"
 local Scheduler = require "LuaScript/Common/Scheduler.lua"
 local Sound = require "LuaScript/Common/Sound.lua"
