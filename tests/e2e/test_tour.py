@@ -1,0 +1,12 @@
+"""The sample's tour, as ./run.sh plays it without a display."""
+import re
+
+from harness import SampleTest, tour_steps
+
+
+class TourTest(SampleTest):
+    def test_the_tour_logs_no_error_and_each_screenshot_shows_something_else(self):
+        steps = tour_steps()
+        self.play(steps)
+        names = re.findall(r"^[\d.]+\s+screenshot\s+(\S+)", steps, re.M)
+        self.assertEqual(len({(self.folder / name).read_bytes() for name in names}), len(names))
