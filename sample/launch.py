@@ -8,6 +8,7 @@ import contextlib
 import json
 import os
 import shutil
+import signal
 import subprocess
 import sys
 from pathlib import Path
@@ -89,6 +90,7 @@ def play_tour(sample, screens, client_options):
     for folder in (sample.storage, shots):
         shutil.rmtree(folder, ignore_errors=True)
     shots.mkdir()
+    os.environ["SDL_AUDIODRIVER"] = "dummy"
     with open(sample.folder / "client.log", "w") as log:
         print("Playing the tour; the client's log is", log.name, flush=True)
         status = subprocess.call(sample.replay_command(tour_steps(screens), *client_options), cwd=shots, stdout=log)
@@ -111,6 +113,7 @@ def main():
     parser.add_argument("--build", type=Path, default=SAMPLE.parent / "build/release", metavar="DIR")
     parser.add_argument("--tour", nargs="*", metavar="SCREEN", help="play the tour, or these screens' parts, off screen")
     options, client_options = parser.parse_known_args()
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))  # So that the servers are stopped.
     has_display = os.environ.get("DISPLAY") or os.environ.get("WAYLAND_DISPLAY")
     tours = options.tour is not None or not has_display
 

@@ -11,6 +11,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "net/NetTypes.h"
 #include "resources/ResourceTypes.h"
+#include "scripting/api/ScriptApiTypes.h"
 #include "world/WorldTypes.h"
 
 namespace zorva {
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
     engine::RegisterVideoTypes();
     net::RegisterNetTypes();
     RegisterWorldTypes();
+    RegisterScriptApiTypes();
 
     Register<CustomMediaPlayerCtrl>("CustomMediaPlayerCtrl");
     Register<GameStart>("GameStart");

@@ -57,7 +57,9 @@ class GameResourceHost final : public ResourceHost {
     }
 
     Value FindSpriteSheet(const std::string& path) override { return ui::SpriteSheetData::TryGet(path); }
-    Value MakeSpriteSheet(const std::string& path, const ListPtr& assets) override { return ui::SpriteSheetData::Get(path, Require(assets)); }
+    Value MakeSpriteSheet(const std::string& path, const ListPtr& assets) override {
+        return ui::SpriteSheetData::Get(path, Require(assets));
+    }
 };
 
 class Hosts {

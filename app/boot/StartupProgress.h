@@ -4,7 +4,8 @@
 
 namespace zorva {
 
-/// The arithmetic of the start-up bar: it takes reports, never goes back, and creeps after its target a frame at a time.
+/// The arithmetic of the start-up bar: it takes reports, never goes back, and creeps after its target a frame at a
+/// time.
 class StartupProgress {
 public:
     /// Types up to this are stages, whose weights add up; a higher one reports an absolute value.

@@ -28,7 +28,8 @@ std::string FpsView::Text() const {
 }
 
 void FpsView::Start() {
-    guiStyleHeader = {.fontSize = Screen::GetWidth() / 20, .textColor = Color::Red, .alignment = TextAnchor::UpperRight};
+    guiStyleHeader = {
+        .fontSize = Screen::GetWidth() / 20, .textColor = Color::Red, .alignment = TextAnchor::UpperRight};
 }
 
 void FpsView::Update() {

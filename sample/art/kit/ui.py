@@ -35,21 +35,25 @@ def node(name, *parts, **settings):
     return {"name": name, **settings, **{key: items for key, items in lists.items() if items}}
 
 
+def graphic(**members):
+    """An image component. The sample's pictures have no sharper form for the client to look for."""
+    return component("Zorva.UI.ImageEx", DisabledDymanicHD=True, **members)
+
+
 def image(name, place, sprite, *parts, blocks=False, **settings):
     """With `blocks` it takes the clicks that fall on it."""
-    return node(name, place, component("Zorva.UI.ImageEx", sprite=sprite, raycastTarget=blocks), *parts, **settings)
+    return node(name, place, graphic(sprite=sprite, raycastTarget=blocks), *parts, **settings)
 
 
 def panel(name, place, *parts, look="Panel", color=WHITE, blocks=True, **settings):
     """A frame of any size: "Panel", "Well", "Pill" (white, to be coloured), or a button's "Honey", "Leaf" or "Berry"."""
-    frame = component("Zorva.UI.ImageEx", sprite=f"{STYLE}/{look}.png", imageType="Sliced", color=color,
-                      raycastTarget=blocks)
+    frame = graphic(sprite=f"{STYLE}/{look}.png", imageType="Sliced", color=color, raycastTarget=blocks)
     return node(name, place, frame, *parts, **settings)
 
 
 def sheet(name, color, *parts, **settings):
     """One colour over the whole parent, which takes all clicks."""
-    return node(name, stretch(), component("Zorva.UI.ImageEx", color=color), *parts, **settings)
+    return node(name, stretch(), graphic(color=color), *parts, **settings)
 
 
 def garden(name="Bg"):

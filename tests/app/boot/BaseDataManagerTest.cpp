@@ -1,7 +1,6 @@
-#include "app/boot/data/BaseDataManager.h"
-
 #include <algorithm>
 
+#include "app/boot/data/BaseDataManager.h"
 #include "tests/app/boot/support/ClientTest.h"
 #include "ui/localization/XLocalizationManager.h"
 
@@ -15,7 +14,8 @@ protected:
             "a": {"id": 1001, "name": "?", "legs": 6, "speed": 2.5},
             "b": {"id": 1002, "name": "?", "legs": "6"},
             "c": {"id": 1003, "name": "?", "legs": 8}}})");
-        WriteAsset("GameData/basedb_A/basedata/Twice.json", R"({"key": "id", "data": {"a": {"id": 1}, "b": {"id": 1}}})");
+        WriteAsset("GameData/basedb_A/basedata/Twice.json",
+                   R"({"key": "id", "data": {"a": {"id": 1}, "b": {"id": 1}}})");
         WriteAsset("GameData/basedb_A/en/Bug.json", R"({"1001": {"name": "Bee"}, "1002": {"name": "Ant"}})");
         WriteAsset("GameData/basedb_A/de/Bug.json", R"({"1001": {"name": "Biene"}})");
         Boot();

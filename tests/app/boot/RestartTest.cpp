@@ -35,7 +35,7 @@ protected:
 
 TEST_F(RestartThreadTest, TwentyRestartsLeaveNothingOfTheOldGameBehind) {
     Boot(R"(
-        local store = GameFrameWork.LocalData.instance
+        local store = GameFrameWork.LocalData.data
         local run = (store:GetData("runs") or 0) + 1
         store:SetData("runs", run)
         listen("APPLICATION_RESTART")
@@ -55,7 +55,7 @@ TEST_F(RestartThreadTest, TwentyRestartsLeaveNothingOfTheOldGameBehind) {
         RunLua("GameManager.instance:RestartGame(); GameManager.instance:RestartGame()");
         EXPECT_TRUE(IsCovered());
         AwaitStart();
-        EXPECT_THAT(TakeNotes(), Contains("APPLICATION_RESTART").Times(1));
+        EXPECT_THAT(TakeNotes(), ::testing::Contains("APPLICATION_RESTART").Times(1));
         EXPECT_FALSE(IsCovered() || timer.IsActive());
 
         RunLua("send('POKE')");

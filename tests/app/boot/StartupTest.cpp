@@ -1,5 +1,5 @@
-#include <gmock/gmock.h>
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include <set>
 
@@ -11,7 +11,6 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
-
 #include "net/socket/SocketConnection.h"
 #include "scripting/host/LuaManager.h"
 #include "tests/app/boot/support/ClientTest.h"
@@ -45,7 +44,8 @@ protected:
         while (count-- > 0) bytes += ResponseBytes{.payload = "7"};
         int module = 0;
         int command = 0;
-        net::SocketConnection::instance().ParseResponse(AsBytes(bytes), static_cast<int>(bytes.size()), module, command);
+        net::SocketConnection::instance().ParseResponse(AsBytes(bytes), static_cast<int>(bytes.size()), module,
+                                                        command);
     }
 };
 
@@ -123,7 +123,7 @@ TEST_F(StartupTest, TheLanguageIsTheStoredOneElseEnglish) {
     WriteAsset("GameData/language_F/ar/Login.txt", "KEY,Text\n");
     Boot(R"(
         Data.languages.Arabic = {dataName = "ar"}
-        if GameFrameWork.LocalData.instance:GetData("LocalLanguageKey") == "NoTable" then Data.languages = {} end)");
+        if GameFrameWork.LocalData.data:GetData("LocalLanguageKey") == "NoTable" then Data.languages = {} end)");
     const std::tuple<const char*, const char*, bool> cases[] = {
         {"Arabic", "ar", false}, {"Klingon", "en", false}, {"NoTable", "en", true}};
     for (const auto& [stored, id, isWarnedOf] : cases) {
@@ -161,8 +161,8 @@ TEST_F(StartupTest, TheFrameRateMeterMayBeSwitchedOnInTheMiddleOfAFrame) {
     Boot();
     const auto cyanPixels = [&] { return screen.Count({0, 200, 200, 100}, LooksLike({0, 1, 1, 1})); };
     EXPECT_EQ(cyanPixels(), 0);
-    LuaManager::mainUpdate = SharedFrom(
-        RunLua("return function() GameFrameWork.LuaManager.isShowFPS = true end").As<LuaFunction>());
+    LuaManager::mainUpdate =
+        SharedFrom(RunLua("return function() GameFrameWork.LuaManager.isShowFPS = true end").As<LuaFunction>());
     Step(3);
     EXPECT_GT(cyanPixels(), 100);
 }
@@ -185,7 +185,8 @@ TEST_F(StartupTest, ATestSceneRunsTheScriptsWithoutTheChain) {
 
 TEST_F(StartupTest, AnIntroVideoIsRemovedAfterItsEndAndFade) {
     const std::string path = "Resources/UI/GameStart/GameStartContent.prefab";
-    std::string window = ReplaceAll(content.Read(path), R"("GameStartProgress",)", R"("GameStartProgress", "_mpc": "@Intro",)");
+    std::string window =
+        ReplaceAll(content.Read(path), R"("GameStartProgress",)", R"("GameStartProgress", "_mpc": "@Intro",)");
     window.insert(window.find('[', window.find("\"children\"")) + 1,
                   R"({"name": "Intro", "components": [{"type": "Engine.VideoPlayer", "clip": {"duration": 600}},
                                                       {"type": "CustomMediaPlayerCtrl"}]},)");
@@ -213,11 +214,9 @@ TEST(StartupProgressTest, ReportsMoveTheTarget) {
     const Report reports[] = {
         {0, 1, 1, 0},         // No stage.
         {2, 0.25, 0.4, 0.1},  // A stage that was never reported weighs nothing.
-        {1, 1, 0.1, 0.1},
-        {2, 0.5, 0.4, 0.3},
+        {1, 1, 0.1, 0.1},    {2, 0.5, 0.4, 0.3},
         {1, 1, 0.2, 0.3},  // It never goes back, and the first weight holds for later stages.
-        {2, 1, 0.4, 0.5},
-        {6, 1.5, 1, 1},
+        {2, 1, 0.4, 0.5},    {6, 1.5, 1, 1},
     };
     StartupProgress bar;
     for (const auto& [type, progress, weight, settlesAt] : reports) {

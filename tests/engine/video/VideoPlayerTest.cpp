@@ -1,7 +1,6 @@
-#include "engine/video/VideoPlayer.h"
-
 #include <gmock/gmock.h>
 
+#include "engine/video/VideoPlayer.h"
 #include "tests/engine/support/EngineTest.h"
 
 namespace zorva::testing {
@@ -18,7 +17,9 @@ protected:
         player->OnReady = noting("ready");
         player->OnVideoFirstFrameReady = noting("first frame");
         player->OnEnd = noting("end");
-        player->OnVideoError = [this](int what, int extra) { calls.push_back(std::to_string(what) + std::to_string(extra)); };
+        player->OnVideoError = [this](int what, int extra) {
+            calls.push_back(std::to_string(what) + std::to_string(extra));
+        };
     }
 
     void LoadOneSecond() {

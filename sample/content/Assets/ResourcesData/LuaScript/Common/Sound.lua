@@ -2,7 +2,7 @@
 local Sound = {}
 
 local audio = AudioBankManager.instance
-local store = GameFrameWork.LocalData.instance
+local store = GameFrameWork.LocalData.data
 local loaded = {}
 
 function Sound.Start()

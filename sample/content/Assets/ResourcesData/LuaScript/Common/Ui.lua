@@ -14,7 +14,7 @@ end
 function Ui.Unmirror(root)
     if not texts.isImageOpt then return end
     local labels = root:GetComponentsInChildren(Engine.Text, true)
-    for index = 1, #labels do
+    for index = 0, labels.Count - 1 do
         local label = labels[index]
         if label.transform.localScale.x > 0 then
             label.transform.localScale = Engine.Vector3(-1, 1, 1)

@@ -24,7 +24,7 @@ end
 
 -- The client passes a Hashtable as the filter.
 function BaseDataManager:getSingleBaseDataByAttr(name, filter)
-    if type(filter) ~= "table" then filter = GameFrameWork.LocalData.instance:GetDataLua(filter) end
+    if type(filter) ~= "table" then filter = GameFrameWork.LocalData.data:GetDataLua(filter) end
     for _, row in pairs(RowsOf(name)) do
         if Matches(row, filter) then return row end
     end

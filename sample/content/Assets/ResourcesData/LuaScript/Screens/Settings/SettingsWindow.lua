@@ -7,7 +7,7 @@ local LANGUAGES = {"English", "ChineseSimplified", "Arabic"}
 
 -- The client reads this key at each start, where it also mirrors the screen for Arabic.
 local function ChooseLanguage(language)
-    GameFrameWork.LocalData.instance:SetData("LocalLanguageKey", language)
+    GameFrameWork.LocalData.data:SetData("LocalLanguageKey", language)
     GameManager.instance:RestartGame()
 end
 
