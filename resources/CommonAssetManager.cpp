@@ -86,7 +86,7 @@ void CommonAssetManager::AppendGameCommonAssets(const std::vector<std::string>& 
     for (const std::string& path : paths) {
         const std::optional<std::string> key = FindBundleKey(path);
         if (!key) continue;
-        if (IsCommonAsset(path) || IsCommonAbsAsset(*key)) {
+        if (IsCommonAsset(path) || IsCommonAbsAset(*key)) {
             Throw<KeyError>("{} or another asset of its bundle is a common asset already", path);
         }
         state._commonAssetABPathMap.Add(path, *key);
@@ -104,7 +104,7 @@ bool CommonAssetManager::IsCommonAsset(std::string_view assetPath) {
     return State()._commonAssetABPathMap.Contains(assetPath);
 }
 
-bool CommonAssetManager::IsCommonAbsAsset(std::string_view bundleKey) {
+bool CommonAssetManager::IsCommonAbsAset(std::string_view bundleKey) {
     return State()._commonAssetPathMap.Contains(bundleKey);
 }
 

@@ -21,7 +21,7 @@ public:
     static void SetAssetAliveTime(std::string_view assetPath, int seconds);
 
     static bool IsCommonAsset(std::string_view assetPath);
-    static bool IsCommonAbsAsset(std::string_view bundleKey);
+    static bool IsCommonAbsAset(std::string_view bundleKey);
     /// Throws unless the path is registered, as do the two loads.
     static void CheckCommonAsset(std::string_view assetPath);
     static void LoadCommonAsset(std::string_view assetPath, const LoadCallback& action, const Value& parm = {});
