@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <mutex>
 
 #include "base/Errors.h"
 #include "base/Text.h"
@@ -41,6 +42,9 @@ int64_t UnixSeconds(DateTime time) {
 }
 
 int64_t ZoneOffsetSeconds(int64_t unixSeconds) {
+    // The C library has a lock of its own here, but the thread sanitizer cannot see that one.
+    static std::mutex zoneMutex;
+    const std::lock_guard lock(zoneMutex);
     tzset();
     const std::time_t instant = unixSeconds;
     std::tm local{};
