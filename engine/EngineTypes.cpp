@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 
 #include "base/TypeBuilder.h"
+#include "engine/anim/particles/ParticleSystem.h"
 #include "engine/anim/tween/Tweens.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
@@ -16,6 +17,7 @@
 #include "engine/device/SystemInfo.h"
 #include "engine/input/GestureSource.h"
 #include "engine/math/MathTypes.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Layers.h"
@@ -97,6 +99,8 @@ void RegisterEngineTypes() {
     RegisterRenderTypes();
     RegisterUITypes();
     RegisterControlTypes();
+    RegisterPhysicsTypes();
+    RegisterParticleTypes();
     RegisterGestureTypes();
     RegisterTweenTypes();
 }
