@@ -30,7 +30,8 @@ class Server:
 
     def stop(self):
         self.process.terminate()
-        self.process.communicate()
+        self.process.wait()
+        self.process.stdout.close()
 
 
 class Sample(contextlib.ExitStack):

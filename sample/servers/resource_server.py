@@ -10,6 +10,9 @@ from pathlib import Path
 class ResourceHandler(http.server.SimpleHTTPRequestHandler):
     """Gives files by their path, whatever the query, and nothing else."""
 
+    def log_request(self, *_):
+        """Only failures are logged."""
+
     def list_directory(self, path):
         self.send_error(http.HTTPStatus.NOT_FOUND)
 

@@ -1,16 +1,41 @@
 """Runs the real client on the packed sample, with its servers. ZORVA_BUILD names the build."""
 import os
+import struct
 import subprocess
 import sys
 import tempfile
 import time
 import unittest
+import zlib
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "sample"))
 from launch import IN_THE_LOBBY, SAMPLE, Sample, tour_steps  # For the tests too.
 
 TIME_LIMIT = 900
+
+
+def pixel(path, across, down):
+    """The red, green and blue of a screenshot at a point, which is given in fractions from the top-left corner."""
+    data = path.read_bytes()
+    width, height, _, color_type = struct.unpack_from(">IIBB", data, 16)
+    packed, at = b"", 8
+    while at < len(data):
+        size, kind = struct.unpack_from(">I4s", data, at)
+        packed += data[at + 8:at + 8 + size] if kind == b"IDAT" else b""
+        at += size + 12
+
+    step = 4 if color_type == 6 else 3
+    lines, line_size, needed = zlib.decompress(packed), 1 + width * step, (int(across * width) + 1) * step
+    row = bytearray(step + needed)
+    for y in range(int(down * height) + 1):
+        method, *deltas = lines[y * line_size:y * line_size + 1 + needed]
+        above, row = row, bytearray(step)
+        for x, delta in enumerate(deltas):
+            left, up, corner = row[x], above[x + step], above[x]
+            nearest = min((left, up, corner), key=lambda each: abs(left + up - corner - each))
+            row.append((delta + (0, left, up, (left + up) // 2, nearest)[method]) % 256)
+    return tuple(row[-step:][:3])
 
 
 class SampleTest(unittest.TestCase):

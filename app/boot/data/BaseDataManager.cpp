@@ -11,16 +11,6 @@
 namespace zorva {
 namespace {
 
-std::string TablePath(std::string_view folder, std::string_view name) {
-    return fmt::format("GameData/basedb_A/{}/{}.json", folder, name);
-}
-
-/// Absent for a missing or empty file.
-JSONNode ReadJson(const std::string& path) {
-    const std::string text = AssetManager::LoadTextFileStringSync(path).value_or("");
-    return text.empty() ? JSONNode() : JSON::Parse(text);
-}
-
 void Warn(std::string_view table, std::string_view fault) {
     LogManager::instance().LogWarning(fmt::format("基础数据表{}{}", table, fault));
 }
@@ -56,11 +46,20 @@ void BaseDataManager::OnLocalize() {
     for (const auto& [name, table] : _allDataDic) InitLanguage(name, table);
 }
 
+std::string BaseDataManager::ReadAsset(const std::string& path) {
+    return AssetManager::HasAsset(path) ? AssetManager::LoadTextFileStringSync(path).value_or("") : "";
+}
+
+JSONNode BaseDataManager::ReadJson(std::string_view folder, const std::string& loName) const {
+    const std::string text = source(fmt::format("GameData/basedb_A/{}/{}.json", folder, loName));
+    return text.empty() ? JSONNode() : JSON::Parse(text);
+}
+
 BaseDataManager::DataTable* BaseDataManager::getBaseDataMap(const std::string& loName) {
     if (DataTable* known = _allDataDic.Find(loName)) return known;
     DataTable& table = _allDataDic[loName];  // First, so that a failure is met only once.
 
-    const JSONNode file = ReadJson(TablePath("basedata", loName));
+    const JSONNode file = ReadJson("basedata", loName);
     if (file == nullptr) {
         Warn(loName, file.IsAbsent() ? "不存在" : "的json文件不存在");
         return nullptr;
@@ -77,10 +76,10 @@ BaseDataManager::DataTable* BaseDataManager::getBaseDataMap(const std::string& l
     return &table;
 }
 
-void BaseDataManager::InitLanguage(const std::string& loName, const DataTable& table) {
-    const std::string path = TablePath(XLocalizationManager::GetCurrentLg(), loName);
-    const JSONNode overlay = AssetManager::HasAsset(path) ? ReadJson(path) : JSONNode();
-    if (overlay == nullptr) return;
+void BaseDataManager::InitLanguage(const std::string& loName, const DataTable& table) const {
+    const JSONNode overlay = ReadJson(XLocalizationManager::GetCurrentLg(), loName);
+    // A bundle gives its assets by base name, so asking it for an overlay may bring the table itself.
+    if (overlay == nullptr || overlay["key"].IsString()) return;
     for (const auto& [id, fields] : overlay.Linq()) {
         const TablePtr* row = table.rowsById.Find(id);
         SamePropertyObjectUtil::CopyJsonToHashtable(fields, row ? *row : nullptr);

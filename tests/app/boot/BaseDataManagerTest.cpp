@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "app/boot/data/BaseDataManager.h"
 #include "tests/app/boot/support/ClientTest.h"
@@ -7,22 +8,31 @@
 namespace zorva::testing {
 namespace {
 
+constexpr char bugs[] = R"({"key": "id", "data": {
+    "a": {"id": 1001, "name": "?", "legs": 6, "speed": 2.5},
+    "b": {"id": 1002, "name": "?", "legs": "6"},
+    "c": {"id": 1003, "name": "?", "legs": 8}}})";
+
 class BaseDataManagerTest : public ClientTest {
 protected:
-    void SetUp() override {
-        WriteAsset("GameData/basedb_A/basedata/Bug.json", R"({"key": "id", "data": {
-            "a": {"id": 1001, "name": "?", "legs": 6, "speed": 2.5},
-            "b": {"id": 1002, "name": "?", "legs": "6"},
-            "c": {"id": 1003, "name": "?", "legs": 8}}})");
-        WriteAsset("GameData/basedb_A/basedata/Twice.json",
-                   R"({"key": "id", "data": {"a": {"id": 1}, "b": {"id": 1}}})");
-        WriteAsset("GameData/basedb_A/en/Bug.json", R"({"1001": {"name": "Bee"}, "1002": {"name": "Ant"}})");
-        WriteAsset("GameData/basedb_A/de/Bug.json", R"({"1001": {"name": "Biene"}})");
-        Boot();
-    }
+    BaseDataManagerTest() { XLocalizationManager::instance().ChangeLg("en"); }
 
-    BaseDataManager tables;
+    std::map<std::string, std::string> files = {
+        {"GameData/basedb_A/basedata/Bug.json", bugs},
+        {"GameData/basedb_A/basedata/Twice.json", R"({"key": "id", "data": {"a": {"id": 1}, "b": {"id": 1}}})"},
+        {"GameData/basedb_A/en/Bug.json", R"({"1001": {"name": "Bee"}, "1002": {"name": "Ant"}})"},
+        {"GameData/basedb_A/de/Bug.json", R"({"1001": {"name": "Biene"}})"},
+    };
+    BaseDataManager tables{[this](const std::string& path) { return files[path]; }};
 };
+
+TEST_F(BaseDataManagerTest, APackedTableIsNotTakenForItsOwnOverlay) {
+    WriteAsset("GameData/basedb_A/basedata/Bug.json", bugs);
+    Boot();
+    const size_t linesBefore = logged.size();
+    EXPECT_EQ(BaseDataManager().getBaseDataNum("Bug"), 3);
+    EXPECT_EQ(logged.size(), linesBefore);
+}
 
 TEST_F(BaseDataManagerTest, RowsAreFoundByIdAndByTheTextsOfFields) {
     EXPECT_EQ(tables.getBaseDataNum("Bug"), 3);

@@ -16,6 +16,7 @@ local Main = {
 function Main.Start()
     Engine.GameObject.Find("GameStart"):GetComponent(ExtendAssetMono):Init() -- The shaders of gray and tinted images.
     Ui.Unmirror(GameManager.instance.uiRoot)
+    Ui.TurnBack(LayerManager.instance.SCREENSHOOT_TEXTURE) -- It shows a picture that is mirrored already.
     WinsManager.instance:InitWindowBgSetting(Hashtable({Layer_UI = Hashtable({default = true})}))
     Sound.Start()
     Events.Send("GAME_START_SET_TIPS_SHOW", 1)

@@ -10,14 +10,19 @@ function Ui.Text(module, key, ...)
     return texts:GetValue(module .. ".txt", key, parameters)
 end
 
--- For a language that runs from the right the client mirrors the whole screen. This turns the labels below `root` back.
+-- For a language that runs from the right the client mirrors the whole screen. This turns one object back.
+function Ui.TurnBack(object)
+    if texts.isImageOpt then object.transform.localScale = Engine.Vector3(-1, 1, 1) end
+end
+
+-- Turns back the labels below `root`.
 function Ui.Unmirror(root)
     if not texts.isImageOpt then return end
     local labels = root:GetComponentsInChildren(Engine.Text, true)
     for index = 0, labels.Count - 1 do
         local label = labels[index]
         if label.transform.localScale.x > 0 then
-            label.transform.localScale = Engine.Vector3(-1, 1, 1)
+            Ui.TurnBack(label)
             label.alignment = label.alignment + 2 - label.alignment % 3 * 2 -- Swaps left and right.
         end
     end

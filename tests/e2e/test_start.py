@@ -1,0 +1,116 @@
+"""From the package to the lobby: first start, update, repair, and servers that go away."""
+import http.server
+import json
+import re
+import shutil
+import signal
+import threading
+
+from harness import IN_THE_LOBBY, SAMPLE, SampleTest, pixel
+
+ASSETS = "Assets/ResourcesData"
+UNPACKED = "lzma解压成功"
+# Appended to the entry script: logs what the start-up window shows.
+WATCH_THE_BAR = """
+local function TextOf(path) return Engine.GameObject.Find(path):GetComponent(Engine.Text).text end
+local function Watch()
+    if not Engine.GameObject.Find("ProgressBar") then return end
+    print(TextOf("ProgressBar/Status") .. " " .. TextOf("ProgressBar/Percent"))
+    Engine.Tweens.DelayedCall(0.1, Watch)
+end
+Watch()
+"""
+
+
+def append(file, text):
+    file.write_text(file.read_text() + text)
+
+
+class StartTest(SampleTest):
+    def start_statistics_endpoint(self):
+        posts = []
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_POST(self):
+                body = self.rfile.read(int(self.headers["Content-Length"])).decode()
+                posts.append((self.request_version, json.loads(body.split("&info=")[-1])))
+                self.send_response_only(200)
+                self.end_headers()
+
+        server = self.enterContext(http.server.HTTPServer(("127.0.0.1", 0), Handler))
+        threading.Thread(target=server.serve_forever).start()
+        self.addCleanup(server.shutdown)
+        return f"http://127.0.0.1:{server.server_port}/log/", posts
+
+    def test_a_cold_start_unpacks_scrambled_scripts_and_reports_six_milestones(self):
+        url, posts = self.start_statistics_endpoint()
+        self.assertIn(UNPACKED, self.play(IN_THE_LOBBY + "0 wait-gone FlyWord", "--statistics-url", url))
+
+        self.assertEqual({version for version, _ in posts}, {"HTTP/1.0"})
+        self.assertEqual([(record["progress"], record["name"]) for _, record in posts if "progress" in record],
+                         [("0", "启动初始化"), ("0", "启动初始化-加载manifest资源"), ("0", "启动初始化"), ("1", "初始化Lua"),
+                          ("2", "初始化语言以及其他必要信息"), ("3", "执行Lua业务流程")])
+        stored = b"".join(file.read_bytes() for file in self.sample.storage.rglob("*.assetbundles"))
+        self.assertIn(b"GameLuaMain", stored)
+        self.assertNotIn(b"function main()", stored)
+
+        self.assertNotIn(UNPACKED, self.play(IN_THE_LOBBY))
+
+    def test_an_update_changes_the_lobbys_script_and_a_picture(self):
+        content = shutil.copytree(SAMPLE / "content", self.folder / "content")
+        append(content / ASSETS / "LuaScript/GameLuaMain.lua", WATCH_THE_BAR)
+        self.sample.pack(content=content)
+
+        lobby = content / ASSETS / "LuaScript/Screens/Lobby/LobbyWindow.lua"
+        lobby.write_text('print("The new lobby")\n' + lobby.read_text())
+        shutil.copyfile(content / "Resources/UI/Style/Pill.png", content / ASSETS / "UI/Lobby_A/Home.png")  # All white.
+        self.sample.pack("--version", "1.0.1", content=content, out=self.folder / "update")
+        shutil.copytree(self.folder / "update/server", self.folder / "server", dirs_exist_ok=True)
+
+        log = self.play(IN_THE_LOBBY + "0 screenshot lobby.png")
+        shown = [int(percent) for percent in re.findall(r"Downloading an update (\d+)%", log)]
+        self.assertEqual(shown[1:], sorted(shown[1:]))
+        self.assertGreater(len(set(shown)), 5)
+        self.assertEqual(shown[-1], 100)
+        self.assertIn("The new lobby", log)
+        self.assertEqual(pixel(self.folder / "lobby.png", 0.5, 0.5), (255, 255, 255))
+
+    def test_with_the_resource_server_down_there_is_an_alert_and_a_later_start_works(self):
+        self.sample.resource_server.stop()
+        log = self.play("0 wait GameAlert\n0.2 click @GameAlert/Shade/Frame/Confirm\n0.2 wait-gone GameAlert\n"
+                        "0 wait GameAlert", expected=["VersionTime.txt"])
+        self.assertEqual(log.count("No version check"), 2)
+        self.assertNotIn("CONNECTING", log)
+
+        self.sample.start_resource_server()
+        self.play(IN_THE_LOBBY)
+
+    def test_the_repair_button_starts_the_program_again_which_unpacks_afresh(self):
+        server = self.sample.resource_server.process
+        server.send_signal(signal.SIGSTOP)  # Holds the client in its start-up window.
+        self.addCleanup(server.send_signal, signal.SIGCONT)
+        client = self.start("0 screenshot begun.png\n0 wait GameStartContent/Tip\n0 click @GameStartContent/Repair\n"
+                            "0 wait GameAlert\n0.2 click @GameAlert/Shade/Frame/Confirm\n0.2 wait Nothing")
+        self.await_screenshot(client, "begun.png")
+        self.sample.replay_command(IN_THE_LOBBY)  # For the second run of the program.
+        stray = self.sample.storage / "ABAsset/stray"
+        stray.touch()
+        server.send_signal(signal.SIGCONT)
+
+        _, after = self.finish(client).split("DllUpdateRestartGame")
+        self.assertIn(UNPACKED, after)
+        self.assertFalse(stray.exists() or (self.sample.storage / "FixGame.txt").exists())
+
+    def test_the_sample_logs_in_again_when_the_game_server_is_back(self):
+        client = self.start(IN_THE_LOBBY + "0 screenshot online.png\n0 wait WaitingPanel\n2.5 screenshot offline.png\n"
+                            "2.5 wait-gone WaitingPanel\n0 wait FlyWord\n")
+        self.await_screenshot(client, "online.png")
+        port = self.sample.game_server.address
+        self.sample.game_server.stop()
+        self.await_screenshot(client, "offline.png")
+        self.sample.start_game_server(port)
+        self.assertEqual(self.finish(client, expected=["Socket"]).count("【接收】【1_1】"), 2)
+
+    def test_a_long_absence_makes_a_new_connection(self):
+        log = self.play(IN_THE_LOBBY + "0 pause\n20 resume\n21 pause\n322 resume\n322 wait WaitingPanel\n" + IN_THE_LOBBY)
+        self.assertEqual(log.count("CONNECTED SUCCESS"), 2)
