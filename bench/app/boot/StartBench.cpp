@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <ctime>
 
 #include "app/boot/GameStart.h"
@@ -15,10 +18,27 @@ double ThreadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+/// While one exists, the client's log stays out of the table of results.
+class Silence {
+public:
+    Silence() { Redirect(open("/dev/null", O_WRONLY)); }
+    ~Silence() { Redirect(original); }
+
+private:
+    static void Redirect(int descriptor) {
+        std::fflush(stdout);
+        dup2(descriptor, STDOUT_FILENO);
+        close(descriptor);
+    }
+
+    const int original = dup(STDOUT_FILENO);
+};
+
 /// Without a graphics device, so nothing is rasterised.
 class TwoStarts : public testing::SampleTest {
 public:
     double SecondStartSeconds() {
+        const Silence silence;
         RunToStart();
         StopEngine();
 

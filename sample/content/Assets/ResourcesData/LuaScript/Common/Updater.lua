@@ -5,6 +5,7 @@ local Servers = require "LuaScript/Common/Servers.lua"
 local Updater = {}
 
 local DOWNLOAD = 4 -- A progress type above 3 has the whole bar to itself.
+local SECONDS_TO_FILL_THE_BAR = 1.2
 local resources = GameFrameWork.ResManager.instance
 
 local function PackagedText(key)
@@ -15,16 +16,26 @@ local function Restart()
     GameManager.instance:RestartGame()
 end
 
-local function ShowProgress(progress)
-    local ofThisFile = progress.curAsynCompleteProgress / math.max(progress.curAsynTotalProgress, 1)
-    Events.Send("UPDATE_GAME_START_PROGRESS", DOWNLOAD, (progress.curCompleteAsynNum + ofThisFile) / progress.allAsynNum, 1, false)
+local function ShowProgress(fraction)
+    Events.Send("UPDATE_GAME_START_PROGRESS", DOWNLOAD, fraction, 1, false)
 end
 
--- The new files are in use after a restart. If a download fails, the client shows an alert of its own.
+local function OnProgress(progress)
+    local ofThisFile = progress.curAsynCompleteProgress / math.max(progress.curAsynTotalProgress, 1)
+    ShowProgress((progress.curCompleteAsynNum + ofThisFile) / progress.allAsynNum)
+end
+
+-- The new files are in use after a restart.
+local function OnDownloaded()
+    ShowProgress(1)
+    Engine.Tweens.DelayedCall(SECONDS_TO_FILL_THE_BAR, Restart)
+end
+
+-- If a download fails, the client shows an alert of its own.
 local function Download()
     Events.Send("UPDATE_GAME_START_PROGRESS_TIPS", PackagedText("downloading"))
     Events.Send("UPDATE_GAME_START_PROGRESS", DOWNLOAD, 0, 1, true)
-    resources:StartVersionResfresh(Servers.resourceUrl, Restart, ShowProgress)
+    resources:StartVersionResfresh(Servers.resourceUrl, OnDownloaded, OnProgress)
 end
 
 -- Calls `onCurrent` in a later frame, if there is nothing to download.
