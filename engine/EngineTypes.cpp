@@ -2,6 +2,7 @@
 
 #include "base/TypeBuilder.h"
 #include "engine/anim/particles/ParticleSystem.h"
+#include "engine/anim/AnimationTypes.h"
 #include "engine/anim/tween/Tweens.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
@@ -103,6 +104,7 @@ void RegisterEngineTypes() {
     RegisterParticleTypes();
     RegisterGestureTypes();
     RegisterTweenTypes();
+    RegisterAnimationTypes();
 }
 
 }  // namespace zorva::engine

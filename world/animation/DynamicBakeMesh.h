@@ -102,8 +102,6 @@ private:
     std::string _curMotionName = "stand";
     DictionaryKStringVFloat _motionNormalSpeed;
     std::string _curPlayClipName;
-    /// The clip key that `_curFrameIndex` and `_curMesh` belong to.
-    std::string appliedClipName;
     int _curFrameIndex = 0;
     engine::WrapMode _curWrapMode = engine::WrapMode::Default;
     float _curClipMaxPlayTime = 0;

@@ -56,6 +56,7 @@ private:
     bool IsOpen(const AnimatorTransition& transition);
     void TakeOpenTransition();
     bool Enter(std::string_view stateName, float fadeSeconds);
+    void ApplyFadingState();
 
     Handle<AnimatorController> controller;
     std::vector<AnimatorParameter> parameters;
