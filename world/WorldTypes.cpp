@@ -2,6 +2,7 @@
 
 #include "base/TypeBuilder.h"
 #include "ui/windows/WindowTypes.h"
+#include "world/animation/WorldAnimationTypes.h"
 #include "world/scenes/LevelManager.h"
 #include "world/scenes/SceneBase.h"
 
@@ -13,6 +14,7 @@ void RegisterWorldTypes() {
     Register<IScene>("IScene");
     Register<SceneBase>("SceneBase");
     Register<LevelManager>("LevelManager");
+    RegisterWorldAnimationTypes();
 }
 
 }  // namespace zorva

@@ -82,8 +82,8 @@ private:
         const auto is = [&](std::string_view name, size_t count) {
             return directive == name && arguments.size() == count;
         };
-        if (is("name", 1)) {
-            source.name = arguments[0];
+        if (directive == "name" && !arguments.empty()) {
+            source.name.assign(arguments.front().data(), arguments.back().data() + arguments.back().size());
         } else if (is("queue", 1)) {
             source.queue = ParseInt32(arguments[0]);
         } else if (is("nobatch", 0)) {

@@ -77,11 +77,13 @@ void BakeMeshCache::Clear() {
     _bindBoneDirCache.Clear();
 }
 
-BakeMeshCache::PosesByClip<Vector3> BakeMeshCache::FindPositions(const std::string& model, const std::string& node) const {
+BakeMeshCache::PosesByClip<Vector3> BakeMeshCache::FindPositions(const std::string& model,
+                                                                 const std::string& node) const {
     return FindPoses(_bindBonePosCache, model, node);
 }
 
-BakeMeshCache::PosesByClip<Quaternion> BakeMeshCache::FindRotations(const std::string& model, const std::string& node) const {
+BakeMeshCache::PosesByClip<Quaternion> BakeMeshCache::FindRotations(const std::string& model,
+                                                                    const std::string& node) const {
     return FindPoses(_bindBoneDirCache, model, node);
 }
 

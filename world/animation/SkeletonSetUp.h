@@ -16,7 +16,8 @@ public:
     static void Describe(TypeBuilder<SkeletonSetUp>& type);
 
     /// `host` is a base of `component`. Done at once for a valid skeleton that is not to be overwritten.
-    static std::shared_ptr<SkeletonSetUp> Begin(engine::Component& component, engine::SkeletonHost& host, bool overwrite);
+    static std::shared_ptr<SkeletonSetUp> Begin(engine::Component& component, engine::SkeletonHost& host,
+                                                bool overwrite);
 
     /// True once it is done, also when no skeleton could be built. Throws what the worker threw.
     bool GetResult() const;

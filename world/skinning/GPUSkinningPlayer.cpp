@@ -48,7 +48,8 @@ void GPUSkinningPlayer::ConstructJoints() {
     for (int index = 0; index < std::ssize(bones); ++index) {
         if (!bones[index].isExposed) continue;
         const auto found = std::ranges::find(unclaimed, bones[index].guid, &GPUSkinningPlayerJoint::boneGUID);
-        GPUSkinningPlayerJoint* joint = found != unclaimed.end() ? *found : CreateJoint(bones[index], go->GetTransform());
+        GPUSkinningPlayerJoint* joint =
+            found != unclaimed.end() ? *found : CreateJoint(bones[index], go->GetTransform());
         std::erase(unclaimed, joint);
         joint->boneIndex = index;
         joints.emplace_back(joint);
@@ -162,7 +163,8 @@ void GPUSkinningPlayer::ApplyRootMotion(int frameIndex) {
 
 void GPUSkinningPlayer::RaiseFirstEvent(int afterFrame, int upToFrame) {
     for (const GPUSkinningAnimEvent& event : playingClip->events) {
-        if (event.frameIndex > afterFrame && event.frameIndex <= upToFrame) return onAnimEvent.Raise(*this, event.eventId);
+        if (event.frameIndex > afterFrame && event.frameIndex <= upToFrame)
+            return onAnimEvent.Raise(*this, event.eventId);
     }
 }
 

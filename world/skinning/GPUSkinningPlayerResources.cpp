@@ -149,8 +149,8 @@ Mesh* GPUSkinningPlayerResources::MeshOfBand(int band) const {
     return anim->lodMeshes[std::min<size_t>(band, anim->lodMeshes.size()) - 1].get();
 }
 
-std::shared_ptr<GPUSkinningPlayerResources> GPUSkinningPlayerMonoManager::Register(GPUSkinningAnimation* anim, Mesh* mesh,
-                                                                                   Material* material,
+std::shared_ptr<GPUSkinningPlayerResources> GPUSkinningPlayerMonoManager::Register(GPUSkinningAnimation* anim,
+                                                                                   Mesh* mesh, Material* material,
                                                                                    const TextAsset* textureRawData,
                                                                                    GPUSkinningPlayerMono* mono) {
     if (!anim || !material || !textureRawData || !mono) return nullptr;

@@ -50,7 +50,8 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int trackIndex, std::st
     return entry;
 }
 
-std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int trackIndex, std::string_view name, bool loop, float delay) {
+std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int trackIndex, std::string_view name, bool loop,
+                                                         float delay) {
     if (!GetCurrent(trackIndex)) return SetAnimation(trackIndex, name, loop);
     auto entry = NewEntry(trackIndex, name, loop);
     Track& track = tracks[trackIndex];

@@ -14,7 +14,8 @@ class TrackEntry final : public Object {
 public:
     static void Describe(TypeBuilder<TrackEntry>& type);
 
-    TrackEntry(int trackIndex, std::shared_ptr<const SkeletonClip> clip) : trackIndex(trackIndex), clip(std::move(clip)) {}
+    TrackEntry(int trackIndex, std::shared_ptr<const SkeletonClip> clip)
+        : trackIndex(trackIndex), clip(std::move(clip)) {}
 
     int GetTrackIndex() const { return trackIndex; }
     const std::string& GetAnimationName() const { return clip->name; }

@@ -147,7 +147,8 @@ SkeletonData SkeletonData::Parse(std::string_view json) {
     ForEachIn(root, "bones", [&](auto& name, auto& node) { data.bones.push_back(ReadBone(data, name, node)); });
     ForEachIn(root, "slots", [&](auto& name, auto& node) { data.slots.push_back(ReadSlot(data, name, node)); });
     ForEachIn(root, "skins", [&](auto& name, auto& node) { data.skins.Set(name, ReadSkin(data, node)); });
-    ForEachIn(root, "animations", [&](auto& name, auto& node) { data.animations.Set(name, ReadClip(data, name, node)); });
+    ForEachIn(root, "animations",
+              [&](auto& name, auto& node) { data.animations.Set(name, ReadClip(data, name, node)); });
     return data;
 }
 
