@@ -1,8 +1,8 @@
 #include "engine/EngineTypes.h"
 
 #include "base/TypeBuilder.h"
-#include "engine/anim/particles/ParticleSystem.h"
 #include "engine/anim/AnimationTypes.h"
+#include "engine/anim/particles/ParticleSystem.h"
 #include "engine/anim/tween/Tweens.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"

@@ -46,6 +46,7 @@
 #include "ui/windows/layers/LayerManager.h"
 #include "ui/windows/layers/UIManager.h"
 #include "world/scenes/LevelManager.h"
+#include "world/skinning/GPUSkinningPlayerMono.h"
 
 namespace zorva {
 namespace {
@@ -166,6 +167,7 @@ void GameStart::Update() {
     if (startup.IsReadyState() && WasBackKeyReleased()) OfferToQuit();
     CallMainUpdate();
     ThreadMonoBehavior::StaticUpdate();
+    GPUSkinningPlayerMono::StaticUpdate();
     ServeConnection();
 }
 

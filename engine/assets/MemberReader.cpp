@@ -41,6 +41,16 @@ bool IsEmbedded(const TypeRef& type) {
     return type.kind == Kind::Object && type.holding == TypeRef::Holding::Embedded;
 }
 
+/// For a struct that is written as an array of arrays, like a matrix: the constructor that takes that many structs.
+const MethodInfo* FindNestedConstructor(const JSONNode& node, const Type& type) {
+    if (!node.IsArray() || node.Count() == 0 || !node[0].IsArray()) return nullptr;
+    for (const MethodInfo* constructor : type.FindOverloads(Type::constructorName)) {
+        const auto& parameters = constructor->parameters;
+        if (std::ssize(parameters) == node.Count() && parameters[0]->kind == Kind::Struct) return constructor;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 const Type& MemberReader::ReadType(const JSONNode& object) {
@@ -101,6 +111,12 @@ Value MemberReader::ReadStruct(const JSONNode& node, const Type& type) {
         const Value box = type.CreateShared();
         ReadMembers(box, node);
         return box;
+    }
+    if (const MethodInfo* constructor = FindNestedConstructor(node, type)) {
+        List parts;
+        for (const TypeRef* part : constructor->parameters)
+            parts.push_back(Read(node[static_cast<int>(parts.size())], *part));
+        return type.Invoke({}, Type::constructorName, parts);
     }
     const Value plain = ReadPlain(node);
     return type.Invoke({}, Type::constructorName, plain.IsList() ? *plain.AsList() : List{plain});

@@ -4,6 +4,7 @@
 #include "world/animation/AnimatorControls.h"
 #include "world/animation/CustomMediaPlayerCtrl.h"
 #include "world/animation/DynamicBakeMesh.h"
+#include "world/animation/IgnoreTimeParticleSystem.h"
 #include "world/animation/RendererControls.h"
 #include "world/animation/SkeletonAnimationExt.h"
 #include "world/animation/SkeletonGraphicExt.h"
@@ -35,6 +36,7 @@ void RegisterWorldAnimationTypes() {
     RegisterSkinningTypes();
     Register<DynamicBakeMesh>("DynamicBakeMesh");
     Register<SpriteAnimator>("SpriteAnimator");
+    Register<IgnoreTimeParticleSystem>("IgnoreTimeParticleSystem");
     Register<SkinnedMaterialList>("SkinnedMaterialList");
     Register<AnimatorPlayControl>("AnimatorPlayControl");
     Register<XiaoRenActionControll>("XiaoRenActionControll");

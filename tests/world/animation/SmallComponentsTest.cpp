@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
 #include "tests/scripting/support/ScriptTest.h"
 #include "world/WorldTypes.h"
 #include "world/animation/AnimatorControls.h"
 #include "world/animation/CustomMediaPlayerCtrl.h"
+#include "world/animation/IgnoreTimeParticleSystem.h"
 #include "world/animation/RendererControls.h"
 #include "world/animation/SpriteAnimator.h"
 
@@ -34,6 +36,18 @@ TEST_F(SmallComponentsTest, AFlipBookTurnsOnlyWhileSeenAndJumpsPastItsEndToTheFi
     EXPECT_EQ(renderer->sprite, book->sprites[0]);
     Engine::Current().Step(0.08);
     EXPECT_EQ(renderer->sprite, book->sprites[1]);
+}
+
+TEST_F(SmallComponentsTest, ParticlesPlayToTheirEndWhileTimeStandsStill) {
+    Time::SetTimeScale(0);
+    auto* particles = Spawn<ParticleSystem>();
+    particles->main.loop = false;
+    particles->main.duration = 1;
+    particles->GetGameObject()->AddComponent<IgnoreTimeParticleSystem>();
+    Advance(0.56);
+    EXPECT_EQ(particles->GetParticleCount(), 5);
+    Advance(0.5);
+    EXPECT_FALSE(particles->IsAlive());
 }
 
 TEST_F(SmallComponentsTest, TheAnimatorControlsSetTheirParameters) {
