@@ -2,7 +2,6 @@
 
 #include "base/TypeBuilder.h"
 #include "engine/anim/SkinnedMeshRenderer.h"
-#include "engine/anim/VideoPlayer.h"
 #include "engine/anim/clips/Animation.h"
 #include "engine/anim/clips/Animator.h"
 #include "engine/anim/skeleton/SkeletonGraphic.h"
@@ -78,7 +77,6 @@ void RegisterAnimationTypes() {
     RegisterClipTypes();
     RegisterAnimatorTypes();
     RegisterSkeletonTypes();
-    Register<VideoPlayer>("Engine.VideoPlayer");
 }
 
 }  // namespace zorva::engine

@@ -2,7 +2,6 @@
 
 #include "base/TypeBuilder.h"
 #include "world/animation/AnimatorControls.h"
-#include "world/animation/CustomMediaPlayerCtrl.h"
 #include "world/animation/DynamicBakeMesh.h"
 #include "world/animation/IgnoreTimeParticleSystem.h"
 #include "world/animation/RendererControls.h"
@@ -41,7 +40,6 @@ void RegisterWorldAnimationTypes() {
     Register<AnimatorPlayControl>("AnimatorPlayControl");
     Register<XiaoRenActionControll>("XiaoRenActionControll");
     Register<SetSortingLayer>("SetSortingLayer");
-    Register<CustomMediaPlayerCtrl>("CustomMediaPlayerCtrl");
     Register<SkeletonSetUp>("SkeletonSetUp");
     Register<SkeletonAnimationExt>("SkeletonAnimationExt");
     Register<SkeletonGraphicExt>("SkeletonGraphicExt");

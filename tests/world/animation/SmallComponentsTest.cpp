@@ -5,7 +5,6 @@
 #include "tests/scripting/support/ScriptTest.h"
 #include "world/WorldTypes.h"
 #include "world/animation/AnimatorControls.h"
-#include "world/animation/CustomMediaPlayerCtrl.h"
 #include "world/animation/IgnoreTimeParticleSystem.h"
 #include "world/animation/RendererControls.h"
 #include "world/animation/SpriteAnimator.h"
@@ -70,14 +69,12 @@ TEST_F(SmallComponentsTest, TheAnimatorControlsSetTheirParameters) {
     }
 }
 
-TEST_F(SmallComponentsTest, ScriptsDressARendererAndListenToAVideo) {
+TEST_F(SmallComponentsTest, ScriptsDressARenderer) {
     GameObject* object = InstantiateJson(R"({"components": [
         {"type": "Engine.MeshRenderer", "sharedMaterials": ["builtin:Lit/Diffuse", "builtin:Lit/Diffuse"]},
-        {"type": "SkinnedMaterialList", "materials": ["builtin:Unlit/Texture"]}, {"type": "SetSortingLayer", "order": 4},
-        {"type": "Engine.VideoPlayer"}, {"type": "CustomMediaPlayerCtrl"}]})");
+        {"type": "SkinnedMaterialList", "materials": ["builtin:Unlit/Texture"]}, {"type": "SetSortingLayer", "order": 4}]})");
     SetGlobal("list", object->GetComponent<SkinnedMaterialList>());
-    SetGlobal("media", object->GetComponent<CustomMediaPlayerCtrl>());
-    RunLua("list:ChangeSkinMaterial(1, 0)  media.OnEnd = function() note('end') end");
+    RunLua("list:ChangeSkinMaterial(1, 0)");
     EXPECT_NE(ErrorOf("list:ChangeSkinMaterial(2, 0)"), "");
     Step();
 
@@ -85,8 +82,6 @@ TEST_F(SmallComponentsTest, ScriptsDressARendererAndListenToAVideo) {
     EXPECT_THAT(renderer->GetSharedMaterials(),
                 ElementsAre(Material::BuiltIn("Lit/Diffuse"), Material::BuiltIn("Unlit/Texture")));
     EXPECT_EQ(renderer->sortingOrder, 4);
-    object->GetComponent<VideoPlayer>()->onEnd();
-    EXPECT_THAT(TakeNotes(), ElementsAre("end"));
 }
 
 }  // namespace
