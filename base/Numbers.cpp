@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "base/Errors.h"
 #include "base/Text.h"
@@ -51,11 +52,12 @@ Outcome Read(std::string_view text, Int& number) {
 
 template <std::floating_point Real>
 Outcome Read(std::string_view text, Real& number) {
-    text = Bare(text);
+    const std::string_view written = std::exchange(text, Bare(text));
     const std::string_view digits = text.substr(text.starts_with('-'));
     // from_chars would also take "inf", "nan" and "nan(...)" in any case.
     const bool isNumeral = !digits.empty() && (IsDigit(digits[0]) || digits[0] == '.');
-    if (!isNumeral && text != "NaN" && digits != "Infinity") return Outcome::Malformed;
+    const bool isSymbol = (text == "NaN" || digits == "Infinity") && !Contains(written, "+");
+    if (!isNumeral && !isSymbol) return Outcome::Malformed;
 
     const Outcome outcome = FromChars(text, number);
     if (outcome != Outcome::OutOfRange || !IsBelowOne(text)) return outcome;

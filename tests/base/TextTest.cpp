@@ -40,7 +40,7 @@ TEST(NumbersTest, RealsParseStrictly) {
     const std::pair<const char*, double> good[] = {
         {".5", 0.5}, {"5.", 5}, {" +1E2 ", 100}, {"1e-999", 0}, {"-Infinity", -INFINITY}};
     for (const auto& [text, number] : good) EXPECT_EQ(TryParseDouble(text), number) << text;
-    for (const char* text : {"", ".", "1e", "1.2.3", "inf", "nan", "0x1p3", "1e999"})
+    for (const char* text : {"", ".", "1e", "1.2.3", "inf", "nan", "+NaN", "+Infinity", "0x1p3", "1e999"})
         EXPECT_FALSE(TryParseDouble(text)) << text;
 }
 
