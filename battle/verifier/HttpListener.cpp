@@ -1,9 +1,11 @@
 #include "battle/verifier/HttpListener.h"
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read_until.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
+#include <boost/beast/core/buffer_ref.hpp>
 #include <boost/beast/http.hpp>
 #include <deque>
 #include <thread>
@@ -74,12 +76,11 @@ public:
         buffer.reserve(buffer.max_size() / 4);  // Its capacity is the size of a read.
     }
 
+    /// The whole header must fit the buffer. The parser's own limit does not count the fields that it has already
+    /// taken, so it would let a header that comes in pieces grow without end.
     void ReadHeader() {
-        parser.emplace();
-        parser->header_limit(service.limits.headerBytes);
-        parser->body_limit(UINT64_MAX);  // Checked with the body, so that the handler learns of the request.
         stream.expires_after(service.limits.timeout);
-        http::async_read_header(stream, buffer, *parser, Then(&Connection::OnHeader));
+        asio::async_read_until(stream, beast::ref(buffer), "\r\n\r\n", Then(&Connection::OnHeader));
     }
 
     void BeginBody() {
@@ -97,8 +98,17 @@ private:
         return [self = shared_from_this(), step](error_code error, size_t) { (*self.*step)(error); };
     }
 
+    bool ParseHeader() {
+        parser.emplace();
+        parser->header_limit(service.limits.headerBytes);
+        parser->body_limit(UINT64_MAX);  // Checked with the body, so that the handler learns of the request.
+        error_code error;
+        buffer.consume(parser->put(buffer.data(), error));
+        return !error && parser->is_header_done();
+    }
+
     void OnHeader(error_code error) {
-        if (error) return;
+        if (error || !ParseHeader()) return;
         const auto& header = parser->get();
         request = {.isPost = header.method() == http::verb::post};
         if (const auto [first, end] = header.equal_range("Ext"); first != end) request.ext.emplace(first->value());

@@ -73,6 +73,17 @@ TEST(HttpListenerThreadTest, PastTheBoundABodyWaitsUntilARequestIsDoneOrDropped)
     EXPECT_THAT(first.Receive(), HasSubstr("100 Continue"));
 }
 
+TEST(HttpListenerThreadTest, AllFieldsCountTowardTheHeaderLimit) {
+    const HttpListener listener = Echo({.headerBytes = 1024});
+    const auto withFields = [](int count) {
+        std::string text = "GET / HTTP/1.1\r\n";
+        while (count-- > 0) text += "a: " + std::string(95, 'x') + "\r\n";
+        return text + "\r\n";
+    };
+    EXPECT_THAT(Client(listener, withFields(10)).Receive(), HasSubstr("200 Status OK"));
+    EXPECT_EQ(Client(listener, withFields(11)).Receive(), "closed");
+}
+
 TEST(HttpListenerThreadTest, ChunksCountTowardTheBodyLimit) {
     const HttpListener listener = Echo({.bodyBytes = 4});
     const std::string start = "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n";
