@@ -1,10 +1,10 @@
 #include "battle/verifier/ServerProgressManager.h"
 
 #include <algorithm>
-#include <condition_variable>
 
 #include "app/core/log/ConsoleLog.h"
 #include "base/Numbers.h"
+#include "base/Sleep.h"
 #include "battle/verifier/Booking.h"
 #include "battle/verifier/LogText.h"
 
@@ -29,12 +29,7 @@ void ServerProgressManager::CreateReportFileTimer() {
     const std::chrono::milliseconds interval(
         std::max(1, SaturatingCast<int32_t>(host.settings.statistictimer * 60 * 1000)));
     timer = std::jthread([this, interval](std::stop_token stop) {
-        std::mutex mutex;
-        std::condition_variable_any sleep;
-        std::unique_lock lock(mutex);
-        while (!sleep.wait_for(lock, stop, interval, [&] { return stop.stop_requested(); })) {
-            statistics.Write(host.settings.writelogcount);
-        }
+        while (SleepUnlessStopped(stop, interval)) statistics.Write(host.settings.writelogcount);
     });
 }
 

@@ -184,8 +184,8 @@ std::string TDServerBattleScene::checkCode(int32_t type) const {
     if (!score) return "";
     if (!IsInconclusive(type)) {
         const int32_t replayed = *ScoreOf(*record, scoreType);
-        const bool isNegative = scoreType == CopyZonesScoreType::BOSS_BLOOD_LOSS;
-        score = isNegative ? std::max(*score, replayed) : std::min(*score, replayed);
+        const bool isWorseWhenLarger = scoreType == CopyZonesScoreType::BOSS_BLOOD_LOSS;
+        score = isWorseWhenLarger ? std::max(*score, replayed) : std::min(*score, replayed);
     }
     return fmt::format("{}#{}", scoreType, *score);
 }

@@ -26,6 +26,7 @@ HERO = {"1": 2000, "2": 0, "3": 30000, "4": 100, "5": 100, "99": 0}
 CARDS = {level["id"]: {card: HERO for card in level.get("emBattleUnit", "").split("|") if card}
          for level in json.loads((LAID_OUT / LEVELS).read_text())}
 PATIENCE = 120
+TRAP = 521
 
 
 def block(data):
@@ -157,7 +158,7 @@ class VerifierTest(unittest.TestCase):
     def test_altered_reports_get_their_replies_and_are_booked(self):
         self.change_level(2, validate=0)
         dear = [placement(1, int(card), 2, row) for row, card in enumerate(list(CARDS[1])[:5])]
-        stranger, not_brought = [placement(1, 424242)], {"heroAttrMap": {}}
+        stranger, used_up, not_brought = [placement(1, 424242)], [placement(1, TRAP)], {"heroAttrMap": {}}
         cases = [  # Level, report, other "Ext" members; then reply, failed, files kept, and a logged text.
             (3, report(1), {}, "-1_203_0_1#0", 1, 1, "关卡id不同 c_Id:1>>>s_Id:3"),
             (1, report(1, code=2), {}, "1_102_1_0", 0, 0, "dll本号不一致 s_dllVer=1 c_dllVer=2"),
@@ -177,6 +178,8 @@ class VerifierTest(unittest.TestCase):
             (3, report(3, frames=5, claim=0), {}, "-1_7_1_1#21", 0, 0, None),
             (3, report(3, stranger, score=b"1#999"), {}, "1_7_0_1#999", 0, 1, "ErrorCode = 8"),
             (3, report(3), not_brought, "-1_7_0_1#0", 1, 1, "ErrorCode = 11"),
+            (3, report(3, used_up), not_brought, "0_7_1_1#0", 0, 0, "ErrorCode = 16"),
+            (1, report(1, used_up), not_brought, "0_7_0_0", 1, 1, "结果错误:0"),
             (3, report(3), {"heroAttrMap": {"x": 1}}, "1_6_0_1#21", 0, 1, "写文件出错"),
             (4, report(4, score=b"2#-9999"), {}, "-1_2_1_2#-1480", 0, 0, None),
             (4, report(4, frames=899), {}, "-1_7_1_2#-1480", 0, 0, None),
