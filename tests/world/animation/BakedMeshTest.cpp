@@ -65,19 +65,22 @@ TEST_F(BakedMeshThreadTest, TwoHundredShareOneBakeMoveTheirNodesAndHearTheirEven
         ants.back()->ChangeMotion("attack", true);
     }
     Step(12);
+    Time::SetTimeScale(0);
+    Step();  // A frame shows this step's result or the one before, as the threads happen to meet.
     EXPECT_FALSE(ants[0]->GetTransform()->Find("Hips"));
     EXPECT_EQ(MeshOf(ants[0]), MeshOf(ants[199]));
 
     auto* reference = SpawnAnt<Animator>("Animator");
     reference->Play("attack");
     const int frame = ParseInt32(MeshOf(ants[0])->GetName().substr(std::size("BakedFrame") - 1));
-    EXPECT_NEAR(frame, 11.5, 0.5);
+    EXPECT_EQ(frame, 12);
     reference->Advance(static_cast<float>(frame) * 0.033f);
     const Transform* hand = reference->GetTransform()->Find("Hips/Chest/ArmR/Hand");
     const Transform* holder = ants[199]->GetTransform()->Find("Holder");
     EXPECT_TRUE(Near(holder->GetLocalPosition(), hand->GetPosition(), 1e-3f));
     EXPECT_TRUE(Near(holder->GetLocalRotation() * Vector3::Forward, hand->GetForward(), 1e-3f));
 
+    Time::SetTimeScale(1);
     Advance(1.5);
     EXPECT_THAT(events, ::testing::Each("21"));
     EXPECT_EQ(MeshOf(ants[0])->GetName(), "BakedFrame21");

@@ -1,16 +1,16 @@
-#!/usr/bin/env python3
-"""Writes the sample's ant soldier: meshes, palettes, clips, baked skinning data and one template for each way of
-animating it. Run it after a change here, and commit what it writes. The ant is about 1 high and faces +z."""
+"""The ant soldier: its meshes, palettes, clips and baked skinning data, and a template for each way of animating it.
 
+It is about 1 high and faces +z.
+"""
 import json
 import math
 import struct
-import sys
-import zlib
 from collections import namedtuple
-from pathlib import Path
 
-FOLDER = Path(__file__).resolve().parents[1] / "content/Assets/ResourcesData/Models/Ant"
+from kit import files
+from kit.picture import Picture
+
+FOLDER = f"{files.ASSETS}/Models/Ant"
 FPS = 20
 BAKED_MESH_FRAME_TIME = 0.033
 TEXTURE_WIDTH = 64
@@ -238,7 +238,7 @@ def die(phase):
     fall = ease(phase, (0, 0), (0.55, 1))
     height = ease(phase, (0, 0), (0.2, 0.1), (0.55, -0.19), (0.68, -0.14), (0.8, -0.18))
     return (0, height, -0.15 * fall), {
-        "Hips": (-82 * fall, 0, 0), "Tail": (-25 * fall, 55 * fall, 0), "Head": (0, 25 * fall, 0),
+        "Hips": (-82 * fall, 0, 0), "Tail": (-80 * fall, 0, 0), "Head": (0, 25 * fall, 0),
         "LegL": (-50 * fall, 0, -20 * fall), "LegR": (-25 * fall, 0, 20 * fall), "ArmL": (0, -35 * fall, 0),
         "ArmR": (0, 35 * fall, 0), "Hand": (0, 0, -30 * fall), "Feelers": (50 * fall, 0, 0)}
 
@@ -370,13 +370,10 @@ def build_templates():
             "AntAnimator": skinned_model([{"type": "Engine.Animator", "controller": "./Ant.controller"}])}
 
 
-def palette_png(team):
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-    row = b"\0" + bytes.fromhex("".join({**COLOURS, **team}.values()))
-    header = struct.pack(">IIBBBBB", len(COLOURS), 1, 8, 2, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(row, 0)) + chunk(b"IEND", b"")
+def palette(team):
+    picture = Picture(len(COLOURS), 1)
+    picture.rows = [[(*(part / 255 for part in bytes.fromhex(colour)), 1) for colour in {**COLOURS, **team}.values()]]
+    return picture
 
 
 def rounded(value):
@@ -390,26 +387,23 @@ def rounded(value):
     return value
 
 
-def as_json(members):
-    lines = (f"{json.dumps(key)}: {json.dumps(rounded(value), separators=(',', ':'))}" for key, value in members.items())
-    return ("{\n" + ",\n".join(lines) + "\n}\n").encode()
+def compact_json(members):
+    """A line for each member: these files are mostly numbers."""
+    lines = (f'"{key}": ' + json.dumps(rounded(value), separators=(",", ":")) for key, value in members.items())
+    return "{\n" + ",\n".join(lines) + "\n}\n"
 
 
-def build_files():
+def build():
     skinning, matrices = bake()
     described = {"Ant.mesh": build_mesh(10), "AntFar.mesh": build_mesh(5), "Ant.controller": build_controller(),
                  "AntSkinning.asset": skinning}
     described.update({f"{name}.anim": build_clip(motion) for name, motion in MOTIONS.items()})
     described.update({f"{name}.prefab": template for name, template in build_templates().items()})
-    for team in TEAMS:
-        for kind, shader in (("Gpu", "Character/GPUSkinning"), ("Posed", "Character/Posed")):
-            described[f"{team}{kind}.mat"] = {"shader": f"builtin:{shader}", "properties": {"_MainTex": f"./{team}.png"}}
-    return {"AntMatrices.bytes": matrices, **{f"{name}.png": palette_png(team) for name, team in TEAMS.items()},
-            **{name: as_json(members) for name, members in described.items()}}
-
-
-if __name__ == "__main__":
-    folder = Path(sys.argv[1]) if len(sys.argv) > 1 else FOLDER
-    folder.mkdir(parents=True, exist_ok=True)
-    for file_name, content in build_files().items():
-        (folder / file_name).write_bytes(content)
+    for team, colours in TEAMS.items():
+        palette(colours).save(f"{FOLDER}/{team}.png")
+        properties = {"_MainTex": f"./{team}.png"}
+        described[f"{team}Gpu.mat"] = {"shader": "builtin:Character/GPUSkinning", "properties": properties}
+        described[f"{team}Posed.mat"] = {"shader": "builtin:Character/Posed", "properties": properties}
+    files.write(f"{FOLDER}/AntMatrices.bytes", matrices)
+    for name, members in described.items():
+        files.write(f"{FOLDER}/{name}", compact_json(members))
