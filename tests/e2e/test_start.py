@@ -112,5 +112,5 @@ class StartTest(SampleTest):
         self.assertEqual(self.finish(client, expected=["Socket"]).count("【接收】【1_1】"), 2)
 
     def test_a_long_absence_makes_a_new_connection(self):
-        log = self.play(IN_THE_LOBBY + "0 pause\n20 resume\n21 pause\n322 resume\n322 wait WaitingPanel\n" + IN_THE_LOBBY)
+        log = self.play(IN_THE_LOBBY + "0 pause\n20 resume\n24 pause\n325 resume\n325 wait FlyWord")
         self.assertEqual(log.count("CONNECTED SUCCESS"), 2)

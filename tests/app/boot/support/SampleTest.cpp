@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <csignal>
+#include <cstdlib>
 
 #include "app/boot/GameTypes.h"
 #include "base/Errors.h"
@@ -15,6 +16,7 @@ namespace zorva::testing {
 using engine::GameObject;
 
 SampleTest::SampleTest() {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     RegisterGameTypes();
     const Packer packer({.contentFolder = SourcePath("sample/content")});
     packer.WritePackage(package.Path());

@@ -1,4 +1,5 @@
 -- Shows the wait panel while anything is waited for. The client opens a wait for each request, and closes it with the answer.
+local Scheduler = require "LuaScript/Common/Scheduler.lua"
 local Ui = require "LuaScript/Common/Ui.lua"
 
 local WaitingPanelManager = {}
@@ -15,7 +16,9 @@ end
 function WaitingPanelManager:Close(key)
     if not waits[key] then return end
     waits[key] = nil
-    if not next(waits) then WinsManager.instance:CloseWin(WINDOW, false) end
+    Scheduler.After(0, function() -- A frame later, so that the panel does not flicker between two waits.
+        if not next(waits) then WinsManager.instance:CloseWin(WINDOW, false) end
+    end)
 end
 
 function WaitingPanelManager:CloseAll()
