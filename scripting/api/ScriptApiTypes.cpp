@@ -3,6 +3,8 @@
 #include "base/TypeBuilder.h"
 #include "scripting/api/LuaScene.h"
 #include "scripting/api/ScriptHelpers.h"
+#include "scripting/api/standins/InertEffects.h"
+#include "scripting/api/standins/ScriptTools.h"
 #include "scripting/host/LuaManager.h"
 #include "world/WorldTypes.h"
 
@@ -11,6 +13,8 @@ namespace zorva {
 void RegisterScriptApiTypes() {
     RegisterWorldTypes();
     Register<LuaScene>("LuaScene");
+    RegisterInertEffects();
+    RegisterScriptTools();
     Extend<LuaManager, DescribeTransformHelpers>();
     Extend<LuaManager, DescribeRectHelpers>();
     Extend<LuaManager, DescribeObjectHelpers>();
