@@ -5,20 +5,23 @@
 
 namespace {
 thread_local size_t allocations = 0;
-}
+thread_local size_t allocatedSize = 0;
+}  // namespace
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 
 // The sanitizers bring their own operator new, and call this for each allocation.
 extern "C" [[gnu::visibility("default"), gnu::no_sanitize("address", "thread")]] void __sanitizer_malloc_hook(
-    const volatile void*, size_t) {
+    const volatile void*, size_t size) {
     ++allocations;
+    allocatedSize += size;
 }
 
 #else
 
 void* operator new(size_t size) {
     ++allocations;
+    allocatedSize += size;
     if (void* memory = std::malloc(size ? size : 1)) return memory;
     throw std::bad_alloc();
 }
@@ -35,10 +38,14 @@ void operator delete(void* memory, size_t) noexcept {
 
 namespace zorva::testing {
 
-AllocationCounter::AllocationCounter() : start(allocations) {}
+AllocationCounter::AllocationCounter() : startCount(allocations), startSize(allocatedSize) {}
 
 size_t AllocationCounter::Count() const {
-    return allocations - start;
+    return allocations - startCount;
+}
+
+size_t AllocationCounter::Size() const {
+    return allocatedSize - startSize;
 }
 
 }  // namespace zorva::testing

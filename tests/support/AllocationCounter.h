@@ -10,9 +10,12 @@ public:
     AllocationCounter();
 
     size_t Count() const;
+    /// The bytes asked for, whether or not they have been freed since.
+    size_t Size() const;
 
 private:
-    size_t start;
+    size_t startCount;
+    size_t startSize;
 };
 
 }  // namespace zorva::testing

@@ -6,6 +6,7 @@
 #include "battle/core/report/Bytes.h"
 #include "battle/core/report/VerifyData.h"
 #include "tests/battle/support/Meadow.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace zorva::battle::testing {
 namespace {
@@ -67,10 +68,20 @@ bool Reads(const ByteArray& bytes) {
     }
 }
 
-TEST(Report, AnyPrefixAndAnyForgedLengthReadsOrThrows) {
-    for (size_t size = 0; size < Sample.size(); ++size) Reads(ByteArray(Sample.begin(), Sample.begin() + size));
+TEST(Report, AnyPrefixAndAnyForgedLengthReadsOrThrowsInLittleMemory) {
+    const auto memoryFor = [](const ByteArray& bytes) {
+        const zorva::testing::AllocationCounter allocations;
+        Reads(bytes);
+        return allocations.Size();
+    };
+    constexpr size_t littleMemory = 256 * 1024;
+    for (size_t size = 0; size < Sample.size(); ++size) {
+        EXPECT_LT(memoryFor(ByteArray(Sample.begin(), Sample.begin() + size)), littleMemory) << size;
+    }
     for (size_t offset = 0; offset + 4 <= Sample.size(); ++offset) {
-        for (const int32_t length : {-1, 0, INT32_MAX}) Reads(WithInt(Sample, offset, length));
+        for (const int32_t length : {-1, 0, INT32_MAX}) {
+            EXPECT_LT(memoryFor(WithInt(Sample, offset, length)), littleMemory) << length << " at " << offset;
+        }
     }
     // The score text, embattle block, version, first operation and its guid text.
     for (const size_t offset : {12, 26, 58, 85, 95}) {
