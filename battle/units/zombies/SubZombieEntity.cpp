@@ -31,6 +31,7 @@ void SubZombieEntity::InitAttribute() {
 void SubZombieEntity::InitAttributeByHash(const AttributeTable* attributes, bool setDefault) {
     Trace(TraceId::SubZombieEntity_InitAttributeByHash);
     if (!m_callState) return ZombieEntity::InitAttributeByHash(attributes, setDefault);
+    if (!m_tDMonster) return;
     Attributes().Init(attributes, setDefault);
     SetMoveEntity(m_showGrid);
     InitInjuryStages();

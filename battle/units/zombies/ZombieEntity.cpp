@@ -48,6 +48,7 @@ void ZombieEntity::InitAttribute() {
 
 void ZombieEntity::InitAttributeByHash(const AttributeTable* hashtable, bool setDefault) {
     Trace(TraceId::ZombieEntity_InitAttributeByHash);
+    if (!m_tDMonster) return;
     Attributes().Init(hashtable, setDefault);
     InitInjuryStages();
     ShowMaxHp();

@@ -20,7 +20,7 @@ public:
     /// `baseId` names a `TDMonster` row. Without one the unit is left without guid, rows and parts.
     void Init(int baseId, FixVector2 position, int teamType) override;
     void InitAttribute() override;
-    /// Replaces the base attributes by a summoner's.
+    /// Replaces the base attributes by a summoner's. Nothing for a unit whose set-up found no monster row.
     virtual void InitAttributeByHash(const AttributeTable* hashtable, bool setDefault);
 
     void UpdateSkillCoolTime(Fix64 deltaTime) override;

@@ -19,9 +19,9 @@ protected:
         StepUntil([&] { return !zombie.IsDisplaced(); });
     }
 
-    SubZombieEntity& Summon(int mode) {
-        auto& minion = *CheckedCast<SubZombieEntity>(Data().CreateEntityOnlyNoInit(Zombies::Minion));
-        minion.Init({.monsterId = Zombies::Minion,
+    SubZombieEntity& Summon(int mode, int monsterId = Zombies::Minion) {
+        auto& minion = *CheckedCast<SubZombieEntity>(Data().CreateEntityOnlyNoInit(monsterId));
+        minion.Init({.monsterId = monsterId,
                      .mode = mode,
                      .pos = {Fix(6.5), Fix(-1.5)},
                      .offsetWorldPos = {Fix(9.5), Fix(-2.5)},
@@ -258,6 +258,24 @@ TEST_F(Walker, AMinionWithoutAModeIsAPlainZombie) {
     EXPECT_EQ(fromAWave.Hp(), Fix(200));
     EXPECT_EQ(fromAWave.X, 9);
     EXPECT_EQ(summoned.X, 8);
+}
+
+TEST_F(Walker, ASummonWithoutAMonsterRowStaysOffTheFieldWithOrWithoutAMode) {
+    for (int mode : {1, 2, 3, 9}) EXPECT_EQ(Summon(mode, Zombies::Minion - 10000).Guid, -1);
+    Step(2);
+    EXPECT_TRUE(Battle().Units(EntityType::Zombie).empty());
+}
+
+TEST_F(Walker, OnlyAFlaggedZombieDropsItsStrawberryAndNeverBeyondColumnNine) {
+    host.Prepend("TDMonster", R"({"id": 19001, "monsterid": 7100, "attribute": "3_200", "dropEntityID": 7023})");
+    ZombieEntity& plain = Zombie(19001, 10, 0);
+    ZombieEntity& flagged = Zombie(19001, 10, 2);
+    flagged.IsCanDropStrawberry = true;
+    const int guid = flagged.Guid;
+    for (ZombieEntity* zombie : {&plain, &flagged}) Hurt(*zombie, 200);
+    StepUntilGone(guid);
+    Step();
+    EXPECT_EQ(Require(Find(Plants::Strawberry)).WorldPostion, FixVector2(Fix(9.5), Fix(-2.5)));
 }
 
 TEST_F(Walker, AHorizontalRangeMapsTheCastersBandToAColumn) {
