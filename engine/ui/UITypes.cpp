@@ -14,7 +14,10 @@
 #include "engine/ui/graphics/Masks.h"
 #include "engine/ui/graphics/MeshEffects.h"
 #include "engine/ui/graphics/RawImage.h"
-#include "engine/ui/layout/LayoutRebuilder.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LineLayoutGroup.h"
 #include "engine/ui/text/Text.h"
 
 namespace zorva::engine {
@@ -50,7 +53,24 @@ void RegisterCanvasTypes() {
     Register<CanvasScaler>("Engine.CanvasScaler");
     Register<CanvasGroup>("Engine.CanvasGroup");
     Register<CanvasRenderer>("Engine.CanvasRenderer");
+}
+
+void RegisterLayoutTypes() {
+    using Corner = GridLayoutGroup::Corner;
+    using Constraint = GridLayoutGroup::Constraint;
+    using FitMode = ContentSizeFitter::FitMode;
+    RegisterEnum<Corner>("Engine.GridLayoutGroup.Corner", {{"UpperLeft", Corner::UpperLeft}, {"UpperRight", Corner::UpperRight}, {"LowerLeft", Corner::LowerLeft}, {"LowerRight", Corner::LowerRight}});
+    RegisterEnum<Constraint>("Engine.GridLayoutGroup.Constraint", {{"Flexible", Constraint::Flexible}, {"FixedColumnCount", Constraint::FixedColumnCount}, {"FixedRowCount", Constraint::FixedRowCount}});
+    RegisterEnum<FitMode>("Engine.ContentSizeFitter.FitMode", {{"Unconstrained", FitMode::Unconstrained}, {"MinSize", FitMode::MinSize}, {"PreferredSize", FitMode::PreferredSize}});
     Register<LayoutRebuilder>("Engine.LayoutRebuilder");
+    Register<RectOffset>("Engine.RectOffset");
+    Register<LayoutElement>("Engine.LayoutElement");
+    Register<ContentSizeFitter>("Engine.ContentSizeFitter");
+    Register<LayoutGroup>("Engine.LayoutGroup");
+    Register<LineLayoutGroup>("Engine.LineLayoutGroup");
+    Register<HorizontalLayoutGroup>("Engine.HorizontalLayoutGroup");
+    Register<VerticalLayoutGroup>("Engine.VerticalLayoutGroup");
+    Register<GridLayoutGroup>("Engine.GridLayoutGroup");
 }
 
 void RegisterGraphicTypes() {
@@ -137,6 +157,7 @@ void RegisterUITypes() {
     RegisterCanvasTypes();
     RegisterGraphicTypes();
     RegisterTextTypes();
+    RegisterLayoutTypes();
     RegisterEventTypes();
 }
 
