@@ -59,9 +59,16 @@ void RegisterLayoutTypes() {
     using Corner = GridLayoutGroup::Corner;
     using Constraint = GridLayoutGroup::Constraint;
     using FitMode = ContentSizeFitter::FitMode;
-    RegisterEnum<Corner>("Engine.GridLayoutGroup.Corner", {{"UpperLeft", Corner::UpperLeft}, {"UpperRight", Corner::UpperRight}, {"LowerLeft", Corner::LowerLeft}, {"LowerRight", Corner::LowerRight}});
-    RegisterEnum<Constraint>("Engine.GridLayoutGroup.Constraint", {{"Flexible", Constraint::Flexible}, {"FixedColumnCount", Constraint::FixedColumnCount}, {"FixedRowCount", Constraint::FixedRowCount}});
-    RegisterEnum<FitMode>("Engine.ContentSizeFitter.FitMode", {{"Unconstrained", FitMode::Unconstrained}, {"MinSize", FitMode::MinSize}, {"PreferredSize", FitMode::PreferredSize}});
+    RegisterEnum<Corner>("Engine.GridLayoutGroup.Corner", {{"UpperLeft", Corner::UpperLeft},
+                                                           {"UpperRight", Corner::UpperRight},
+                                                           {"LowerLeft", Corner::LowerLeft},
+                                                           {"LowerRight", Corner::LowerRight}});
+    RegisterEnum<Constraint>("Engine.GridLayoutGroup.Constraint", {{"Flexible", Constraint::Flexible},
+                                                                   {"FixedColumnCount", Constraint::FixedColumnCount},
+                                                                   {"FixedRowCount", Constraint::FixedRowCount}});
+    RegisterEnum<FitMode>("Engine.ContentSizeFitter.FitMode", {{"Unconstrained", FitMode::Unconstrained},
+                                                               {"MinSize", FitMode::MinSize},
+                                                               {"PreferredSize", FitMode::PreferredSize}});
     Register<LayoutRebuilder>("Engine.LayoutRebuilder");
     Register<RectOffset>("Engine.RectOffset");
     Register<LayoutElement>("Engine.LayoutElement");

@@ -4,6 +4,7 @@
 #include "ui/localization/XLocalizationManager.h"
 #include "ui/widgets/controls/ControlTypes.h"
 #include "ui/widgets/graphics/GraphicTypes.h"
+#include "ui/widgets/layout/LayoutTypes.h"
 #include "ui/widgets/tween/TweenTypes.h"
 
 namespace zorva::ui {
@@ -13,6 +14,7 @@ void RegisterWidgetTypes() {
     RegisterLocalizationTypes();
     RegisterGraphicWidgetTypes();
     RegisterControlWidgetTypes();
+    RegisterLayoutWidgetTypes();
     RegisterTweenWidgetTypes();
 }
 

@@ -21,11 +21,19 @@ void RegisterControlTypes() {
                                                            {"BottomToTop", SlideDirection::BottomToTop},
                                                            {"TopToBottom", SlideDirection::TopToBottom}});
     using MovementType = ScrollRect::MovementType;
-    RegisterEnum<MovementType>("Engine.ScrollRect.MovementType", {{"Unrestricted", MovementType::Unrestricted}, {"Elastic", MovementType::Elastic}, {"Clamped", MovementType::Clamped}});
+    RegisterEnum<MovementType>("Engine.ScrollRect.MovementType", {{"Unrestricted", MovementType::Unrestricted},
+                                                                  {"Elastic", MovementType::Elastic},
+                                                                  {"Clamped", MovementType::Clamped}});
     using ContentType = InputField::ContentType;
-    RegisterEnum<ContentType>("Engine.InputField.ContentType", {{"Standard", ContentType::Standard}, {"IntegerNumber", ContentType::IntegerNumber}, {"DecimalNumber", ContentType::DecimalNumber}, {"Alphanumeric", ContentType::Alphanumeric}, {"Password", ContentType::Password}});
+    RegisterEnum<ContentType>("Engine.InputField.ContentType", {{"Standard", ContentType::Standard},
+                                                                {"IntegerNumber", ContentType::IntegerNumber},
+                                                                {"DecimalNumber", ContentType::DecimalNumber},
+                                                                {"Alphanumeric", ContentType::Alphanumeric},
+                                                                {"Password", ContentType::Password}});
     using LineType = InputField::LineType;
-    RegisterEnum<LineType>("Engine.InputField.LineType", {{"SingleLine", LineType::SingleLine}, {"MultiLineSubmit", LineType::MultiLineSubmit}, {"MultiLineNewline", LineType::MultiLineNewline}});
+    RegisterEnum<LineType>("Engine.InputField.LineType", {{"SingleLine", LineType::SingleLine},
+                                                          {"MultiLineSubmit", LineType::MultiLineSubmit},
+                                                          {"MultiLineNewline", LineType::MultiLineNewline}});
     Register<StateColors>("Engine.StateColors");
     Register<StateSprites>("Engine.StateSprites");
     Register<Selectable>("Engine.Selectable");

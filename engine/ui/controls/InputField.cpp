@@ -193,7 +193,8 @@ void InputField::Erase(int direction, bool byWord) {
 }
 
 void InputField::Copy() const {
-    if (buffer.HasSelection() && contentType != ContentType::Password) Clipboard::SetText(ToUtf8(buffer.GetSelection()));
+    if (buffer.HasSelection() && contentType != ContentType::Password)
+        Clipboard::SetText(ToUtf8(buffer.GetSelection()));
 }
 
 bool InputField::Accepts(char32_t character) const {

@@ -65,7 +65,8 @@ void InputField::UpdateLabel() {
     wholeText.Populate(ToUtf8(shown), label.GetGenerationSettings(labelRect.Size()));
     if (wholeText.GetLineCount() == 0) return;
 
-    int end = IsMultiLine() ? ScrollLines(labelRect.height * labelScale) : ScrollCharacters(labelRect.width * labelScale);
+    int end =
+        IsMultiLine() ? ScrollLines(labelRect.height * labelScale) : ScrollCharacters(labelRect.width * labelScale);
     if (IsInsidePair(shown, drawStart)) ++drawStart;
     if (IsInsidePair(shown, end)) ++end;
     label.SetText(ToUtf8(shown.substr(drawStart, end - drawStart)));

@@ -3,10 +3,17 @@
 #include "base/TypeBuilder.h"
 #include "ui/widgets/controls/ButtonEx.h"
 #include "ui/widgets/controls/ButtonScale.h"
+#include "ui/widgets/controls/DragForwarders.h"
+#include "ui/widgets/controls/EventTriggerEx.h"
+#include "ui/widgets/controls/InputFieldEx.h"
 #include "ui/widgets/controls/LuaEventDelegate.h"
+#include "ui/widgets/controls/PointerEvents.h"
+#include "ui/widgets/controls/ScrollRectEx.h"
 #include "ui/widgets/controls/ToggleEx.h"
 #include "ui/widgets/controls/ToggleMirrors.h"
 #include "ui/widgets/controls/TouchManager.h"
+#include "ui/widgets/controls/UGUIDragDropItem.h"
+#include "ui/widgets/controls/UGUILuaToolTips.h"
 #include "ui/widgets/controls/ValueControls.h"
 
 namespace zorva::ui {
@@ -24,6 +31,16 @@ void RegisterControlWidgetTypes() {
     Register<SliderEx>("Zorva.UI.SliderEx");
     Register<ScrollbarEx>("Zorva.UI.ScrollbarEx");
     Register<DropdownEx>("Zorva.UI.DropdownEx");
+    Register<InputFieldEx>("Zorva.UI.InputFieldEx");
+    Register<ScrollRectEx>("Zorva.UI.ScrollRectEx");
+    Register<DragParentScrollRect>("Zorva.UI.DragParentScrollRect");
+    Register<DragScrollRect>("Zorva.UI.DragScrollRect");
+    Register<DragEvent>("Zorva.UI.DragEvent");
+    Register<PressEvent>("Zorva.UI.PressEvent");
+    Register<EventTriggerEx>("Zorva.UI.EventTriggerEx");
+    Register<UEventTriggerListener>("Zorva.UI.UEventTriggerListener");
+    Register<UGUIDragDropItem>("Zorva.UI.UGUIDragDropItem");
+    Register<UGUILuaToolTips>("Zorva.UI.UGUILuaToolTips");
     Register<TouchManager>("TouchManager");
     RegisterEnum<eTouchEventType>("eTouchEventType", {{"Down", eTouchEventType::Down},
                                                       {"Up", eTouchEventType::Up},

@@ -15,6 +15,12 @@ protected:
     ~IEvent() = default;
 };
 
+/// Nothing without a function. The function may replace itself, or destroy its holder.
+template <class... Natives>
+Value CallIfBound(LuaFunctionPtr function, const Natives&... natives) {
+    return function && function->IsAlive() ? function->call(natives...) : Value();
+}
+
 /// The script function of an IEvent with its owner table. A member of the widget.
 class ScriptListener {
 public:
@@ -32,6 +38,9 @@ public:
         _call = std::move(call);
     }
 
+    /// For a widget whose several functions all get the owner that was given last.
+    void SetOwner(LuaTablePtr owner) { _owner = std::move(owner); }
+
     /// For the widget's destruction.
     void Release(engine::ListenerList& event) {
         Bind(nullptr, nullptr);
@@ -41,7 +50,7 @@ public:
     /// Nothing without a function. The function may bind another, or destroy the widget.
     template <class... Natives>
     void Call(const Natives&... natives) const {
-        if (const LuaFunctionPtr call = _call; call && call->IsAlive()) call->call(_owner, natives...);
+        CallIfBound(_call, _owner, natives...);
     }
 
 private:
