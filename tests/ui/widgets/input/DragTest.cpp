@@ -61,7 +61,8 @@ TEST_F(DragTest, AFlickCoastsToRestAndTheScrollbarAndTheWheelAgreeWithTheView) {
     view->verticalScrollbar = Add<Scrollbar>("Bar", {500, 0, 20, 400});
     Drag({100, 300}, {100, 200}, 5);
     Advance(5);
-    EXPECT_NEAR(Scrolled(view).y, 80 + 160, 60);
+    // Four steps at 600 a second leave it at 481, which decays with a time constant of half a second.
+    EXPECT_NEAR(Scrolled(view).y, 80 + 481 / 2, 10);
     EXPECT_EQ(view->velocity, Vector2::Zero);
     EXPECT_FLOAT_EQ(view->verticalScrollbar->GetSize(), 0.1f);
     EXPECT_FLOAT_EQ(view->verticalScrollbar->GetValue(), Scrolled(view).y / 3600);

@@ -127,7 +127,8 @@ TEST_F(LayoutTest, AnAnchorFollowsItsTargetSideBySide) {
     GameObject* root = ShowJson(R"({"children": [
         {"name": "Target", "components": [{"type": "Engine.Image"}]},
         {"name": "Follower", "components": [
-            {"type": "Zorva.UI.UGUIAnchor", "rightAnchor": {"target": "@../Target", "relative": 2, "absolute": 30}}]}]})");
+            {"type": "Zorva.UI.UGUIAnchor", "rightAnchor":
+                {"AnchorType": "Right", "target": "@../Target", "relative": 2, "absolute": 30}}]}]})");
     auto* target = RectTransform::Of(root->GetTransform()->GetChild(0));
     Transform* follower = root->GetTransform()->GetChild(1);
     target->SetPosition({200, 200, 0});
