@@ -71,12 +71,12 @@ void ActionCreateDirectionBullet::Exe(std::vector<int>& /*listTarget*/, const st
     Trace(TraceId::ActionCreateDirectionBullet_Exe);
     if (listGrid.empty()) return;
     TDBattleData& battle = Require(skill).Battle();
-    const auto worldPoint = [&](const TDGrid* cell, Fix64 rowOffset) {
-        return battle.Grids->ServerToClientPos(cell->ToFixVector2() + FixVector2(Fix64::Zero, rowOffset));
-    };
+    const FixVector2 from = listGrid.front()->ToFixVector2() + FixVector2(Fix64::Zero, FromOffsetY);
+    const FixVector2 to = listGrid.back()->ToFixVector2() + FixVector2(Fix64::Zero, ToOffsetY);
+
     auto* bullet = CheckedCast<DirectionBullet>(&CreateBullet(skill, EntityID));
-    bullet->FromPos = worldPoint(listGrid.front(), FromOffsetY);
-    bullet->ToPos = worldPoint(listGrid.back(), ToOffsetY);
+    bullet->FromPos = battle.Grids->ServerToClientPos(from);
+    bullet->ToPos = battle.Grids->ServerToClientPos(to);
     bullet->TargetParam = skill->SkillLo().targetParamAttack;
     bullet->InitBullet(bullet->harmVo, FixVector2::Zero, bullet->harmVo->bulletY, EntityID);
     battle.AddBullet(bullet);
@@ -92,6 +92,7 @@ void ActionCreateProjileBullet::Exe(std::vector<int>& listTarget, const std::vec
                                     SkillAction* skill) {
     Trace(TraceId::ActionCreateProjileBullet_Exe);
     for (const int guid : listTarget) {
+        if (!Require(skill).Battle().GetEntity(guid)) continue;
         auto* bullet = CheckedCast<ProjileBullet>(&CreateBullet(skill, EntityID));
         bullet->harmVo->targetGuid = guid;
         Launch(*bullet, skill);

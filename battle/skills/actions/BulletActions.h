@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "battle/skills/actions/ActionBase.h"
 
 namespace zorva::battle {
@@ -37,7 +38,7 @@ private:
     Fix64 ToOffsetY;
 };
 
-/// "12_bulletId[_[hitActions]]": lobs one bullet at each target.
+/// "12_bulletId[_[hitActions]]": lobs one bullet at each target that is still in the battle.
 class ActionCreateProjileBullet final : public ActionCreateBullet {
 public:
     void Exe(std::vector<int>& listTarget, const std::vector<TDGrid*>& listGrid, SkillAction* skill) override;

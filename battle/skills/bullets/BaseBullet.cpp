@@ -40,7 +40,8 @@ void BaseBullet::InitBulletNoHarmVo(FixVector2 otherOffset, Fix64 gridY, int bas
 
 void BaseBullet::InitBullet(TDSkillHarmVo* vo, FixVector2 otherOffset, Fix64 gridY, int baseID) {
     Trace(TraceId::BaseBullet_InitBullet, otherOffset, gridY, baseID);
-    TakeIdentity(vo, baseID);
+    TakeRecordAndRows(vo, baseID);
+    CreateGuid(EnitityType);
     m_subType = m_tDHeroAttribute->subType;
     HeroType = 0;
     if (m_tDHeroAttribute->hitEffectID > 0) vo->hitEffectID = m_tDHeroAttribute->hitEffectID;
@@ -58,7 +59,7 @@ void BaseBullet::InitBullet(TDSkillHarmVo* vo, FixVector2 otherOffset, Fix64 gri
     InitMoveEntity();
 }
 
-void BaseBullet::TakeIdentity(TDSkillHarmVo* vo, int baseID) {
+void BaseBullet::TakeRecordAndRows(TDSkillHarmVo* vo, int baseID) {
     harmVo = vo;
     m_hitCount = Harm().hitCount;
     m_attackNum = Harm().caseterAttack;
@@ -69,7 +70,6 @@ void BaseBullet::TakeIdentity(TDSkillHarmVo* vo, int baseID) {
     EnitityType = Require(rows.body).unitType;
     m_baseId = baseID;
     Attribute = Take<BaseAttribute>(PoolKey::BASE_ATTRIBUTE);
-    CreateGuid(EnitityType);
 }
 
 void BaseBullet::InitPos(int parentGuid, FixVector2 otherOffset, Fix64 gridY) {
@@ -83,23 +83,19 @@ void BaseBullet::InitPos(int parentGuid, FixVector2 otherOffset, Fix64 gridY) {
 
 void BaseBullet::InitMoveEntity() {
     Trace(TraceId::BaseBullet_InitMoveEntity);
+    TakeRowMovement();
     const Fix64 endColumn(m_tDHeroAttribute->bulletXIdx);
-    FlyAlongRow({Battle().Grids->ServerToClientPos(endColumn, targetGridIndexY).x, WorldPostion.y});
+    WalkTo({Battle().Grids->ServerToClientPos(endColumn, targetGridIndexY).x, WorldPostion.y});
 }
 
-void BaseBullet::FlyTo(FixVector2 endPos, Fix64 angle) {
-    StartStraightMove(endPos, angle, true);
-}
-
-void BaseBullet::FlyAlongRow(FixVector2 endPos) {
-    StartStraightMove(endPos, Fix64::Zero, false);
-}
-
-void BaseBullet::StartStraightMove(FixVector2 endPos, Fix64 angle, bool movesVertically) {
+void BaseBullet::TakeMovement() {
     m_moveEntity = Take<MoveEntity>(PoolKey::MOVE_ENTITY);
     m_moveEntity->Init(MoveType::Towards, Attributes().GetAttribute(AttributeType::MoveSpeed), this);
-    m_moveEntity->m_isMoveY = movesVertically;
-    StartMove(m_moveEntity, WorldPostion, endPos, angle, Fix64::Zero);
+}
+
+void BaseBullet::TakeRowMovement() {
+    TakeMovement();
+    m_moveEntity->m_isMoveY = false;
 }
 
 // A bullet that replaces another has no caster once the shooter has left.

@@ -61,12 +61,12 @@ protected:
     /// Points the record at a unit, and returns the attack with the bonuses against that unit.
     Fix64 AimAt(int targetGuid, Fix64 attack);
     TDSkillHarmVo& Harm() const { return Require(harmVo); }
-    /// Takes the record, the unit rows, an attribute set and a guid.
-    void TakeIdentity(TDSkillHarmVo* vo, int baseID);
-    /// Takes a movement record and starts a straight move.
-    void FlyTo(FixVector2 endPos, Fix64 angle = Fix64::Zero);
+    /// Takes the record, the unit rows and an empty attribute set.
+    void TakeRecordAndRows(TDSkillHarmVo* vo, int baseID);
+    /// Takes a movement record for straight moves at the bullet's speed.
+    void TakeMovement();
     /// The same without vertical movement.
-    void FlyAlongRow(FixVector2 endPos);
+    void TakeRowMovement();
     /// The last column but one, or the last when the caster stands that far out.
     int FarColumn() const;
     /// The point of a column at the bullet's own height.
@@ -97,7 +97,6 @@ private:
     void ListCellsAround(Cell centre, int quarter);
     void TryAddGrid(int x, int y);
     void SortAndDoHitEntity(UnitList* list);
-    void StartStraightMove(FixVector2 endPos, Fix64 angle, bool movesVertically);
 
     UnitList baseEntities;
     SelectorInfo* hitSelection = nullptr;  ///< Held only during one hit test.

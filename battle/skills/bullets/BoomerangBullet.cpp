@@ -27,8 +27,9 @@ void BoomerangBullet::InitMoveEntity() {
     Trace(TraceId::BoomerangBullet_InitMoveEntity);
     m_dynAtkVal = m_attackNum;
     m_startPoint = WorldPostion;
+    TakeRowMovement();
     const bool fliesLeft = m_caster && m_caster->EnitityType != EntityType::Plant;
-    FlyAlongRow(PointInColumn(fliesLeft ? PlantSideColumn : FarColumn()));
+    WalkTo(PointInColumn(fliesLeft ? PlantSideColumn : FarColumn()));
     ReadPassMultipliers();
 }
 

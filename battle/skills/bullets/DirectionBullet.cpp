@@ -23,7 +23,8 @@ void DirectionBullet::InitPos(int parentGuid, FixVector2 otherOffset, Fix64 grid
 
 void DirectionBullet::InitMoveEntity() {
     Trace(TraceId::DirectionBullet_InitMoveEntity);
-    FlyTo(ToPos);
+    TakeMovement();
+    WalkTo(ToPos);
 }
 
 UnitList* DirectionBullet::SelectHitEntities() {

@@ -77,7 +77,8 @@ void GridProjileBullet::Fire(int targetGuid) {
 
     fireTargets.clear();
     for (int i = 0; i < units.size(); ++i) {  // A hit may refill this scratch list.
-        BaseEntity* unit = units[i];
+        // A unit created in this frame stands on its cell, but is not in the battle yet.
+        BaseEntity* unit = battle.GetEntity(units[i]->Guid);
         if (!IsAlive(unit)) continue;
         ActionDoHarm::EasyDamage(m_attackNum, m_harmPct, SourceSkill, unit);
         fireTargets.push_back(unit->Guid);
@@ -99,8 +100,9 @@ void SpurtingBullet::StartInit(TDSkillHarmVo* vo, FixVector2 startPos) {
 
 void SpurtingBullet::InitBullet(TDSkillHarmVo* vo, FixVector2 otherOffset, Fix64 gridY, int baseID) {
     Trace(TraceId::SpurtingBullet_InitBullet, otherOffset, gridY, baseID);
-    TakeIdentity(vo, baseID);
+    TakeRecordAndRows(vo, baseID);
     InitAttribute();
+    CreateGuid(EnitityType);
     m_order = EntityOrderType::Top;
     if (!IsAlive(Battle().GetEntity(vo->targetGuid))) return Vanish();
     ShowInView();

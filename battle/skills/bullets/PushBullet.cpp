@@ -9,10 +9,11 @@ namespace zorva::battle {
 
 void PushBullet::InitMoveEntity() {
     Trace(TraceId::PushBullet_InitMoveEntity);
+    TakeRowMovement();
     TDGridManager& grid = *Battle().Grids;
     FixVector2 end = grid.ServerToClientPos(Fix64(grid.GridWidth - 1), targetGridIndexY);
     if (FollowCastYIdx) end.y = WorldPostion.y;
-    FlyAlongRow(end);
+    WalkTo(end);
 }
 
 void PushBullet::Update(Fix64 deltaTime) {

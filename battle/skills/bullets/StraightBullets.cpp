@@ -6,12 +6,14 @@ namespace zorva::battle {
 
 void TowardsMultipleCollisionBullet::InitMoveEntity() {
     Trace(TraceId::TowardsMultipleCollisionBullet_InitMoveEntity);
-    FlyAlongRow(PointInColumn(FarColumn()));
+    TakeRowMovement();
+    WalkTo(PointInColumn(FarColumn()));
 }
 
 void HornetsBullet::InitMoveEntity() {
     Trace(TraceId::HornetsBullet_InitMoveEntity);
-    FlyTo(m_endPos, m_rotateV3.z);
+    TakeMovement();
+    StartMove(m_moveEntity, WorldPostion, m_endPos, m_rotateV3.z, Fix64::Zero);
 }
 
 void HornetsBullet::OnPoolReset() {
@@ -29,7 +31,8 @@ void AirHikeBullet::SetEndPos(FixVector2 pos1, FixVector2 pos2) {
 void AirHikeBullet::InitMoveEntity() {
     Trace(TraceId::AirHikeBullet_InitMoveEntity);
     stage = 0;
-    FlyTo(endPos1);
+    TakeMovement();
+    WalkTo(endPos1);
 }
 
 void AirHikeBullet::Update(Fix64 deltaTime) {

@@ -78,6 +78,19 @@ TEST_F(Action, DecoratorsDelayLoopNestAndStartAfreshWithEachCast) {
     }
 }
 
+TEST_F(Action, ADelayedLobSkipsATargetThatHasLeft) {
+    AddBullet(311, "ProjileBullet");
+    AddCaster(400, "SkillAction", R"("targetNum": 2, "actionEndTime": 1000, "actionParam": "6_500_[12_311]")");
+    Begin();
+    Plant(400, 0, 0);
+    BaseEntity& leaver = Zombie(Dummy, 5, 0);
+    Zombie(Dummy, 6, 0);
+    battle->Step();
+    leaver.Vanish();
+    battle->Step(10);
+    EXPECT_EQ(Appearances(311).size(), 1u);
+}
+
 TEST_F(Action, CellActionsSpreadOverTheSelectedCells) {
     AddCaster(400, "SkillAction", R"("targetParam": "0_2_1_0_0_true_0_0|6",
         "actionParam": "11_1300,11_1301,8_glow,7,8_flash_3")");

@@ -115,6 +115,21 @@ TEST_F(Bullet, LobsLandAfterTheirFlightTimeAndACellLobSparesOnlyItsCaster) {
                                       Wound{23, beside, 50}));
 }
 
+TEST_F(Bullet, ACellLobRollsNothingForAUnitCreatedInTheFrameOfItsLanding) {
+    AddBullet(312, "GridProjileBullet");
+    AddCaster(400, "SkillAction", R"("targetParam": "0_0_0_0_0_false_1_0|6", "actionEndTime": 1000,
+        "actionParam": "4_312,6_850_[11_1300]")",
+              R"("critRate": "0.5", "critValue": "1")");
+    Begin();
+    Plant(400, 3, 4);
+    battle->Step(13);
+    const int draws = Draws();
+    battle->Step();
+    ASSERT_EQ(Appearances(Dummy - 1000).at(0).frame, 13);
+    ASSERT_THAT(FramesOf(Op::Dead, Appearances(312).at(0).Guid()), ElementsAre(13));
+    EXPECT_EQ(Draws(), draws);
+}
+
 TEST_F(Bullet, BulletsOutliveAShooterWhoseObjectANewPlantReuses) {
     AddBullet(311, "BoomerangBullet");
     AddBullet(312, "ProjileBullet");
