@@ -155,6 +155,17 @@ class VerifierTest(unittest.TestCase):
         self.assertEqual((self.counters(), self.kept()), ("0,2", []))
         self.assertNotIn("Begin", self.console())
 
+    def test_every_recorded_report_gets_its_recorded_outcome_and_checksum(self):
+        recorded = re.findall(r"^(\d+): result (\d)", (REPORTS / "results.txt").read_text(), re.MULTILINE)
+        self.assertEqual(len(recorded), len(list(REPORTS.glob("*.report"))))
+        self.start()
+        for level, result in recorded:
+            with self.subTest(level=level):
+                reply = self.post(ext(int(level)), report(level))
+                self.assertRegex(reply, {"0": "^1_1_1_", "1": "^-1_2_1_"}[result])
+        self.stop()
+        self.assertNotIn("不一致", self.console())  # Said of a frame count or a checksum that differs.
+
     def test_altered_reports_get_their_replies_and_are_booked(self):
         self.change_level(2, validate=0)
         dear = [placement(1, int(card), 2, row) for row, card in enumerate(list(CARDS[1])[:5])]
