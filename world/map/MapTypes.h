@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zorva {
+
+/// The map's part of RegisterWorldTypes.
+void RegisterMapTypes();
+
+}  // namespace zorva
