@@ -28,6 +28,7 @@
 #include "ui/windows/WinsManager.h"
 #include "ui/windows/atlas/WebUIAtlasManager.h"
 #include "ui/windows/layers/UIManager.h"
+#include "world/map/WorldMapBaseQuad.h"
 #include "world/scenes/LevelManager.h"
 
 namespace zorva {
@@ -138,6 +139,7 @@ void GameManager::ReadyRestartGame() {
     EventManager::instance().Init();
     ReleaseAssets();
     LevelManager::instance().ResetLoginScene();
+    if (WorldMapBaseQuad::configTable) WorldMapBaseQuad::configTable->Clear();
     net::SocketConnection::instance().Disconnect(false, true, 0);
     if (LuaManager::OPEN_DYNAMIC_DOWN) DynamicDownManager::instance().StopThread();
     ui::RichLabelManager::intance().ClearAll();

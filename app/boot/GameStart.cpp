@@ -45,6 +45,7 @@
 #include "ui/windows/camera/CameraManager.h"
 #include "ui/windows/layers/LayerManager.h"
 #include "ui/windows/layers/UIManager.h"
+#include "world/map/WorldMapBaseQuad.h"
 #include "world/scenes/LevelManager.h"
 #include "world/skinning/GPUSkinningPlayerMono.h"
 
@@ -168,6 +169,7 @@ void GameStart::Update() {
     CallMainUpdate();
     ThreadMonoBehavior::StaticUpdate();
     GPUSkinningPlayerMono::StaticUpdate();
+    WorldMapUpdateManager::Update();
     ServeConnection();
 }
 

@@ -1,6 +1,7 @@
 #include "scripting/api/ScriptApiTypes.h"
 
 #include "base/TypeBuilder.h"
+#include "scripting/api/LuaBuildItems.h"
 #include "scripting/api/LuaScene.h"
 #include "scripting/api/ScriptHelpers.h"
 #include "scripting/api/standins/InertEffects.h"
@@ -12,6 +13,7 @@ namespace zorva {
 
 void RegisterScriptApiTypes() {
     RegisterWorldTypes();
+    Register<LuaBuildItems>("LuaBuildItems");
     Register<LuaScene>("LuaScene");
     RegisterInertEffects();
     RegisterScriptTools();

@@ -15,7 +15,7 @@ void DescribeRectHelpers(TypeBuilder<LuaManager>& type);
 void DescribeObjectHelpers(TypeBuilder<LuaManager>& type);
 /// Images, sprites and fonts.
 void DescribeGraphicHelpers(TypeBuilder<LuaManager>& type);
-/// Tweens, memory, the main-thread dispatcher and crash reports.
+/// Tweens, particles, ray casts, memory, the main-thread dispatcher and crash reports.
 void DescribeServiceHelpers(TypeBuilder<LuaManager>& type);
 
 }  // namespace zorva

@@ -1,6 +1,8 @@
 #include "app/runtime/MainThread.h"
 #include "base/TypeBuilder.h"
+#include "engine/anim/particles/ParticleSystem.h"
 #include "engine/anim/tween/Tween.h"
+#include "engine/physics/Physics.h"
 #include "platform/native/NativeServices.h"
 #include "scripting/api/ScriptHelpers.h"
 #include "scripting/host/LuaManager.h"
@@ -24,6 +26,14 @@ void SetTweenOnComplete(Tween& tween, const Callback& onComplete, Value parm) {
     };
 }
 
+void SetParticeSystemSpeed(engine::ParticleSystem& p, float speed) {
+    p.main.simulationSpeed = speed;
+}
+
+engine::RaycastHit GetRaycaseHitInfo(engine::Vector3 origin, engine::Vector3 direction) {
+    return engine::Physics::Raycast({origin, direction}).value_or(engine::RaycastHit());
+}
+
 void InitMainThreadObject() {
     if (!MainThread::MainTreadGameObject()) MainThread::Initialize();
 }
@@ -34,6 +44,8 @@ void DescribeServiceHelpers(TypeBuilder<LuaManager>& type) {
     type.StaticMethod("StopTween", &StopTween, {false})
         .StaticMethod("SetTweenEase", [](Tween& tween, engine::Ease ease) { tween.SetEase(ease); })
         .StaticMethod("SetTweenOnComplete", &SetTweenOnComplete, {nullptr})
+        .StaticMethod("SetParticeSystemSpeed", &SetParticeSystemSpeed)
+        .StaticMethod("GetRaycaseHitInfo", &GetRaycaseHitInfo)
         .StaticMethod("GCCollect", &CollectGarbage)
         .StaticMethod("GCCollectCompactionMode", &CollectGarbage)
         .StaticMethod("InitMainThreadObject", &InitMainThreadObject)

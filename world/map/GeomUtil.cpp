@@ -58,7 +58,9 @@ Vector2 GeomUtil::WorldPosToCellPos(float xPos, float yPos, float cellWidth, flo
     const int32_t column = math::FloorToInt(xPos / cellWidth);
     const int32_t row = math::FloorToInt(-yPos / cellHeight);
     const auto corner = [&](int right, int down) { return CellOf(WrappingAdd(column, right), WrappingAdd(row, down)); };
-    const auto place = [&](int right, int down) { return Vector3(corner(right, down) * Vector2(cellWidth, cellHeight)); };
+    const auto place = [&](int right, int down) {
+        return Vector3(corner(right, down) * Vector2(cellWidth, cellHeight));
+    };
     const int upper = (column ^ row) & 1;
     const bool isUpper = CheckPointInTriangle(place(0, 0), place(1, 0), place(upper, 1), {xPos, -yPos, 0});
     return isUpper ? corner(upper, 0) : corner(1 - upper, 1);

@@ -148,7 +148,8 @@ void LineSegmentSetting::WriteUVs(Mesh& mesh) const {
 void LineSegmentSetting::MoveArmy() {
     const auto millisecondsLeft = static_cast<float>(endTime - ServerTimeManager::instance().curTime());
     const float ahead = startTime >= endTime ? 1 : millisecondsLeft < 0 ? 0 : armySpeed * millisecondsLeft / diatance;
-    ArmyObject->SetPosition(Vector3(Vector2::Lerp(EndPoint, StartPoint, ahead), GetTransform()->GetPosition().z - 0.1f));
+    ArmyObject->SetPosition(
+        Vector3(Vector2::Lerp(EndPoint, StartPoint, ahead), GetTransform()->GetPosition().z - 0.1f));
 }
 
 }  // namespace zorva

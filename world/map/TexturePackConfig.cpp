@@ -46,7 +46,8 @@ void TexturePackConfig::ParseConfig(std::string_view RawJsonData) {
     const Value& size = Member(Member(root, "meta"), "size");
     _TextureWidth = Member(size, "w").AsInt32();
     _TextureHeight = Member(size, "h").AsInt32();
-    for (const auto& [name, entry] : *Member(root, "frames").AsTable()) FramesTable.Add(name.AsText(), ReadFrame(entry));
+    for (const auto& [name, entry] : *Member(root, "frames").AsTable())
+        FramesTable.Add(name.AsText(), ReadFrame(entry));
 }
 
 TexturePackConfig::Frame* TexturePackConfig::GetFrameInfoByName(std::string_view frameName) const {
@@ -57,7 +58,8 @@ TexturePackConfig::Frame* TexturePackConfig::GetFrameInfoByName(std::string_view
 Vector2 TexturePackConfig::UvOf(const Frame& frame, Vector2 point) const {
     const Vector2 atlas(_TextureWidth, _TextureHeight);
     const Vector2 upright = point * Vector2(frame.w, frame.h);
-    const Vector2 pixel = Vector2(frame.x, frame.y) + (frame.rotated ? Vector2(frame.h - upright.y, upright.x) : upright);
+    const Vector2 pixel =
+        Vector2(frame.x, frame.y) + (frame.rotated ? Vector2(frame.h - upright.y, upright.x) : upright);
     return Vector2(pixel.x, atlas.y - pixel.y) / atlas;
 }
 

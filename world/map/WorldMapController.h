@@ -10,7 +10,7 @@ class LuaTable;
 namespace engine {
 class Sprite;
 class SpriteRenderer;
-}
+}  // namespace engine
 
 /// The scripts' tool for building the world map: it clones quads in batches, places tiles, loads sprite sheets and asks
 /// the server for cells. The map's scene carries one.

@@ -26,7 +26,8 @@ IndexMap GetIndexMap(std::span<const int> indices) {
 }
 
 void RequireAllChannels(const Mesh& mesh) {
-    if (!mesh.GetIndices().empty() && (mesh.GetNormals().empty() || mesh.GetTangents().empty() || mesh.GetUVs().empty()))
+    if (!mesh.GetIndices().empty() &&
+        (mesh.GetNormals().empty() || mesh.GetTangents().empty() || mesh.GetUVs().empty()))
         Throw<ArgumentError>("Mesh \"{}\" needs normals, tangents and UVs to be broken", mesh.GetName());
 }
 
@@ -34,7 +35,8 @@ Mesh* CreateNewSubMesh(const Mesh& source, std::span<const int> triangles, const
     std::vector<Vertex> vertices;
     for (const int index : map.Keys()) {
         const Vertex& from = source.GetVertices()[index];
-        vertices.push_back({.position = from.position, .normal = from.normal, .tangent = from.tangent, .uv0 = from.uv0});
+        vertices.push_back(
+            {.position = from.position, .normal = from.normal, .tangent = from.tangent, .uv0 = from.uv0});
     }
     std::vector<uint32_t> indices;
     for (const int index : triangles) indices.push_back(map.At(index));
@@ -71,7 +73,8 @@ std::vector<Indices> CreatTrisConnentGroup(const Mesh& mesh) {
     };
     for (size_t seed = 0; seed < neighbours.size(); ++seed) {
         if (owner[seed]) continue;
-        const auto taken = std::ranges::find_if(neighbours[seed], [&](size_t other) { return owner[other].has_value(); });
+        const auto taken =
+            std::ranges::find_if(neighbours[seed], [&](size_t other) { return owner[other].has_value(); });
         const size_t group = taken != neighbours[seed].end() ? *owner[*taken] : groups.size();
         if (group == groups.size()) groups.emplace_back();
         take(seed, group);
