@@ -1,6 +1,4 @@
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <unistd.h>
 
 #include "app/core/codecs/HashAlgorithms.h"
 #include "app/core/codecs/Zlib.h"
@@ -11,6 +9,7 @@
 #include "net/socket/Socket.h"
 #include "net/socket/SocketConnection.h"
 #include "tests/net/support/ResponseBytes.h"
+#include "tests/net/support/TestServer.h"
 #include "tests/scripting/support/ScriptTest.h"
 #include "ui/localization/XLocalizationManager.h"
 
@@ -21,49 +20,7 @@ using testing::BigEndian;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using testing::ResponseBytes;
-
-/// A loopback port that refuses connections until it listens, and the server's end of the last one accepted.
-class TestServer {
-public:
-    TestServer() {
-        const IpAddress address = IpAddress::Parse("127.0.0.1");
-        EXPECT_EQ(bind(listener, address.Native(), address.Size()), 0);
-    }
-    ~TestServer() {
-        Close();
-        close(listener);
-    }
-
-    int Port() const {
-        sockaddr_in address;
-        socklen_t size = sizeof address;
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-        return ntohs(address.sin_port);
-    }
-    void Listen() { listen(listener, 8); }
-    void Accept() {
-        Close();
-        peer = accept(listener, nullptr, nullptr);
-    }
-    void Close() {
-        if (peer >= 0) close(std::exchange(peer, -1));
-    }
-    std::string Read(size_t size) {
-        std::string bytes(size, '\0');
-        EXPECT_EQ(recv(peer, bytes.data(), size, MSG_WAITALL), static_cast<ssize_t>(size));
-        return bytes;
-    }
-    void Write(std::string_view bytes, size_t piece = SIZE_MAX) {
-        for (; !bytes.empty(); bytes.remove_prefix(std::min(piece, bytes.size()))) {
-            if (send(peer, bytes.data(), std::min(piece, bytes.size()), MSG_NOSIGNAL) < 0) return;
-        }
-    }
-    void Answer(const ResponseBytes& frame) { Write(std::string(frame)); }
-
-private:
-    int listener = socket(AF_INET, SOCK_STREAM, 0);
-    int peer = -1;
-};
+using testing::TestServer;
 
 class ConnectionThreadTest : public testing::ScriptTest {
 protected:

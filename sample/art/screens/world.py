@@ -122,9 +122,9 @@ def save_route_material():
 
 def save_fog_material():
     picture = Picture(128, 128)
-    picture.centered().fill(ellipse(0, 8, 44, 30) | circle(-16, -12, 26) | circle(20, -6, 22), WHITE, blur=26)
+    picture.centered().fill(ellipse(0, 8, 44, 30) | circle(-16, -12, 26) | circle(20, -6, 22), WHITE, blur=16)
     picture.save(f"{FOLDER}/Puff.png")
-    return save_material("Fog", "Map/Fog", "Puff", _Color=[0.95, 0.97, 1, 0.92])
+    return save_material("Fog", "Map/Fog", "Puff", _Color=[0.93, 0.96, 1, 0.6])
 
 
 def drawn(order, material=None):
@@ -149,7 +149,7 @@ def save_scene():
         node("Thing", *drawn(THINGS), component("QuadSprite", FPS=3)),
         node("Route", *drawn(ROUTES, save_route_material()),
              component("LineSegmentSetting", LineHeight=0.28, VisibleCon=False), army),
-        node("Fog", component("Engine.Transform", localScale=[3.8, 2.4, 1]), *drawn(FOG, save_fog_material()),
+        node("Fog", component("Engine.Transform", localScale=[3.2, 2, 1]), *drawn(FOG, save_fog_material()),
              component("FogElementSetting", mValue=1)),
         active=False)
     controller = component("WorldMapController", TileQuad="@Models/Tile", TileQuadDec="@Models/Thing",

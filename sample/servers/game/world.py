@@ -13,8 +13,8 @@ HOME = (12, 20)
 CITIES = {HOME: "hive", (16, 16): "anthill", (8, 24): "hive", (21, 27): "anthill", (6, 10): "anthill", (22, 8): "hive"}
 PONDS = [((15, 25), 1.3), ((7, 15), 1.2), ((22, 15), 2.1), ((10, 35), 2.3)]
 WILDLIFE = ["tree"] * 4 + ["flower"] * 3 + ["mushroom"] * 2 + ["ladybird"] + [None] * 16
-HOME_SIGHT, SCOUT_SIGHT = 5.6, 3.2
-BEE_SPEED, ANT_SPEED = 2.2, 0.12  # Cells a second.
+HOME_SIGHT, SCOUT_SIGHT = 7, 4
+BEE_SPEED, ANT_SPEED = 3, 0.3  # Cells a second.
 
 
 def key_of(cell):
@@ -43,7 +43,8 @@ def terrain_of(cell):
 def describe(key, scouted):
     cell = CELLS[key]
     terrain = terrain_of(cell)
-    thing = CITIES.get(cell) or (random.Random(key).choice(WILDLIFE) if terrain in ("grass", "meadow") else None)
+    is_wild = terrain in ("grass", "meadow") and all(distance(cell, city) > 1.6 for city in CITIES)
+    thing = random.Random(key).choice(WILDLIFE) if is_wild else CITIES.get(cell)
     return {"key": key, "terrain": terrain, "isFogged": key not in scouted, **({"thing": thing} if thing else {})}
 
 

@@ -82,7 +82,7 @@ end
 
 function World:OnMarch(march)
     local cell = GeomUtil.ConvertKeyToPoint(march.to)
-    local place = ("%d:%d"):format(cell.x, cell.y)
+    local place = ("X:%d Y:%d"):format(cell.x, cell.y)
     self:SetText("StatusText", Ui.Text("World", "marching", place))
     self.view:AddMarch(march, function() self:SetText("StatusText", Ui.Text("World", "arrived", place)) end)
 end

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
+#include <utility>
+
+#include "net/socket/Socket.h"
+#include "tests/net/support/ResponseBytes.h"
+
+namespace zorva::testing {
+
+/// A loopback port that refuses connections until it listens, and the server's end of the last one accepted.
+class TestServer {
+public:
+    TestServer() {
+        const auto address = net::IpAddress::Parse("127.0.0.1");
+        EXPECT_EQ(bind(listener, address.Native(), address.Size()), 0);
+    }
+    ~TestServer() {
+        Close();
+        close(listener);
+    }
+
+    int Port() const {
+        sockaddr_in address;
+        socklen_t size = sizeof address;
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+        return ntohs(address.sin_port);
+    }
+    void Listen() { listen(listener, 8); }
+    void Accept() {
+        Close();
+        peer = accept(listener, nullptr, nullptr);
+    }
+    void Close() {
+        if (peer >= 0) close(std::exchange(peer, -1));
+    }
+    std::string Read(size_t size) {
+        std::string bytes(size, '\0');
+        EXPECT_EQ(recv(peer, bytes.data(), size, MSG_WAITALL), static_cast<ssize_t>(size));
+        return bytes;
+    }
+    void Write(std::string_view bytes, size_t piece = SIZE_MAX) {
+        for (; !bytes.empty(); bytes.remove_prefix(std::min(piece, bytes.size()))) {
+            if (send(peer, bytes.data(), std::min(piece, bytes.size()), MSG_NOSIGNAL) < 0) return;
+        }
+    }
+    void Answer(const ResponseBytes& frame) { Write(std::string(frame)); }
+
+private:
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    int peer = -1;
+};
+
+}  // namespace zorva::testing
