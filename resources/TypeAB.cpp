@@ -47,8 +47,17 @@ std::string TypeAB::GetFileABPath(std::string_view path) {
     return HasMarkerF(normal) ? std::string(Path::GetDirectoryName(normal)) : normal;
 }
 
+std::string TypeAB::StoredPath(std::string_view path) {
+    std::string normal = RePlace(path);
+    const std::string_view folder = Path::GetDirectoryName(normal);
+    const std::string_view language = Path::GetFileName(folder);
+    const bool isOverlay = normal.ends_with(".json") && language != "basedata" &&
+                           Path::GetDirectoryName(folder).ends_with("GameData/basedb_A");
+    return isOverlay ? normal.insert(folder.size() + 1, std::string(language) + ".") : normal;
+}
+
 std::string TypeAB::GetFileABName(std::string_view path) {
-    const std::string normal = RePlace(path);
+    const std::string normal = StoredPath(path);
     return isOneFile(normal) ? normal : ReplaceAll(Path::GetFileName(normal), Path::GetExtension(normal), "");
 }
 

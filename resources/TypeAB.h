@@ -32,6 +32,9 @@ struct TypeAB {
     static bool isOneFile(std::string_view path);
     /// The resource path of the asset's bundle: its folder, or for a one-file bundle the path itself.
     static std::string GetFileABPath(std::string_view path);
+    /// The path under which the file lies in its bundle. It differs only for a language overlay of a base-data table,
+    /// which shares the table's bundle and name: "basedb_A/en/Hero.json" lies there as "basedb_A/en/en.Hero.json".
+    static std::string StoredPath(std::string_view path);
     /// The name under which the bundle gives the asset.
     static std::string GetFileABName(std::string_view path);
 

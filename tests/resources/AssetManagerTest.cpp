@@ -172,6 +172,19 @@ TEST_F(Assets, TextsLoadAtOnceAndOnlyScriptsAndJitTablesAreScrambled) {
     EXPECT_EQ(AssetManager::GetMD5WithString("a"), "0cc175b9c0f1b6a831c399e269772661");
 }
 
+TEST_F(Assets, ATableAndItsLanguageOverlaysShareABundleAndAName) {
+    const auto pathIn = [](const std::string& folder) { return "GameData/basedb_A/" + folder + "/Hero.json"; };
+    const std::string folders[] = {"ar", "basedata", "zh-CN"};
+    for (const std::string& folder : folders) WriteAsset(pathIn(folder), folder);
+    StartResources();
+    for (const std::string& folder : folders) {
+        EXPECT_EQ(AssetManager::LoadTextFileStringSync(pathIn(folder)), folder);
+        EXPECT_EQ(Load(pathIn(folder)).ToString(), folder);
+    }
+    EXPECT_EQ(AssetManager::LoadTextFileStringSync(pathIn("fr")), std::nullopt);
+    EXPECT_EQ(OpenCount(), 1);
+}
+
 TEST_F(Assets, ASceneOnlyOpensItsBundleAndASpriteLoadGivesEveryAsset) {
     WriteAsset("City.scene", R"({"objects": []})");
     StartResources();

@@ -80,7 +80,7 @@ private:
 
     void Add(const std::string& path, ByteArray bytes) {
         const std::string bundlePath = BundlePathOf(path);
-        plan[bundlePath].content.files[path] = std::move(bytes);
+        plan[bundlePath].content.files[TypeAB::StoredPath(path)] = std::move(bytes);
         if (path.ends_with(ImportSettingsSuffix)) return;
         const auto [other, isNew] = pathsByName.emplace(std::pair(bundlePath, TypeAB::GetFileABName(path)), path);
         if (!isNew) {

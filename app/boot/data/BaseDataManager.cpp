@@ -15,6 +15,14 @@ void Warn(std::string_view table, std::string_view fault) {
     LogManager::instance().LogWarning(fmt::format("基础数据表{}{}", table, fault));
 }
 
+/// Absent for a missing or empty file.
+JSONNode ReadJson(std::string_view folder, std::string_view table) {
+    const std::string path = fmt::format("GameData/basedb_A/{}/{}.json", folder, table);
+    const std::string text =
+        AssetManager::HasAsset(path) ? AssetManager::LoadTextFileStringSync(path).value_or("") : "";
+    return text.empty() ? JSONNode() : JSON::Parse(text);
+}
+
 std::string QueryText(const Table& filters) {
     std::string text;
     for (const auto& [field, wanted] : filters) text += fmt::format("{}:{},", field.ToString(), wanted.ToString());
@@ -46,15 +54,6 @@ void BaseDataManager::OnLocalize() {
     for (const auto& [name, table] : _allDataDic) InitLanguage(name, table);
 }
 
-std::string BaseDataManager::ReadAsset(const std::string& path) {
-    return AssetManager::HasAsset(path) ? AssetManager::LoadTextFileStringSync(path).value_or("") : "";
-}
-
-JSONNode BaseDataManager::ReadJson(std::string_view folder, const std::string& loName) const {
-    const std::string text = source(fmt::format("GameData/basedb_A/{}/{}.json", folder, loName));
-    return text.empty() ? JSONNode() : JSON::Parse(text);
-}
-
 BaseDataManager::DataTable* BaseDataManager::getBaseDataMap(const std::string& loName) {
     if (DataTable* known = _allDataDic.Find(loName)) return known;
     DataTable& table = _allDataDic[loName];  // First, so that a failure is met only once.
@@ -78,8 +77,7 @@ BaseDataManager::DataTable* BaseDataManager::getBaseDataMap(const std::string& l
 
 void BaseDataManager::InitLanguage(const std::string& loName, const DataTable& table) const {
     const JSONNode overlay = ReadJson(XLocalizationManager::GetCurrentLg(), loName);
-    // A bundle gives its assets by base name, so asking it for an overlay may bring the table itself.
-    if (overlay == nullptr || overlay["key"].IsString()) return;
+    if (overlay == nullptr) return;
     for (const auto& [id, fields] : overlay.Linq()) {
         const TablePtr* row = table.rowsById.Find(id);
         SamePropertyObjectUtil::CopyJsonToHashtable(fields, row ? *row : nullptr);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "app/core/convert/SamePropertyObjectUtil.h"
 #include "app/core/events/EventManager.h"
 
@@ -12,10 +10,6 @@ namespace zorva {
 /// client makes this one. One thread at a time.
 class BaseDataManager : public Object {
 public:
-    /// Gives the text at a resource path, or "".
-    using TextSource = std::function<std::string(const std::string& path)>;
-
-    explicit BaseDataManager(TextSource source = ReadAsset) : source(std::move(source)) {}
     ~BaseDataManager() override;
 
     /// From now on a change of language reaches the rows that are loaded.
@@ -52,15 +46,11 @@ private:
         OrderedMap<std::string, TablePtr> firstMatches;
     };
 
-    static std::string ReadAsset(const std::string& path);
-    /// Absent for a missing or empty file.
-    JSONNode ReadJson(std::string_view folder, const std::string& loName) const;
     DataTable* getBaseDataMap(const std::string& loName);
     /// The table, if it has rows and there is a filter.
     DataTable* TableToSearch(const std::string& loName, const TablePtr& parms);
     void InitLanguage(const std::string& loName, const DataTable& table) const;
 
-    TextSource source;
     OrderedMap<std::string, DataTable> _allDataDic;
     EventToken localizeHandler;
 };

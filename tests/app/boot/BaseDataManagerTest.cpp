@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <map>
 
 #include "app/boot/data/BaseDataManager.h"
 #include "tests/app/boot/support/ClientTest.h"
@@ -15,24 +14,17 @@ constexpr char bugs[] = R"({"key": "id", "data": {
 
 class BaseDataManagerTest : public ClientTest {
 protected:
-    BaseDataManagerTest() { XLocalizationManager::instance().ChangeLg("en"); }
+    void SetUp() override {
+        WriteAsset("GameData/basedb_A/basedata/Bug.json", bugs);
+        WriteAsset("GameData/basedb_A/basedata/Twice.json",
+                   R"({"key": "id", "data": {"a": {"id": 1}, "b": {"id": 1}}})");
+        WriteAsset("GameData/basedb_A/en/Bug.json", R"({"1001": {"name": "Bee"}, "1002": {"name": "Ant"}})");
+        WriteAsset("GameData/basedb_A/de/Bug.json", R"({"1001": {"name": "Biene"}})");
+        Boot();
+    }
 
-    std::map<std::string, std::string> files = {
-        {"GameData/basedb_A/basedata/Bug.json", bugs},
-        {"GameData/basedb_A/basedata/Twice.json", R"({"key": "id", "data": {"a": {"id": 1}, "b": {"id": 1}}})"},
-        {"GameData/basedb_A/en/Bug.json", R"({"1001": {"name": "Bee"}, "1002": {"name": "Ant"}})"},
-        {"GameData/basedb_A/de/Bug.json", R"({"1001": {"name": "Biene"}})"},
-    };
-    BaseDataManager tables{[this](const std::string& path) { return files[path]; }};
+    BaseDataManager tables;
 };
-
-TEST_F(BaseDataManagerTest, APackedTableIsNotTakenForItsOwnOverlay) {
-    WriteAsset("GameData/basedb_A/basedata/Bug.json", bugs);
-    Boot();
-    const size_t linesBefore = logged.size();
-    EXPECT_EQ(BaseDataManager().getBaseDataNum("Bug"), 3);
-    EXPECT_EQ(logged.size(), linesBefore);
-}
 
 TEST_F(BaseDataManagerTest, RowsAreFoundByIdAndByTheTextsOfFields) {
     EXPECT_EQ(tables.getBaseDataNum("Bug"), 3);
@@ -54,6 +46,8 @@ TEST_F(BaseDataManagerTest, ALanguageChangesOnlyTheFieldsThatItHas) {
     const ListPtr rows = tables.getBaseDataLOAry("Bug");
     const auto name = [&](size_t row) { return rows->at(row).AsTable()->Get("name").AsText(); };
     EXPECT_EQ(name(0) + name(1) + name(2), "BeeAnt?");
+    XLocalizationManager::instance().ChangeLg("fr");
+    EXPECT_EQ(name(0) + name(1) + name(2), "BeeAnt?") << "it has no overlay";
     XLocalizationManager::instance().ChangeLg("de");
     EXPECT_EQ(name(0) + name(1) + name(2), "BieneAnt?");
 }
