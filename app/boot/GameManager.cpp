@@ -18,6 +18,7 @@
 #include "resources/CommonAssetManager.h"
 #include "resources/ExtendAssetMono.h"
 #include "resources/download/DynamicDownManager.h"
+#include "resources/files/InstalledFiles.h"
 #include "resources/pools/PoolManager.h"
 #include "resources/unpack/DecompressPackage.h"
 #include "scripting/host/GameGlobalData.h"
@@ -177,19 +178,14 @@ void GameManager::BtnFixGame() {
 
 void GameManager::FixGame(bool restart) {
     Console::Log("执行 FixGame");
-    for (const char* folder :
-         {PathData::URL_UNCOMPRESS_ASSET, PathData::URL_COMPRESS_ASSET, PathData::URL_CUSTOM_ASSET}) {
-        PersistentFileUtil::DeleteFile(folder);
-    }
-    // Should the folder have resisted, what is left of it must not pass as installed.
-    PersistentFileUtil::DeleteFile(fmt::format("{}/Version.txt", PathData::URL_UNCOMPRESS_ASSET));
-    PersistentFileUtil::InitDirectory();
+    InstalledFiles::DeleteAll();
+    PersistentFileUtil::DeleteFile(InstalledFiles::ListPath());  // Should its folder have resisted.
     DecompressPackage::DelAllCopyFile();
     if (restart) RestartGame();
 }
 
 void GameManager::ClearAllCache() {
-    PersistentFileUtil::DeleteFile(PathData::URL_UNCOMPRESS_ASSET);
+    InstalledFiles::DeleteBundles();
 }
 
 }  // namespace zorva

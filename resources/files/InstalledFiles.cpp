@@ -72,4 +72,16 @@ void InstalledFiles::Delete(const ResVO& record) {
     }
 }
 
+void InstalledFiles::DeleteBundles() {
+    PersistentFileUtil::DeleteFile(VersionTimePath());
+    PersistentFileUtil::DeleteFile(PathData::URL_UNCOMPRESS_ASSET);
+}
+
+void InstalledFiles::DeleteAll() {
+    DeleteBundles();
+    PersistentFileUtil::DeleteFile(PathData::URL_COMPRESS_ASSET);
+    PersistentFileUtil::DeleteFile(PathData::URL_CUSTOM_ASSET);
+    PersistentFileUtil::InitDirectory();
+}
+
 }  // namespace zorva

@@ -30,6 +30,10 @@ struct InstalledFiles {
     static bool WriteText(std::string_view path, std::string_view text);
     /// Deletes the record's file, but never a folder.
     static void Delete(const ResVO& record);
+    /// Deletes the bundles and the version files. What is left when that is cut short does not pass as installed.
+    static void DeleteBundles();
+    /// The same with the downloads and the plain files. Makes the empty folders anew.
+    static void DeleteAll();
 };
 
 }  // namespace zorva

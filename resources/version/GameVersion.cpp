@@ -154,11 +154,7 @@ void GameVersion::ReadVersionTexts() {
 // In this order, a start that is cut short at any point leaves the next one to wipe again.
 void GameVersion::WipeInstallation() {
     Console::Log("新安装大包APP");
-    PersistentFileUtil::DeleteFile(InstalledFiles::VersionTimePath());
-    PersistentFileUtil::DeleteFile(PathData::URL_UNCOMPRESS_ASSET);
-    PersistentFileUtil::DeleteFile(PathData::URL_COMPRESS_ASSET);
-    PersistentFileUtil::DeleteFile(PathData::URL_CUSTOM_ASSET);
-    PersistentFileUtil::InitDirectory();
+    InstalledFiles::DeleteAll();
     PersistentFileUtil::DeleteFile(PathData::URL_FIXGAME_FILE);
     curVersionTime = resVersionTime;
 }

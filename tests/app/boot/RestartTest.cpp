@@ -9,7 +9,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Timers.h"
 #include "engine/scene/World.h"
+#include "resources/version/GameVersion.h"
 #include "tests/app/boot/support/ClientTest.h"
+#include "tests/resources/support/ResourceServer.h"
 
 namespace zorva::testing {
 namespace {
@@ -87,6 +89,34 @@ TEST_F(RestartThreadTest, ARestartInTheMiddleOfASceneLoadReachesTheStartScene) {
     AwaitStart();
     EXPECT_TRUE(GameObject::Find("GameStartContent"));
     EXPECT_FALSE(GameObject::Find("Far"));
+}
+
+TEST_F(RestartThreadTest, AfterARestartInTheMiddleOfADownloadTheSameLoadSucceeds) {
+    content.Write("pack.json", R"({"dynamic": ["Far.prefab"]})");
+    WriteAsset("Far.prefab", "{}");
+    Boot(R"(
+        function loadFar(server)
+            GameFrameWork.ResManager.instance.resIPAddress = server
+            GameFrameWork.AssetManager.LoadAsset("Far.prefab", function(asset) note(asset.name) end)
+            note(GameFrameWork.AssetManager.CheckPathNeedDown("Far.prefab"))
+        end)");
+    ResourceServer server;
+    server.Publish(content.Path(), "1.0.0");
+    const std::string load = "loadFar('" + server.http.Url() + "')";
+    const ResVOPtr record = GameVersion::instance().GetResVOByResourcePath("Assets/ResourcesData/Far.prefab");
+    const std::string file = record->ServerPath();
+    const std::string isDownloading = "true 0 " + std::to_string(record->size);
+
+    server.http.Serve("/" + file, {.body = server.Answer(file).body, .bytesSent = 5, .hangs = true});
+    RunLua(load);
+    ASSERT_TRUE(StepUntil([&] { return !server.TakeRequests().empty(); }));
+    RunLua("GameManager.instance:RestartGame()");
+    AwaitStart();
+
+    server.http.Serve("/" + file, server.Answer(file));
+    RunLua(load);
+    ASSERT_TRUE(StepUntil([&] { return WasLogged("note: Far"); }));
+    EXPECT_THAT(TakeNotes(), ElementsAre(isDownloading, isDownloading, "Far"));
 }
 
 TEST_F(RestartThreadTest, ARepairUnpacksAfreshAndKeepsTheStore) {
