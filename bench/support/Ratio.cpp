@@ -1,8 +1,10 @@
 #include "bench/support/Ratio.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <limits>
 #include <vector>
@@ -40,13 +42,19 @@ double BestSeconds(clockid_t clock, const std::function<void()>& work) {
     return best / double(calls);
 }
 
-bool Report(const Row& row) {
+/// Takes the standard output for the table alone: what the measured code logs there is dropped.
+std::FILE* TakeStandardOutput() {
+    std::FILE* table = fdopen(dup(STDOUT_FILENO), "w");
+    return table && std::freopen("/dev/null", "w", stdout) ? table : stderr;
+}
+
+bool Report(std::FILE* table, const Row& row) {
     const double ratio = row.measure();
     const auto [bound, isUpperBound] = row.target;
     const bool holds = isUpperBound ? ratio <= bound : ratio >= bound;
-    fmt::print("{:<72} {:>10.4g}  {} {:<8g} {}\n", row.name, ratio, isUpperBound ? "<=" : ">=", bound,
+    fmt::print(table, "{:<72} {:>10.4g}  {} {:<8g} {}\n", row.name, ratio, isUpperBound ? "<=" : ">=", bound,
                holds ? "ok" : "short");
-    std::fflush(stdout);
+    std::fflush(table);
     return holds;
 }
 
@@ -68,9 +76,10 @@ double WallSeconds(const std::function<void()>& work) {
 
 int main(int argc, char** argv) {
     const std::string filter = argc > 1 ? argv[1] : "";
+    std::FILE* table = zorva::bench::TakeStandardOutput();
     bool allHold = true;
     for (const auto& row : zorva::bench::Rows()) {
-        if (row.name.find(filter) != std::string::npos) allHold &= zorva::bench::Report(row);
+        if (row.name.find(filter) != std::string::npos) allHold &= zorva::bench::Report(table, row);
     }
     return allHold ? 0 : 1;
 }
