@@ -38,6 +38,10 @@ function Main.CreatLuaArray()
     return setmetatable({}, Array)
 end
 
+function Main.GetGamePublicManager()
+    return require "LuaScript/Common/GamePublicManager.lua"
+end
+
 function main()
     Updater.Run(function() Events.Send("START_GAME_LUA_MAIN") end)
     return Main

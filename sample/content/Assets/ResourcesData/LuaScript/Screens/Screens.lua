@@ -2,5 +2,6 @@
 -- UI/Icons/X.png and the text "title" of X.txt. The lobby hides while one with `hidesLobby` is open.
 return {
     {name = "World", order = 20, hidesLobby = true},
+    {name = "Gallery", order = 50, hidesLobby = true},
     {name = "Settings", order = 90},
 }
