@@ -1,0 +1,46 @@
+#include "scripting/battle/BattleHostTypes.h"
+
+#include "base/TypeBuilder.h"
+#include "scripting/api/ScriptApiTypes.h"
+#include "scripting/battle/ClientLuaScene.h"
+#include "scripting/battle/ILManager.h"
+#include "scripting/battle/ILToluaManager.h"
+#include "scripting/battle/TestComponents.h"
+#include "scripting/battle/view/RendererEffects.h"
+#include "scripting/battle/view/TDBattleLuaUtils.h"
+#include "scripting/battle/view/TDBattleMonoUtil.h"
+#include "scripting/host/LuaManager.h"
+
+namespace zorva {
+namespace {
+
+void DescribeBattleHelpers(TypeBuilder<LuaManager>& type) {
+    type.StaticMethod("IsIL", [] { return ILManager::instance().useIL; });
+}
+
+void DropScriptHandlers() {
+    if (ILToluaManager::eventDict) ILToluaManager::ClearAllEventHandler();
+    ILToluaManager::eventDict = MakeTable();
+}
+
+}  // namespace
+
+void RegisterBattleHostTypes() {
+    RegisterScriptApiTypes();
+    Extend<LuaManager, DescribeBattleHelpers>();
+    Register<ILToluaManager>("ILToluaManager");
+    Register<ClientLuaScene>("ClientLuaScene");
+    Register<ILGameStart>("ILGameStart");
+    Register<ILTest>("ILTest");
+
+    Register<TDBattleLuaUtils>("TDBattle.Views.TDBattleLuaUtils");
+    Register<TDBattleMonoUtil>("TDBattleMonoUtil");
+    Register<FadeBlackEffect>("TDBattle.FadeBlackEffect");
+    Register<FadeInEffect>("TDBattle.FadeInEffect");
+    Register<FadeOutEffect>("TDBattle.FadeOutEffect");
+    Register<HurtEffect>("TDBattle.HurtEffect");
+
+    [[maybe_unused]] static const auto closing = LuaManager::Closing().Add(DropScriptHandlers);
+}
+
+}  // namespace zorva
