@@ -364,6 +364,15 @@ std::shared_ptr<engine::AssetBundleCreateRequest> AssetManager::AssetBundle_Load
     return AssetBundle::LoadFromFileAsync(place.path, static_cast<int64_t>(place.offset));
 }
 
+std::string AssetManager::GetBundleFileMD5(const ResVO& resVO) {
+    const AssetPackPathVO place = LocateBundle(resVO.realPath());
+    if (place.offset == 0) return MD5Util::GetMD5WithFile(place.path);
+    FileStream pack(place.path, FileStream::Mode::Read);
+    pack.Seek(static_cast<int64_t>(place.offset));
+    ByteArray bytes(std::max(resVO.size, 0));
+    return MD5Util::GetMD5(AsText(pack.Read(bytes)));
+}
+
 void AssetManager::DestroyAsset(std::string_view path) {
     abAdapter().DestroyAsset(path);
 }

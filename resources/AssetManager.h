@@ -87,6 +87,8 @@ public:
     // A packaged path leads into the asset pack when that has the file.
     static engine::AssetBundle* AssetBundle_LoadFromFile(const std::string& path);
     static std::shared_ptr<engine::AssetBundleCreateRequest> AssetBundle_LoadFromFileAsync(const std::string& path);
+    /// Of the bytes from which the record's bundle would be opened now. Throws when they can't be read.
+    static std::string GetBundleFileMD5(const ResVO& resVO);
 
     /// Lets go of the asset, however often it was loaded. Its bundle is unloaded with its last asset.
     static void DestroyAsset(std::string_view path);

@@ -11,7 +11,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "net/NetTypes.h"
 #include "resources/ResourceTypes.h"
-#include "scripting/api/ScriptApiTypes.h"
+#include "scripting/battle/BattleHostTypes.h"
 #include "world/WorldTypes.h"
 
 namespace zorva {
@@ -21,7 +21,7 @@ void RegisterGameTypes() {
     engine::RegisterVideoTypes();
     net::RegisterNetTypes();
     RegisterWorldTypes();
-    RegisterScriptApiTypes();
+    RegisterBattleHostTypes();
 
     Register<CustomMediaPlayerCtrl>("CustomMediaPlayerCtrl");
     Register<GameStart>("GameStart");

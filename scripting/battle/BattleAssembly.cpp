@@ -21,7 +21,7 @@ std::string Md5Of(const ResVOPtr& record) {
 void CheckBundle() {
     const ResVOPtr record = GameVersion::instance().GetResVOByResourcePath(BundlePath());
     if (!record) Throw<IoError>("No version list has {}", BundlePath());
-    const std::string md5 = AssetManager::GetBundleFileMD5(record->realPath());
+    const std::string md5 = AssetManager::GetBundleFileMD5(*record);
     if (md5 != record->md5) Throw<IoError>("The MD5 of {} is {}, not {}", record->realPath(), md5, record->md5);
 }
 

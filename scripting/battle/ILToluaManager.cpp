@@ -72,7 +72,7 @@ void ILToluaManager::ClearAllEventHandler() {
         for (const Value& token : Require(tokens.AsList()))
             EventManager::instance().DelHandler(eventType.AsText(), SharedFrom(token.As<EventData>()));
     }
-    eventDict->clear();
+    eventDict->Clear();
 }
 
 void ILToluaManager::ILEventHandler(std::string_view key, const Value& data) {

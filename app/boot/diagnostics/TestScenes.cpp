@@ -16,6 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "resources/AssetManager.h"
+#include "scripting/battle/view/TDBattleMonoUtil.h"
 #include "scripting/host/GameGlobalData.h"
 #include "scripting/host/LuaManager.h"
 #include "scripting/lua/LuaState.h"
@@ -48,6 +49,7 @@ void TestBattleLua::doString(std::string_view value) {
 
 void TestBattleLua::Start() {
     InstallHosts();
+    GetGameObject()->GetOrAddComponent<TDBattleMonoUtil>();
     Instance = this;
     DontDestroyOnLoad(GetGameObject());
     LocalData::instance().InitData();

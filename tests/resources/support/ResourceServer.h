@@ -11,7 +11,8 @@ public:
     ResourceServer();
 
     /// Packs a content folder as that version.
-    void Publish(const std::string& contentFolder, const std::string& version) const;
+    void Publish(const std::string& contentFolder, const std::string& version,
+                 const std::string& battleModule = {}) const;
     /// The paths asked for since the last call, without their leading "/".
     std::vector<std::string> TakeRequests();
     /// The usual answer for a path.
