@@ -187,7 +187,8 @@ void ILManager::Dispose(int localBattleID) {
 void ILManager::LogCallBack(std::string_view condition, std::string_view stackTrace, LogType type) {
     constexpr size_t longestTrace = 500;
     if (type != LogType::Error && type != LogType::Exception) return;
-    const auto [text, isNew] = repeatRecord.insert(fmt::format("{}\n{}", condition, stackTrace.substr(0, longestTrace)));
+    const auto [text, isNew] =
+        repeatRecord.insert(fmt::format("{}\n{}", condition, stackTrace.substr(0, longestTrace)));
     if (isNew) LogManager::instance().LogInfo(*text);
 }
 

@@ -16,7 +16,8 @@ public:
 
     /// The whole level from Lua, view commands included, against the time of the frames that it takes.
     double ShareOfFrame() {
-        const char* script = "open(0, false); local frames = 1; while play(0) do frames = frames + 1 end; return frames";
+        const char* script =
+            "open(0, false); local frames = 1; while play(0) do frames = frames + 1 end; return frames";
         const double frames = RunLua(script).AsDouble();
         return bench::CpuSeconds([&] { RunLua(script); }) / (frames * FrameSeconds);
     }

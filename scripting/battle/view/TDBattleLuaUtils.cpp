@@ -160,7 +160,7 @@ void Utils::ChangeScale(int id, float x, float y) {
 void Utils::ChangeLayer(int id, std::string_view layerMame) {
     const Transform* object = Find(id);
     if (!object) return;
-    const int layer = Layers::NameToLayer(layerMame);
+    const int layer = layers::NameToLayer(layerMame);
     object->GetGameObject()->SetLayer(layer);
     for (const Transform* child : object->GetChildren()) child->GetGameObject()->SetLayer(layer);
 }
@@ -190,7 +190,8 @@ void Utils::UpdatePostion() {
 }
 
 void Utils::SetBgSprite(SpriteRenderer* render, Texture2D* texture) {
-    const Rect whole(0, 0, static_cast<float>(Require(texture).GetWidth()), static_cast<float>(texture->GetHeight()));
+    const Texture2D& picture = Require(texture);
+    const Rect whole(0, 0, static_cast<float>(picture.GetWidth()), static_cast<float>(picture.GetHeight()));
     Require(render).sprite = Sprite::Create(texture, whole);
 }
 

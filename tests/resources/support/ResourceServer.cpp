@@ -12,8 +12,10 @@ ResourceServer::ResourceServer() {
     http.HandleOthers([this](const HttpServer::Request& request) { return Answer(request.Path().substr(1)); });
 }
 
-void ResourceServer::Publish(const std::string& contentFolder, const std::string& version, const std::string& battleModule) const {
-    Packer({.contentFolder = contentFolder, .version = version, .battleModule = battleModule}).WriteServer(folder.Path());
+void ResourceServer::Publish(const std::string& contentFolder, const std::string& version,
+                             const std::string& battleModule) const {
+    Packer({.contentFolder = contentFolder, .version = version, .battleModule = battleModule})
+        .WriteServer(folder.Path());
 }
 
 std::vector<std::string> ResourceServer::TakeRequests() {

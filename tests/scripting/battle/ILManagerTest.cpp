@@ -1,17 +1,17 @@
-#include "scripting/battle/ILManager.h"
-
 #include <gmock/gmock.h>
 
+#include "app/core/events/EventManager.h"
 #include "app/core/files/File.h"
 #include "app/core/log/LogManager.h"
 #include "battle/core/report/VerifyList.h"
-#include "engine/input/Input.h"
 #include "engine/device/Screen.h"
+#include "engine/input/Input.h"
 #include "resources/TypeAB.h"
 #include "resources/update/ResManager.h"
 #include "resources/version/GameVersion.h"
 #include "scripting/battle/BattleDomain.h"
 #include "scripting/battle/ClientLuaScene.h"
+#include "scripting/battle/ILManager.h"
 #include "scripting/battle/TestComponents.h"
 #include "scripting/battle/interpreter/ValueBinders.h"
 #include "tests/resources/support/ResourceServer.h"
@@ -108,7 +108,8 @@ TEST_F(BattleHost, EventsReachTheBusAndAHandlerMayDestroyTheBattle) {
 TEST_F(BattleHost, CallsWithoutABattleOrAMethod) {
     EXPECT_TRUE(RunLua("IL.Update(3); return IL.InvokeILMethod('Start', 3)").IsAbsent());
     EXPECT_THAT(ErrorOf("call(3, 'Start')"), HasSubstr("There is no battle 3"));
-    EXPECT_THAT(ErrorOf("IL.RegisterEventHandler('Won', function() note('heard') end, 3, nil)"), HasSubstr("no battle"));
+    EXPECT_THAT(ErrorOf("IL.RegisterEventHandler('Won', function() note('heard') end, 3, nil)"),
+                HasSubstr("no battle"));
     EventManager::instance().SendEvent("Won");
     EXPECT_THAT(TakeNotes(), IsEmpty());
 
@@ -153,7 +154,8 @@ using BattleHostThread = BattleHost;
 TEST_F(BattleHostThread, AnUpdatedModuleIsChosenAndADamagedOneRefusedUntilItIsRepaired) {
     testing::ResourceServer server;
     const testing::TempFolder build;
-    const std::string patched = ReplaceAll(AsText(File::ReadAllBytes(ModulePath())), "param not match", "PARAM NOT MATCH");
+    const std::string patched =
+        ReplaceAll(AsText(File::ReadAllBytes(ModulePath())), "param not match", "PARAM NOT MATCH");
     build.Write("TDBattle.so", patched);
     server.Publish(content.Path(), "1.0.1", build.Path("TDBattle.so"));
     EXPECT_FALSE(Host().InvokeUseIL({}, false, false, 0));

@@ -21,7 +21,8 @@ protected:
     BattleView() { RegisterBattleHostTypes(); }
 
     void MakeScene() {
-        InstantiateJson(R"({"position": [1, 0, 0], "children": [{"name": "DragItem"},
+        InstantiateJson(R"({"components": [{"type": "Engine.Transform", "localPosition": [1, 0, 0]}],
+            "children": [{"name": "DragItem"},
             {"name": "UnitC", "children": [{"name": "Plants"}, {"name": "Zombies"}, {"name": "Bullets"}]}]})")
             ->SetName("Scene");
         SetGlobal("unit", InstantiateJson(R"({"children": [{"name": "yinying", "children": [{"name": "Spot"}]}]})"));
