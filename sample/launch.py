@@ -12,6 +12,7 @@ import signal
 import subprocess
 import sys
 from pathlib import Path
+from urllib.parse import urlsplit
 
 SAMPLE = Path(__file__).resolve().parent
 # Steps that end when the player is logged in and the lobby takes clicks.
@@ -19,11 +20,12 @@ IN_THE_LOBBY = "0 wait Layer_MENU/LobbyWindow/Player\n0.3 wait-gone Layer_LOADIN
 
 
 class Server:
-    """A running server, whose first line of output is its `address`."""
+    """A running server, whose `address` is the rest of its first line of output that starts with `prefix`."""
 
-    def __init__(self, command):
-        self.process = subprocess.Popen(list(map(str, command)), stdout=subprocess.PIPE, text=True)
-        self.address = self.process.stdout.readline().strip()
+    def __init__(self, command, prefix=""):
+        self.process = subprocess.Popen(list(map(str, command)), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True)
+        lines = (line for line in self.process.stdout if line.startswith(prefix))
+        self.address = next(lines, "").removeprefix(prefix).strip()
         if not self.address:
             self.stop()
             raise RuntimeError(f"A server did not start: {' '.join(map(str, command))}")
@@ -41,28 +43,40 @@ class Sample(contextlib.ExitStack):
         super().__init__()
         self.build, self.folder = Path(build).resolve(), Path(folder).resolve()
         self.package, self.storage = self.folder / "package", self.folder / "storage"
-        self.game_server = self.resource_server = None
+        self.game_server = self.resource_server = self.verifier = None
 
     def pack(self, *options, content=SAMPLE / "content", out=None):
-        command = [self.build / "bin/zorva-pack", "--content", content, "--out", out or self.folder, *options]
+        command = [self.build / "bin/zorva-pack", "--content", content, "--out", out or self.folder,
+                   "--battle-module", self.build / "bin/TDBattle.so", *options]
         subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
 
-    def serve(self, *command):
-        server = Server(command)
+    def serve(self, *command, prefix=""):
+        server = Server(command, prefix)
         self.callback(server.stop)
         return server
 
     def serve_script(self, name, *options):
         return self.serve(sys.executable, "-B", SAMPLE / "servers" / name, *options)
 
+    def start_verifier(self):
+        """It runs in a fresh copy of its folder, where it also writes its logs."""
+        home = self.folder / "verifier"
+        shutil.rmtree(home, ignore_errors=True)
+        shutil.copytree(self.build / "verifier", home, ignore=shutil.ignore_patterns("Battle[LRS]*", "zorva-replay"))
+        config = json.loads((home / "Config.txt").read_text())
+        (home / "Config.txt").write_text(json.dumps(config | {"port": "0"}))
+        self.verifier = self.serve(home / "zorva-verifier", prefix="Listening on ")
+
     def start_game_server(self, port=0):
-        self.game_server = self.serve_script("game_server.py", "--port", port)
+        verifier = urlsplit(self.verifier.address).netloc
+        self.game_server = self.serve_script("game_server.py", "--port", port, "--verifier", verifier)
 
     def start_resource_server(self):
         self.resource_server = self.serve_script("resource_server.py", "--root", self.folder / "server")
 
     def start_servers(self):
         self.start_resource_server()
+        self.start_verifier()
         self.start_game_server()
 
     def client_command(self, *options):

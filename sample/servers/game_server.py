@@ -11,6 +11,7 @@ from game.transport import GameServer
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--port", type=int, default=0, help="by default a free one")
+    parser.add_argument("--verifier", metavar="HOST:PORT", help="without one, no battle is accepted")
     options = parser.parse_args()
 
     for module in pkgutil.iter_modules(game.__path__):  # Each registers its commands.

@@ -30,4 +30,9 @@ function BaseDataManager:getSingleBaseDataByAttr(name, filter)
     end
 end
 
+-- The client asks before it loads an updated battle module.
+function BaseDataManager:getILOnJIT()
+    return false
+end
+
 return BaseDataManager

@@ -1,0 +1,24 @@
+-- Module 2 of the game server: it hands out a battle, and has the report verified.
+local BattleCommands = {}
+
+local MODULE = 2
+local BEGIN, FINISH = 1, 2
+
+local commands = GameLuaCommand(MODULE)
+local Send = GameFrameWork.LuaManager.SimpleInstrSend
+
+commands:LuaRegisterHandler(BEGIN, function(answer) answer.clientData(answer.serverData) end, "Begin a battle")
+commands:LuaRegisterHandler(FINISH, function(answer) answer.clientData(answer.serverData.accepted) end, "Report a battle")
+
+-- `onTicket` gets {id, seed, level, heroes}.
+function BattleCommands.Begin(onTicket)
+    Send(MODULE, BEGIN, {}, onTicket, true)
+end
+
+-- `onVerdict` gets whether the replay came to the same end.
+function BattleCommands.Finish(report, onVerdict)
+    local hex = report:ToString():gsub(".", function(byte) return ("%02x"):format(byte:byte()) end)
+    Send(MODULE, FINISH, {report = hex}, onVerdict, true)
+end
+
+return BattleCommands
