@@ -86,12 +86,12 @@ void XLocalizationManager::Describe(TypeBuilder<XLocalizationManager>& type) {
         .Method("GetResourcesLanguage", &Self::GetResourcesLanguage)
         .Method("GetModuleLocal", &Self::GetModuleLocal)
         .Method("ReplaceTextLabel", &Self::ReplaceTextLabel)
-        .Method("ParseText", [](Self&, const ListPtr& parmStack, Texts& textStack) { ParseText(parmStack, textStack); })
-        .Method("ReplaceTextByArr",
-                [](Self&, const ListPtr& replaceStack, Texts& textStack,
-                   std::vector<std::shared_ptr<LocationParmVO>>& parmStack) {
-                    ReplaceTextByArr(replaceStack, textStack, parmStack);
+        .Method("ParseText",
+                [](Self&, const ListPtr& parmStack, List& textStack) {
+                    for (std::string& value : ParseText(parmStack)) textStack.emplace_back(std::move(value));
                 })
+        .Method("ReplaceTextByArr", [](Self&, const ListPtr& replaceStack, List& textStack,
+                                       List& parmStack) { ReplaceTextByArr(replaceStack, textStack, parmStack); })
         .Method("ChangeLg", &Self::ChangeLg)
         .Method("GetCurrentLg", [](Self&) { return GetCurrentLg(); })
         .Method("ClearText", &Self::ClearText)
@@ -134,25 +134,24 @@ std::shared_ptr<XLocalization> XLocalizationManager::GetModuleLocal(std::string_
 
 std::optional<std::string> XLocalizationManager::ReplaceTextLabel(std::optional<std::string> text,
                                                                   const ListPtr& replaceStack) const {
-    Texts values;
-    ParseText(replaceStack, values);
+    const Texts values = ParseText(replaceStack);
     if (text) text = FillPlaceholders(std::move(*text), values);
     return text;
 }
 
-void XLocalizationManager::ParseText(const ListPtr& parmStack, Texts& textStack) {
-    if (!parmStack) return;
-    for (const Value& item : List(*parmStack)) {  // A copy, as a base-data lookup runs scripts.
-        if (const auto parameter = ReadParameter(item)) textStack.push_back(parameter->Resolve());
+XLocalizationManager::Texts XLocalizationManager::ParseText(const ListPtr& parmStack) {
+    Texts values;
+    for (const Value& item : parmStack ? *parmStack : List()) {  // A copy, as a base-data lookup runs scripts.
+        if (const auto parameter = ReadParameter(item)) values.push_back(parameter->Resolve());
     }
+    return values;
 }
 
-void XLocalizationManager::ReplaceTextByArr(const ListPtr& replaceStack, Texts& textStack,
-                                            std::vector<std::shared_ptr<LocationParmVO>>& parmStack) {
+void XLocalizationManager::ReplaceTextByArr(const ListPtr& replaceStack, List& textStack, List& parmStack) {
     for (const Value& item : replaceStack ? *replaceStack : List()) {
-        if (auto parameter = ReadParameter(item)) parmStack.push_back(std::move(parameter));
+        if (auto parameter = ReadParameter(item)) parmStack.emplace_back(std::move(parameter));
     }
-    for (const auto& parameter : std::vector(parmStack)) textStack.push_back(Require(parameter).Resolve());
+    for (const Value& record : List(parmStack)) textStack.emplace_back(Require(record.As<LocationParmVO>()).Resolve());
 }
 
 std::string XLocalizationManager::FillPlaceholders(std::string text, const Texts& values) const {

@@ -51,11 +51,11 @@ public:
     std::shared_ptr<XLocalization> GetModuleLocal(std::string_view name);
 
     std::optional<std::string> ReplaceTextLabel(std::optional<std::string> text, const ListPtr& replaceStack) const;
-    /// Appends the values of a parameter list.
-    static void ParseText(const ListPtr& parmStack, Texts& textStack);
-    /// Appends a record for each parameter, and then the values of all records.
-    static void ReplaceTextByArr(const ListPtr& replaceStack, Texts& textStack,
-                                 std::vector<std::shared_ptr<LocationParmVO>>& parmStack);
+    /// The values of a parameter list. Scripts pass a second list, to which they are appended.
+    static Texts ParseText(const ListPtr& parmStack);
+    /// Appends a LocationParmVO for each parameter to `parmStack`, and then the values of all its records to
+    /// `textStack`.
+    static void ReplaceTextByArr(const ListPtr& replaceStack, List& textStack, List& parmStack);
     /// Replaces one placeholder after another, so a value may bring in a later one.
     std::string FillPlaceholders(std::string text, const Texts& values) const;
 

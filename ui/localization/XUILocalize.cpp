@@ -50,8 +50,7 @@ void XUILocalize::ReplaceTextLabel(const ListPtr& replaceStack) {
     if (isNewList) _parmStack = replaceStack;
 
     XLocalizationManager& manager = XLocalizationManager::instance();
-    std::vector<std::string> _textStack;
-    manager.ParseText(_parmStack, _textStack);
+    const std::vector<std::string> _textStack = manager.ParseText(_parmStack);
     if (!_textStack.empty()) {
         if (const auto text = manager.GetValue(fileName, key)) ShowText(manager.FillPlaceholders(*text, _textStack));
     } else if (isNewList) {

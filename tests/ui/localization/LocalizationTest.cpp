@@ -67,6 +67,34 @@ TEST_F(LocalizationTest, ParametersFillPlaceholdersInTheOrderOfTheirValues) {
     EXPECT_EQ(text.AsText(), "5 x Hall7: Hall7 0.5 [&3&]");
 }
 
+TEST_F(LocalizationTest, ScriptsGetValuesAppendedToTheirOwnLists) {
+    const Value joined = RunLua(R"(
+        Data.BaseDataManager = {getBaseDataLO = function(self, name, id) return id == "7" and {title = name} or nil end}
+        local manager, texts, records = GameFrameWork.XLocalizationManager.instance, ArrayList(), ArrayList()
+        manager:ParseText({{1}, {"Hall", 8, "title"}}, texts)
+        records:Add(GameFrameWork.LocationParmVO("", "", "", "earlier"))
+        manager:ReplaceTextByArr({{"Hall", 7, "title"}, {}, {2}}, texts, records)
+        return table.concat(totable(texts), "|") .. " " .. records.Count .. records[1].tableKey
+    )");
+    EXPECT_EQ(joined.AsText(), "1||earlier|Hall|2 3title");
+}
+
+TEST_F(LocalizationTest, ASwitchDropsTheTablesBeforeItIsAnnounced) {
+    std::vector<std::string> heard;
+    for (const char* event : {"CHANGE_LANGUAGE", "BEFORE_ON_LOCALIZE"}) {
+        EventManager::instance().AddHandler(event, [&, event] {
+            heard.push_back(fmt::format("{} {} {}", event, manager.mLocalDice.size(), manager.isImageOpt));
+        });
+    }
+    manager.GetModuleLocal("Ui");
+    manager.ChangeLg("ar");
+    EXPECT_THAT(heard, ElementsAre("BEFORE_ON_LOCALIZE 0 true", "CHANGE_LANGUAGE 0 true"));
+
+    manager.GetModuleLocal("shop/Ui.txt");
+    manager.ClearText("shop/Ui");
+    EXPECT_THAT(manager.mLocalDice.Keys(), ElementsAre("GameData/language_F/ar/shop/Ui.txt"));
+}
+
 TEST_F(LocalizationTest, PackagedTextsFallBackToEnglish) {
     WriteResource("PreLanguage/Language.txt", "Key,English\nloading_en,Loading");
     EXPECT_EQ(manager.GetResourcesLanguage("loading"), "Loading");

@@ -14,14 +14,18 @@ namespace {
 using engine::Engine;
 using engine::GestureEvents;
 
-/// Takes copies of the lists, which the handlers may change.
-void Dispatch(std::vector<Callback> handlers, std::vector<Callback> functions, const Value& argument) {
+/// Takes copies of the lists, which the handlers may change. A gesture has no `type`.
+void Dispatch(std::vector<Callback> handlers, std::vector<Callback> functions, const Value& argument,
+              std::optional<int> type = {}) {
     for (const Callback& handler : handlers) {
         const Value result = handler ? handler(argument) : Value();
         if (!result.IsAbsent() && result != false) return;
     }
     for (const Callback& function : functions) {
         if (function && function(argument) == true) return;
+        if (!function && type && !PredefineUtil::IS_RELEASE) {
+            LogManager::instance().LogError(fmt::format("DoEvent evt is null:type:{}", *type));
+        }
     }
 }
 
@@ -65,10 +69,7 @@ void TouchManager::OnDisable() {
 void TouchManager::OnFinger(eTouchEventType event, const engine::FingerPtr& finger) {
     if (finger->isOverGui) return;
     const int type = static_cast<int>(event);
-    if (!PredefineUtil::IS_RELEASE && std::ranges::count(_dictEventLua[type], Callback()) > 0) {
-        LogManager::instance().LogError(fmt::format("DoEvent evt is null:type:{}", type));
-    }
-    Dispatch(_dictEvent[type], _dictEventLua[type], finger);
+    Dispatch(_dictEvent[type], _dictEventLua[type], finger, type);
 }
 
 void TouchManager::Describe(TypeBuilder<TouchManager>& type) {

@@ -145,6 +145,8 @@ void UGUIPlayTween::Describe(TypeBuilder<UGUIPlayTween>& type) {
     type.Method("OnSelect", &UGUIPlayTween::OnSelect).Hidden();
     type.Method("OnDragOver", &UGUIPlayTween::OnDragOver).Hidden();
     type.Method("OnDragOut", &UGUIPlayTween::OnDragOut).Hidden();
+    type.Method("CustomHoverListener", &UGUIPlayTween::CustomHoverListener).Hidden();
+    type.Method("OnToggle", [](UGUIPlayTween&) {}).Hidden();
     type.Method("OnFinished", &UGUIPlayTween::OnFinished).Hidden();
 }
 

@@ -1,5 +1,7 @@
+#include "app/core/files/File.h"
 #include "engine/ui/graphics/Masks.h"
-#include "resources/CommonAssetManager.h"
+#include "resources/TypeAB.h"
+#include "resources/version/GameVersion.h"
 #include "tests/engine/support/OffscreenScreen.h"
 #include "tests/resources/support/ResourceTest.h"
 #include "tests/ui/widgets/graphics/GraphicsTest.h"
@@ -141,6 +143,28 @@ TEST_F(ImageExTest, EachRequestCallsOnlyItsOwnCallback) {
     EXPECT_EQ(calls, 1);
     EXPECT_THAT(TakeNotes(), ElementsAre("Shop true false 7 run_2"));
     EXPECT_NE(ErrorOf("Zorva.UI.UISpriteLoader.LoadSpriteLua(image, 'NotCommon.png', 'a', note)"), "");
+}
+
+TEST_F(ImageExTest, ADamagedAtlasStillCallsBack) {
+    const auto record = GameVersion::instance().GetResVOByAssetPath(TypeAB::FullPath(Atlas));
+    File::WriteAllBytes(record->realPath(), AsBytes("torn"));
+    std::optional<bool> hadSheet;
+    UISpriteLoader::LoadSprite(*image, Atlas, "panel", [&](const SpriteSheetPtr& sheet) { hadSheet = bool(sheet); });
+    ASSERT_TRUE(StepUntil([&] { return hadSheet.has_value(); }));
+    EXPECT_FALSE(*hadSheet);
+    EXPECT_THAT(TakeErrors(), ::testing::Contains(::testing::HasSubstr(std::string("SpriteAtlas is null:") + Atlas)));
+}
+
+TEST_F(ImageExTest, ALocalizedButtonThatSelectsItsOwnSpriteShowsItInEveryState) {
+    Show("run_1");
+    Sprite* localized = image->GetAtlas()->GetSprite("run_2");
+    auto* button = image->GetGameObject()->AddComponent<ButtonEx>();
+    auto* label = image->GetGameObject()->AddComponent<XUILocalizeUGUI>();
+    button->SetSpriteState({.selectedSprite = localized});
+    label->SetValue("run_3");
+    EXPECT_FALSE(button->GetSpriteState().pressedSprite);
+    label->SetValue("run_2");
+    EXPECT_EQ(button->GetSpriteState().pressedSprite, localized);
 }
 
 TEST_F(ImageExTest, AnAtlasThatWasUnloadedIsLoadedAgain) {
