@@ -36,10 +36,11 @@ bool ThreadMonoBehavior::IsThreadRunning() {
 
 void ThreadMonoBehavior::CustomUpdate() {
     if (!_onUpdateFun) return;
-    Engine::Get<UpdateThread>().Enqueue({this, Time::GetDeltaTime(), Time::GetUnscaledDeltaTime(), _onUpdateFun});
+    Engine::Get<UpdateThread>().Enqueue({this, Time::GetDeltaTime(), Time::GetUnscaledDeltaTime(), _onUpdateFun, itemLock});
 }
 
-void ThreadMonoBehavior::SetUpdateFun(UpdateFun updateFun) {
+void ThreadMonoBehavior::SetUpdateFun(UpdateFun updateFun, std::recursive_timed_mutex* lock) {
+    itemLock = lock;
     _onUpdateFun = updateFun ? std::make_shared<const UpdateFun>(std::move(updateFun)) : nullptr;
     Engine::Get<UpdateThread>().InitThread();
 }

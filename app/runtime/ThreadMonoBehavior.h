@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "engine/scene/Behaviour.h"
 
 namespace zorva {
@@ -26,7 +28,9 @@ public:
     virtual void CustomUpdate();
 
 protected:
-    void SetUpdateFun(UpdateFun updateFun);
+    /// Each item runs under `lock`, if one is given. The main thread may then destroy the component, or end the thread,
+    /// while it holds that lock: an item that waits for it is not running yet.
+    void SetUpdateFun(UpdateFun updateFun, std::recursive_timed_mutex* lock = nullptr);
     void ClearUpdateFun() { _onUpdateFun.reset(); }
 
     void OnEnable() override;
@@ -37,6 +41,7 @@ private:
     friend class UpdateThread;
 
     std::shared_ptr<const UpdateFun> _onUpdateFun;
+    std::recursive_timed_mutex* itemLock = nullptr;
     bool isWithdrawn = false;  ///< Its queued items are void. Under the update thread's lock.
 };
 

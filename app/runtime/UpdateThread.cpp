@@ -27,6 +27,14 @@ void UpdateThread::Withdraw(ThreadMonoBehavior& component) {
 void UpdateThread::UpdateAll() {
     std::vector<ThreadMonoBehavior*> components = std::move(snapshot);  // A script may call this from within.
     components = _monos;
+    struct WakeAtEnd {
+        ~WakeAtEnd() {
+            thread.isUpdatingAll = false;
+            thread.workChanged.notify_one();
+        }
+        UpdateThread& thread;
+    } wakeAtEnd{*this};
+    isUpdatingAll = true;
     for (ThreadMonoBehavior* component : components) {
         if (!component->IsDestroyed()) component->CustomUpdate();
     }
@@ -63,7 +71,11 @@ void UpdateThread::Enqueue(ThreadUpdateData item) {
     _updateList.push_back(std::move(item));
     const bool hasEnded = state == State::EndedItself;
     guard.unlock();
-    hasEnded ? InitThread() : workChanged.notify_one();
+    if (hasEnded) {
+        InitThread();
+    } else if (!isUpdatingAll) {
+        workChanged.notify_one();
+    }
 }
 
 void UpdateThread::ThreadExecuteUpdate() {
@@ -83,13 +95,26 @@ void UpdateThread::ThreadExecuteUpdate() {
     }
 }
 
+std::unique_lock<std::recursive_timed_mutex> UpdateThread::TakeItemLock(const ThreadUpdateData& item, std::unique_lock<std::mutex>& guard) {
+    std::unique_lock<std::recursive_timed_mutex> held;
+    while (item.itemLock && !held && state == State::Running) {
+        guard.unlock();
+        // The system clock, because the thread sanitizer does not see a lock that is timed on the steady one.
+        held = {*item.itemLock, std::chrono::system_clock::now() + std::chrono::milliseconds(10)};
+        guard.lock();
+    }
+    return held;
+}
+
 void UpdateThread::RunItem(const ThreadUpdateData& item, std::unique_lock<std::mutex>& guard) {
+    auto held = TakeItemLock(item, guard);
     const ThreadMonoBehavior* target = item.target.get();
     if (state != State::Running || !target || target->isWithdrawn) return;
 
     runningTarget = target;
     guard.unlock();
     try {
+        const auto heldForTheCall = std::move(held);
         (*item.onUpdateFun)(item.deltaTime, item.unscaledDeltaTime);
     } catch (const std::exception& error) {
         const std::string label = "ThreadMonoBehavior异常：";

@@ -13,6 +13,7 @@ struct ThreadUpdateData {
     float deltaTime;
     float unscaledDeltaTime;
     std::shared_ptr<const ThreadMonoBehavior::UpdateFun> onUpdateFun;
+    std::recursive_timed_mutex* itemLock;  ///< May be null. It is taken before the update thread's own.
 };
 
 /// What all ThreadMonoBehaviors share: the list of enabled ones, and the thread that runs their items one by one.
@@ -25,6 +26,7 @@ public:
     void Unregister(ThreadMonoBehavior& component);
     /// Voids the component's items, and waits for the one that is running.
     void Withdraw(ThreadMonoBehavior& component);
+    /// Wakes the thread once, at the end, so that the two do not fight over the components' locks.
     void UpdateAll();
 
     void InitThread();
@@ -37,9 +39,12 @@ private:
     enum class State { Stopped, Running, EndedItself };
 
     void ThreadExecuteUpdate();
+    /// Gives up when the thread is told to end: whoever holds the lock may be waiting for just that.
+    std::unique_lock<std::recursive_timed_mutex> TakeItemLock(const ThreadUpdateData& item, std::unique_lock<std::mutex>& guard);
     void RunItem(const ThreadUpdateData& item, std::unique_lock<std::mutex>& guard);
 
     std::vector<ThreadMonoBehavior*> snapshot;  ///< Kept for its memory.
+    bool isUpdatingAll = false;
     std::thread _thread;
 
     std::mutex lock;  ///< Of all that follows. The main thread alone writes `_monos`, and so may read it without.

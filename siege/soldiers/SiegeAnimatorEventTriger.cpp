@@ -1,0 +1,18 @@
+#include "siege/soldiers/SiegeAnimatorEventTriger.h"
+
+#include "app/core/events/EventManager.h"
+#include "base/TypeBuilder.h"
+
+namespace zorva {
+
+void SendSiegeEvent(std::string_view eventMsg, engine::GameObject* target) {
+    EventManager::instance().SendEvent(fmt::format("SiegeEventType_{}", eventMsg), target);
+}
+
+void SiegeAnimatorEventTriger::Describe(TypeBuilder<SiegeAnimatorEventTriger>& type) {
+    type.Base<Component>()
+        .Field("trigerObj", &SiegeAnimatorEventTriger::trigerObj)
+        .Method("OnAnimEvent", &SiegeAnimatorEventTriger::OnAnimEvent);
+}
+
+}  // namespace zorva
