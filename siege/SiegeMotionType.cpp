@@ -7,8 +7,9 @@
 namespace zorva {
 namespace {
 
-constexpr std::array<std::string_view, SiegeMotionCount> MotionNames = {
-    "stand", "attack", "run", "die", "win", "Standup", "hit", "attack01", "attack02", "attack03", "readyIn", "readyOut"};
+constexpr std::array<std::string_view, SiegeMotionCount> MotionNames = {"stand",    "attack",   "run",     "die",
+                                                                        "win",      "Standup",  "hit",     "attack01",
+                                                                        "attack02", "attack03", "readyIn", "readyOut"};
 
 }  // namespace
 

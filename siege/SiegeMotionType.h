@@ -9,7 +9,20 @@
 namespace zorva {
 
 /// The name of a motion is also the name of the clip that plays it.
-enum class SiegeMotionType { stand, attack, run, die, win, Standup, hit, attack01, attack02, attack03, readyIn, readyOut };
+enum class SiegeMotionType {
+    stand,
+    attack,
+    run,
+    die,
+    win,
+    Standup,
+    hit,
+    attack01,
+    attack02,
+    attack03,
+    readyIn,
+    readyOut
+};
 inline constexpr size_t SiegeMotionCount = 12;
 
 void RegisterSiegeMotionType();

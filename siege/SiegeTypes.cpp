@@ -2,6 +2,7 @@
 
 #include "base/GuardMembers.h"
 #include "base/TypeBuilder.h"
+#include "scripting/host/LuaManager.h"
 #include "siege/SiegeBattleData.h"
 #include "siege/bullets/SiegeBulletBase.h"
 #include "siege/scenery/SiegeCameraControler.h"
@@ -20,13 +21,23 @@ namespace {
 /// For the classes whose state the update thread uses.
 template <class T>
 void RegisterLocked(std::string_view name) {
-    if (!Type::Find(name)) GuardMembers(Register<T>(name), SiegeLock::Mutex());
+    GuardMembers(Register<T>(name), SiegeLock::Mutex());
+}
+
+/// The next VM need not set them again, and a closed one's functions fail when called.
+void ForgetStaticCallbacks() {
+    SiegeTroopBase::onClientSimulateSearchTarget = nullptr;
+    SiegeArmyBehaviorBase::isPriorAttack = nullptr;
 }
 
 }  // namespace
 
 void RegisterSiegeTypes() {
+    static bool isDone = false;
+    if (std::exchange(isDone, true)) return;
     RegisterWorldTypes();
+    LuaManager::Closing().Add(ForgetStaticCallbacks);
+
     RegisterSiegeMotionType();
 
     RegisterLocked<SiegeBattleData>("SiegeBattleData");

@@ -12,6 +12,8 @@
 #include "net/NetTypes.h"
 #include "resources/ResourceTypes.h"
 #include "scripting/battle/BattleHostTypes.h"
+#include "scripting/api/ScriptApiTypes.h"
+#include "siege/SiegeTypes.h"
 #include "world/WorldTypes.h"
 
 namespace zorva {
@@ -22,6 +24,8 @@ void RegisterGameTypes() {
     net::RegisterNetTypes();
     RegisterWorldTypes();
     RegisterBattleHostTypes();
+    RegisterSiegeTypes();
+    RegisterScriptApiTypes();
 
     Register<CustomMediaPlayerCtrl>("CustomMediaPlayerCtrl");
     Register<GameStart>("GameStart");

@@ -36,7 +36,8 @@ bool ThreadMonoBehavior::IsThreadRunning() {
 
 void ThreadMonoBehavior::CustomUpdate() {
     if (!_onUpdateFun) return;
-    Engine::Get<UpdateThread>().Enqueue({this, Time::GetDeltaTime(), Time::GetUnscaledDeltaTime(), _onUpdateFun, itemLock});
+    Engine::Get<UpdateThread>().Enqueue(
+        {this, Time::GetDeltaTime(), Time::GetUnscaledDeltaTime(), _onUpdateFun, itemLock});
 }
 
 void ThreadMonoBehavior::SetUpdateFun(UpdateFun updateFun, std::recursive_timed_mutex* lock) {

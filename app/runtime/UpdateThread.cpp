@@ -95,7 +95,8 @@ void UpdateThread::ThreadExecuteUpdate() {
     }
 }
 
-std::unique_lock<std::recursive_timed_mutex> UpdateThread::TakeItemLock(const ThreadUpdateData& item, std::unique_lock<std::mutex>& guard) {
+std::unique_lock<std::recursive_timed_mutex> UpdateThread::TakeItemLock(const ThreadUpdateData& item,
+                                                                        std::unique_lock<std::mutex>& guard) {
     std::unique_lock<std::recursive_timed_mutex> held;
     while (item.itemLock && !held && state == State::Running) {
         guard.unlock();

@@ -40,7 +40,8 @@ private:
 
     void ThreadExecuteUpdate();
     /// Gives up when the thread is told to end: whoever holds the lock may be waiting for just that.
-    std::unique_lock<std::recursive_timed_mutex> TakeItemLock(const ThreadUpdateData& item, std::unique_lock<std::mutex>& guard);
+    std::unique_lock<std::recursive_timed_mutex> TakeItemLock(const ThreadUpdateData& item,
+                                                              std::unique_lock<std::mutex>& guard);
     void RunItem(const ThreadUpdateData& item, std::unique_lock<std::mutex>& guard);
 
     std::vector<ThreadMonoBehavior*> snapshot;  ///< Kept for its memory.

@@ -117,7 +117,8 @@ void SiegeBulletBase::FollowTarget() {
     if (_isFocusTroop) {
         if (const SiegeTroopBase* troop = Living(_attackTargetTroop)) _targetPos = troop->GetTransform()->GetPosition();
     } else if (const SiegeArmyBehaviorBase* soldier = Living(_attackTargetArmy)) {
-        _targetPos = _hitPostion ? _hitPostion->GetPosition() + _hitPostionOffset : soldier->GetTransform()->GetPosition();
+        _targetPos =
+            _hitPostion ? _hitPostion->GetPosition() + _hitPostionOffset : soldier->GetTransform()->GetPosition();
     }
 }
 

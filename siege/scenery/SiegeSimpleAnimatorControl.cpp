@@ -80,7 +80,8 @@ void SiegeSimpleAnimatorControl::Describe(TypeBuilder<SiegeSimpleAnimatorControl
         .Field("_anims", &Self::_anims);
     type.Field("parmSelf", &Self::parmSelf).Transient();
     type.Property("curMotionName", &Self::GetCurMotionName)
-        .Property("isIgnoreTimeScale", [](Self& self) { return self._isIgnoreTimeScale; }, &Self::SetIgnoreTimeScale)
+        .Property(
+            "isIgnoreTimeScale", [](Self& self) { return self._isIgnoreTimeScale; }, &Self::SetIgnoreTimeScale)
         .Method("StartUp", &Self::StartUp)
         .Method("Shutdown", &Self::Shutdown)
         .Method("PlayerMotion", &Self::PlayerMotion, {false})

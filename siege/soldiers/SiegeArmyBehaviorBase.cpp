@@ -255,7 +255,8 @@ void SiegeArmyBehaviorBase::Describe(TypeBuilder<SiegeArmyBehaviorBase>& type) {
         .Field("attackCD", &Self::attackCD)
         .Field("besetAngle", &Self::besetAngle);
     type.Field("parmSelf", &Self::parmSelf).Transient();
-    type.Property("onMoveEnd", [](Self& self) { return self.onMoveEnd; }, &Self::SetOnMoveEnd)
+    type.Property(
+            "onMoveEnd", [](Self& self) { return self.onMoveEnd; }, &Self::SetOnMoveEnd)
         .Property("attackTargetArmy", &Self::GetAttackTargetArmy)
         .Property("isDead", &Self::IsDead)
         .Property("myTroop", &Self::GetMyTroop)

@@ -59,7 +59,8 @@ void SiegeArmyBehaviorBase::ThreadUpdateAttackState(float) {
     const float gap = Vector3::Distance(_myPos, point) - radii;
 
     if (gap > outer || _isBeseting) {
-        _isBeseting = troop->canBeset && enemy->isBeset && !target->_isBaseArmy && target->GetAttackTargetArmy() != this;
+        _isBeseting =
+            troop->canBeset && enemy->isBeset && !target->_isBaseArmy && target->GetAttackTargetArmy() != this;
         if (_isBeseting) point = GetBesetPoint(point, *troop, inner + (outer - inner) * 0.5f + radii);
         MoveTo(point);
     } else if (gap < inner && troop->isBackMove) {

@@ -120,9 +120,10 @@ Soldier* SiegeTroopBase::ChooseTarget(const std::vector<Soldier*>& candidates) c
 }
 
 void SiegeTroopBase::ConfigBesetAngle(const Soldier& attacker) {
-    auto sharing = Existing(_armyList) | std::views::filter([target = attacker.GetAttackTargetArmy()](Soldier* soldier) {
-                       return soldier->GetAttackTargetArmy() == target;
-                   });
+    auto sharing =
+        Existing(_armyList) | std::views::filter([target = attacker.GetAttackTargetArmy()](Soldier* soldier) {
+            return soldier->GetAttackTargetArmy() == target;
+        });
     const auto count = static_cast<double>(std::ranges::distance(sharing));
     const double step = count > 0 ? besetAngle / count : 0;
     const double turn = random::Range(static_cast<float>(-step / 2), static_cast<float>(step / 2));
@@ -350,9 +351,13 @@ void SiegeTroopBase::Describe(TypeBuilder<SiegeTroopBase>& type) {
     type.Field("armyList", &Self::_armyList).Transient();
     type.Field("attackTargets", &Self::_attackTargets).Transient();
     type.Field("isOrderAttack", &Self::_isOrderAttack).Transient();
-    type.Property("maxMoveSpeed", [](Self& self) { return self._maxMoveSpeed; }, &Self::SetMaxMoveSpeed).Stored();
-    type.Property("isIgnoreTimeScale", [](Self& self) { return self._isIgnoreTimeScale; }, &Self::SetIgnoreTimeScale)
-        .Property("moveSpeedPercent", [](Self& self) { return self._moveSpeedPercent; }, &Self::SetMoveSpeedPercent)
+    type.Property(
+            "maxMoveSpeed", [](Self& self) { return self._maxMoveSpeed; }, &Self::SetMaxMoveSpeed)
+        .Stored();
+    type.Property(
+            "isIgnoreTimeScale", [](Self& self) { return self._isIgnoreTimeScale; }, &Self::SetIgnoreTimeScale)
+        .Property(
+            "moveSpeedPercent", [](Self& self) { return self._moveSpeedPercent; }, &Self::SetMoveSpeedPercent)
         .Property("isAttack", [](Self& self) { return self._isAttack; })
         .Property("isDead", &Self::IsDead)
         .Property("myPos", &Self::GetMyPos)
