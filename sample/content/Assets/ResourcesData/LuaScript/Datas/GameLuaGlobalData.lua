@@ -6,5 +6,6 @@ function main()
         WaitingPanelManager = require "LuaScript/Screens/Notices/WaitingPanelManager.lua",
         FlyWordManager = require "LuaScript/Screens/Notices/FlyWordManager.lua",
         ConfirmBoxPanelManager = require "LuaScript/Screens/Notices/ConfirmBoxPanelManager.lua",
+        SiegeBattleControler = require "LuaScript/Screens/Siege/SiegeBattleControler.lua",
     }
 end

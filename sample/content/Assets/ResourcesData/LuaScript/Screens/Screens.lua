@@ -4,5 +4,6 @@ return {
     {name = "World", order = 20, hidesLobby = true},
     {name = "Gallery", order = 50, hidesLobby = true},
     {name = "Battle", order = 10, hidesLobby = true},
+    {name = "Siege", order = 30, hidesLobby = true},
     {name = "Settings", order = 90},
 }
