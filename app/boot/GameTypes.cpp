@@ -12,7 +12,6 @@
 #include "net/NetTypes.h"
 #include "resources/ResourceTypes.h"
 #include "scripting/battle/BattleHostTypes.h"
-#include "scripting/api/ScriptApiTypes.h"
 #include "siege/SiegeTypes.h"
 #include "world/WorldTypes.h"
 
@@ -25,7 +24,6 @@ void RegisterGameTypes() {
     RegisterWorldTypes();
     RegisterBattleHostTypes();
     RegisterSiegeTypes();
-    RegisterScriptApiTypes();
 
     Register<CustomMediaPlayerCtrl>("CustomMediaPlayerCtrl");
     Register<GameStart>("GameStart");

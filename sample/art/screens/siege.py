@@ -126,7 +126,7 @@ def model(kind, team, *parts):
 def fighter(view, body, *parts, **tuning):
     knock_back = component("Engine.TweenAnimation", isRelative=True, autoPlay=False, duration=0.45,
                            onComplete=[{"target": f"@#{view}", "method": "ImpactEndCallBack"}])
-    soldier = component(view, deadDestoryTime=1.5, deadDownYPos=-2, deadFlyDistance=0.5, moveSpeedDampTime=6, **tuning)
+    soldier = component(view, deadDestoryTime=1.5, deadDownYPos=-4, deadFlyDistance=0.5, moveSpeedDampTime=6, **tuning)
     return [soldier, knock_back, body, *parts]
 
 

@@ -10,18 +10,18 @@ end
 
 return {
     templates = {"Field", "Arrow", "RedSpear", "BlueSpear", "RedArcher", "BlueArcher", "Champion"},
-    wall = {isAttack = false, position = Vector3(0, 0, 7.1), count = 1, hp = 70, rank = 3, tuning = {}},
+    wall = {isAttack = false, position = Vector3(0, 0, 7.1), count = 1, hp = 50, rank = 3, tuning = {}},
     troops = {
         Spears("Red", -2, -5.5, 8, 100, 3),
         Spears("Red", 2, -5.5, 8, 100, 3),
         {template = "RedArcher", isAttack = true, position = Vector3(0, 0, -8), count = 6, hp = 60, weapon = "bow",
          damage = 2, speed = 3, rank = 2, tuning = {maxAttackDistance = 6.5}},
 
-        Spears("Blue", -2, 3, 6, 55, 1.5),
-        Spears("Blue", 2, 3, 6, 55, 1.5),
+        Spears("Blue", -2, 3, 6, 45, 1.5),
+        Spears("Blue", 2, 3, 6, 45, 1.5),
         {template = "BlueArcher", isAttack = false, position = Vector3(0, 1.3, 7.7), count = 4, spacing = 1.8, hp = 20,
          weapon = "bow", damage = 1, speed = 0, tuning = {maxAttackDistance = 11, isCanMove = false}},
         {template = "Champion", class = SiegeBossTroop, isAttack = false, position = Vector3(0, 0, 6), count = 1,
-         hp = 110, weapon = "stomp", damage = 12, speed = 0.9, rank = 2, tuning = {armySize = 0.7, maxAttackDistance = 2.6}},
+         hp = 90, weapon = "stomp", damage = 12, speed = 0.9, rank = 2, tuning = {armySize = 0.7, maxAttackDistance = 2.6}},
     },
 }

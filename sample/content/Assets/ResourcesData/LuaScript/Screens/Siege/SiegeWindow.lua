@@ -4,6 +4,7 @@ local Ui = require "LuaScript/Common/Ui.lua"
 
 local Siege = require("LuaScript/Common/Window.lua").Class()
 
+local FAST = 3
 local SHORTEST_BAR = 0.1 -- Any less, and its round ends would overlap.
 
 local function LoadTemplates(onLoaded)
@@ -18,7 +19,7 @@ end
 
 function Siege:Build()
     self:OnClick("Pause", function() self:SetPace(self.speed, not self.isPaused) end)
-    self:OnClick("Speed", function() self:SetPace(3 - self.speed, false) end)
+    self:OnClick("Speed", function() self:SetPace(self.speed == 1 and FAST or 1, false) end)
 end
 
 function Siege:AddEvent()
