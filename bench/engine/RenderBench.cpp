@@ -1,3 +1,4 @@
+#include "bench/engine/Growth.h"
 #include "bench/support/Ratio.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
@@ -29,7 +30,7 @@ double FrameSeconds(int spriteCount) {
 }
 
 const bench::Ratio growth("engine: frame of 10,000 drawn moving sprites against 1,000", bench::AtMost(12),
-                          [] { return FrameSeconds(10'000) / FrameSeconds(1'000); });
+                          [] { return bench::FrameGrowth(FrameSeconds); });
 
 }  // namespace
 }  // namespace zorva::engine

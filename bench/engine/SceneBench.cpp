@@ -1,3 +1,4 @@
+#include "bench/engine/Growth.h"
 #include "bench/support/Ratio.h"
 #include "engine/Engine.h"
 #include "engine/scene/Behaviour.h"
@@ -22,7 +23,7 @@ double FrameSeconds(int objectCount) {
 }
 
 const bench::Ratio movingObjects("engine: a frame of 10,000 moving objects against 1,000", bench::AtMost(12),
-                                 [] { return FrameSeconds(10'000) / FrameSeconds(1'000); });
+                                 [] { return bench::FrameGrowth(FrameSeconds); });
 
 }  // namespace
 }  // namespace zorva::engine

@@ -1,3 +1,4 @@
+#include "bench/engine/Growth.h"
 #include "bench/support/Ratio.h"
 #include "engine/Engine.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -36,7 +37,7 @@ double LayoutSeconds(int repeats) {
 }
 
 const bench::Ratio moving("engine: 10,000 moving images against 1,000", bench::AtMost(12),
-                          [] { return FrameSeconds(10'000, true) / FrameSeconds(1'000, true); });
+                          [] { return bench::FrameGrowth([](int count) { return FrameSeconds(count, true); }); });
 
 const bench::Ratio idle("engine: 1,000 idle images against moving ones", bench::AtMost(0.2),
                         [] { return FrameSeconds(1'000, false) / FrameSeconds(1'000, true); });

@@ -241,7 +241,7 @@ void Transform::TakePlaceOf(Transform& old) {
     localRotation = old.localRotation;
     localScale = old.localScale;
     poseVersion = old.poseVersion;
-    std::ranges::replace(Siblings(), &old, this);
+    *std::find(Siblings().rbegin(), Siblings().rend(), &old) = this;  // Usually the last.
     for (Transform* child : children) child->parent = this;
     ++hierarchyVersion;
 

@@ -32,46 +32,60 @@ Rect Union(Rect a, Rect b) {
     return {min, Vector2::Max(a.Max(), b.Max()) - min};
 }
 
-Color TintOf(const CanvasItem& item) {
-    return item.renderer->GetColor() * Color(1, 1, 1, item.groupAlpha);
-}
-
 }  // namespace
 
+// A large canvas does not fit the processor's cache, so a rebuild visits each item once only.
 void CanvasBatch::Refresh(const CanvasContents& contents, const Transform& root) {
-    if (!Restamp(contents)) return;
+    if (IsUpToDate(contents)) return;
+    contentsVersion = contents.GetVersion();
+    stamps.clear();
     drawCount = 0;
     placed.clear();
+    mesh.Clear();
     const Matrix4x4 worldToRoot = root.GetWorldToLocalMatrix();
-    for (const CanvasItem& item : contents.GetItems()) Place(item, worldToRoot);
-    FillMesh();
+    for (const CanvasItem& item : contents.GetItems()) {
+        stamps.push_back(Stamp::Of(item));
+        Place(item, worldToRoot);
+    }
+    GatherIndices();
 }
 
-/// Tells whether anything differs from the last time.
-bool CanvasBatch::Restamp(const CanvasContents& contents) {
-    bool hasChanged = Assign(contentsVersion, contents.GetVersion());
-    stamps.resize(contents.GetItems().size());
-    auto stamp = stamps.begin();
-    for (const CanvasItem& item : contents.GetItems()) {
-        const CanvasRenderer& renderer = *item.renderer;
-        hasChanged |= Assign(*stamp++, Stamp{renderer.GetTransform()->GetPoseVersion(), renderer.GetVersion(),
-                                             item.clipSource->GetVersion(), renderer.GetMaterial(),
-                                             renderer.GetTexture(), renderer.GetAlphaTexture()});
-    }
-    return hasChanged;
+CanvasBatch::Stamp CanvasBatch::Stamp::Of(const CanvasItem& item) {
+    const CanvasRenderer& renderer = *item.renderer;
+    return {renderer.GetTransform()->GetPoseVersion(),
+            renderer.GetVersion(),
+            item.clipSource->GetVersion(),
+            renderer.GetMaterial(),
+            renderer.GetTexture(),
+            renderer.GetAlphaTexture()};
+}
+
+bool CanvasBatch::IsUpToDate(const CanvasContents& contents) const {
+    return contentsVersion == contents.GetVersion() && std::ranges::equal(contents.GetItems(), stamps, {}, Stamp::Of);
 }
 
 void CanvasBatch::Place(const CanvasItem& item, const Matrix4x4& worldToRoot) {
     const CanvasRenderer& renderer = *item.renderer;
-    if (renderer.GetIndices().empty() || !renderer.GetMaterial() || TintOf(item).a <= 0) return;
+    const Color tint = renderer.GetColor() * Color(1, 1, 1, item.groupAlpha);
+    if (renderer.GetIndices().empty() || !renderer.GetMaterial() || tint.a <= 0) return;
     if (renderer.IsCulled() || item.clipSource->IsCulled()) return;
-
     const Matrix4x4 toRoot = worldToRoot * renderer.GetTransform()->GetLocalToWorldMatrix();
     const Rect area = CoveredArea(renderer.GetVertices(), toRoot);
     if (area.width == 0 || area.height == 0) return;
+
     const Look look{renderer.GetMaterial(), renderer.GetTexture(), renderer.GetAlphaTexture(),
                     renderer.GetClipRect() ? renderer.GetClipRect() : item.clipSource->GetClipRect(), item.stencil};
-    placed.push_back({JoinOrAddDraw(look, area), &item, toRoot});
+    const size_t draw = JoinOrAddDraw(look, area);
+    const size_t indexCount = renderer.GetIndices().size();
+    if (placed.empty() || placed.back().draw != draw) placed.push_back({draw, {mesh.GetIndices().size(), 0}});
+    placed.back().indices.count += indexCount;
+    draws[draw].indices.count += indexCount;
+
+    const bool isTinted = !tint.Equals(Color::White);
+    for (Vertex& vertex : mesh.Append(renderer.GetVertices(), renderer.GetIndices())) {
+        vertex.position = toRoot.MultiplyPoint3x4(vertex.position);
+        if (isTinted) vertex.color = tint * vertex.color;
+    }
 }
 
 /// A mesh may be drawn early, with an earlier draw of its look, when it overlaps none of the draws in between. That
@@ -100,22 +114,22 @@ size_t CanvasBatch::JoinOrAddDraw(const Look& look, Rect area) {
     return drawCount++;
 }
 
-void CanvasBatch::FillMesh() {
-    const auto order = [](const Placed& each) { return std::pair(each.draw, each.item); };
-    if (!std::ranges::is_sorted(placed, {}, order)) std::ranges::sort(placed, {}, order);
-    mesh.Clear();
-    for (const auto& [drawIndex, item, toRoot] : placed) {
-        IndexRange& range = draws[drawIndex].indices;
-        if (range.count == 0) range.first = mesh.GetIndices().size();
-        range.count += item->renderer->GetIndices().size();
-
-        const Color tint = TintOf(*item);
-        const bool isTinted = !tint.Equals(Color::White);
-        for (Vertex& vertex : mesh.Append(item->renderer->GetVertices(), item->renderer->GetIndices())) {
-            vertex.position = toRoot.MultiplyPoint3x4(vertex.position);
-            if (isTinted) vertex.color = tint * vertex.color;
-        }
+/// Makes each draw one range of indices. The vertices stay in the order of the hierarchy.
+void CanvasBatch::GatherIndices() {
+    size_t first = 0;
+    for (Draw& draw : std::span(draws).first(drawCount)) {
+        draw.indices.first = first;
+        first += draw.indices.count;
     }
+    if (placed.size() == drawCount) return;
+
+    std::ranges::sort(placed, {}, [](const Placed& run) { return std::pair(run.draw, run.indices.first); });
+    gathered.clear();
+    for (const Placed& run : placed) {
+        const std::span indices = mesh.GetIndices().subspan(run.indices.first, run.indices.count);
+        gathered.insert(gathered.end(), indices.begin(), indices.end());
+    }
+    mesh.SetTriangles(gathered);
 }
 
 void CanvasBatch::Submit(RenderQueue& queue, const DrawOrder& order, const Matrix4x4& rootToWorld) const {

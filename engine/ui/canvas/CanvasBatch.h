@@ -52,25 +52,27 @@ private:
         const Texture* texture = nullptr;
         const Texture* alphaTexture = nullptr;
 
+        static Stamp Of(const CanvasItem& item);
         bool operator==(const Stamp&) const = default;
     };
 
+    /// Indices of neighbouring items that belong to one draw.
     struct Placed {
         size_t draw;
-        const CanvasItem* item;
-        Matrix4x4 toRoot;
+        IndexRange indices;
     };
 
-    bool Restamp(const CanvasContents& contents);
+    bool IsUpToDate(const CanvasContents& contents) const;
     void Place(const CanvasItem& item, const Matrix4x4& worldToRoot);
     size_t JoinOrAddDraw(const Look& look, Rect area);
-    void FillMesh();
+    void GatherIndices();
 
     Mesh mesh;
     /// Only the first `drawCount` are in use; the others keep their memory.
     std::vector<Draw> draws;
     size_t drawCount = 0;
     std::vector<Placed> placed;
+    std::vector<int> gathered;
     std::vector<Stamp> stamps;
     uint32_t contentsVersion = 0;
 };
