@@ -24,10 +24,20 @@ bool LookAlike(const DrawCall& a, const DrawCall& b) {
 
 }  // namespace
 
+Viewpoint::Viewpoint(const Camera* camera) : camera(camera) {
+    if (camera) eye = Ray(camera->GetTransform()->GetPosition(), camera->GetTransform()->GetForward());
+}
+
+float Viewpoint::DistanceTo(Vector3 position) const {
+    if (!camera) return 0;
+    const Vector3 offset = position - eye.origin;
+    return camera->orthographic ? Vector3::Dot(offset, eye.direction) : offset.Magnitude();
+}
+
 void RenderQueue::Begin(const Camera* forCamera, const Matrix4x4& viewProjection) {
     camera = forCamera;
     layerMask = camera ? camera->cullingMask : 0;
-    eye = camera ? Ray(camera->GetTransform()->GetPosition(), camera->GetTransform()->GetForward()) : Ray();
+    viewpoint = Viewpoint(camera);
     for (int axis = 0; axis < 3; ++axis) {
         frustum[2 * axis] = viewProjection.GetRow(3) + viewProjection.GetRow(axis);
         frustum[2 * axis + 1] = viewProjection.GetRow(3) - viewProjection.GetRow(axis);
@@ -80,17 +90,11 @@ DrawCall RenderQueue::CopyIntoBatch(const DrawCall& call) {
 
 void RenderQueue::Push(const DrawOrder& order, const DrawCall& call, uint32_t materialId, uint32_t textureId) {
     const bool isTransparent = order.queue > queues::LastOpaque;
-    const float nearness = isTransparent ? -DistanceTo(order.position) : 0;
+    const float nearness = isTransparent ? -viewpoint.DistanceTo(order.position) : 0;
     sorter.Add({isTransparent, DrawSorter::Rank(SortingLayer::GetLayerValueFromID(order.sortingLayerId)),
                 DrawSorter::Rank(order.sortingOrder), DrawSorter::Rank(order.queue), DrawSorter::Rank(nearness),
                 materialId, textureId});
     calls.push_back(call);
-}
-
-float RenderQueue::DistanceTo(Vector3 position) const {
-    if (!camera) return 0;
-    const Vector3 offset = position - eye.origin;
-    return camera->orthographic ? Vector3::Dot(offset, eye.direction) : offset.Magnitude();
 }
 
 void RenderQueue::Flush() {

@@ -22,6 +22,19 @@ struct DrawOrder {
     Vector3 position;
 };
 
+/// Measures how far things are from a camera, as the order of transparent draws counts it.
+class Viewpoint {
+public:
+    /// From the overlay, which has no camera, everything is equally far.
+    explicit Viewpoint(const Camera* camera = nullptr);
+
+    float DistanceTo(Vector3 position) const;
+
+private:
+    const Camera* camera;
+    Ray eye;
+};
+
 /// The draws of one camera, or of the overlay, which it sorts and merges. Owned by the pipeline, and used again for
 /// each camera so that a steady frame allocates nothing.
 class RenderQueue {
@@ -47,13 +60,12 @@ public:
 
 private:
     void Push(const DrawOrder& order, const DrawCall& call, uint32_t materialId, uint32_t textureId);
-    float DistanceTo(Vector3 position) const;
     DrawCall CopyIntoBatch(const DrawCall& call);
     void MergeNeighbours();
 
     const Camera* camera = nullptr;
     int layerMask = 0;
-    Ray eye;
+    Viewpoint viewpoint;
     std::array<Vector4, 6> frustum;
 
     std::vector<DrawCall> calls;

@@ -7,6 +7,7 @@
 #include "base/TypeBuilder.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderQueue.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasSystem.h"
@@ -19,7 +20,9 @@ namespace {
 /// Greater for what is drawn later.
 auto DrawingRank(const RaycastResult& hit) {
     const float cameraDepth = hit.camera ? hit.camera->depth : math::Infinity;
-    return std::tuple(cameraDepth, SortingLayer::GetLayerValueFromID(hit.sortingLayer), hit.sortingOrder);
+    const Canvas& root = *hit.gameObject->GetComponentInParent<Canvas>(true)->GetRootCanvas();
+    const float nearness = -Viewpoint(hit.camera.get()).DistanceTo(root.GetTransform()->GetPosition());
+    return std::tuple(cameraDepth, SortingLayer::GetLayerValueFromID(hit.sortingLayer), hit.sortingOrder, nearness);
 }
 
 }  // namespace

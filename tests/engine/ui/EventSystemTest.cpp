@@ -70,6 +70,23 @@ protected:
     Image* icon = Add<Image>("Icon", {0, 0, 50, 50}, button);
 };
 
+TEST_F(EventSystemTest, OfTwoCanvasesInTheWorldTheNearerIsHit) {
+    Camera* camera = Spawn<Camera>();
+    const auto addSign = [&](const char* name, float distance) {
+        Canvas* sign = Spawn<GraphicRaycaster>(name)->GetComponent<Canvas>();
+        sign->SetRenderMode(RenderMode::WorldSpace);
+        sign->SetWorldCamera(camera);
+        sign->GetTransform()->SetPosition({0, 0, distance});
+        Give<Image>(sign);
+        return sign;
+    };
+    addSign("Near", 10);
+    Canvas* far = addSign("Far", 20);
+    EXPECT_EQ(HitAt({667, 375}), "Near");
+    far->SetSortingOrder(1);
+    EXPECT_EQ(HitAt({667, 375}), "Far");
+}
+
 TEST_F(EventSystemTest, ReplayedInputBubblesFromTheTopmostGraphic) {
     Give<Pressable>(list);
     Give<Draggable>(list);
