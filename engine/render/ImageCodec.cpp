@@ -32,7 +32,8 @@ void CheckSize(uint32_t width, uint32_t height, int maxSide) {
     }
 }
 
-/// Looks at the header first, since a few bytes can announce gigabytes.
+// Both loaders look at the header first, since a few bytes can announce gigabytes.
+
 SDL_Surface* LoadPng(SDL_RWops* stream, int maxSide) {
     constexpr int SizeOffset = 16;
     SDL_RWseek(stream, SizeOffset, RW_SEEK_SET);
@@ -41,6 +42,33 @@ SDL_Surface* LoadPng(SDL_RWops* stream, int maxSide) {
     CheckSize(width, height, maxSide);
     SDL_RWseek(stream, 0, RW_SEEK_SET);
     return IMG_LoadPNG_RW(stream);
+}
+
+/// The code of the next JPEG marker, or 0 at the end. Like the decoder, it passes over stray bytes and padding.
+uint8_t ReadJpegMarker(SDL_RWops* stream) {
+    uint8_t previous = 0;
+    for (uint8_t byte = 0; SDL_RWread(stream, &byte, 1, 1) == 1; previous = byte) {
+        if (previous == 0xFF && byte != 0xFF && byte != 0) return byte;
+    }
+    return 0;
+}
+
+SDL_Surface* LoadJpeg(SDL_RWops* stream, int maxSide) {
+    while (const uint8_t marker = ReadJpegMarker(stream)) {
+        const bool standsAlone = marker == 0x01 || (marker >= 0xD0 && marker <= 0xD9);
+        if (standsAlone) continue;
+        const int length = SDL_ReadBE16(stream);  // It counts itself.
+        const bool startsFrame = marker >> 4 == 0xC && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (startsFrame) {
+            SDL_ReadU8(stream);  // The bits per sample.
+            const uint32_t height = SDL_ReadBE16(stream);
+            CheckSize(SDL_ReadBE16(stream), height, maxSide);
+            break;
+        }
+        SDL_RWseek(stream, std::max(length - 2, 0), RW_SEEK_CUR);
+    }
+    SDL_RWseek(stream, 0, RW_SEEK_SET);
+    return IMG_LoadJPG_RW(stream);
 }
 
 size_t AppendToBytes(SDL_RWops* stream, const void* data, size_t size, size_t count) {
@@ -56,8 +84,7 @@ Bitmap DecodeImage(ByteSpan file, int maxSide) {
     const Stream stream(SDL_RWFromConstMem(file.data(), static_cast<int>(std::min<size_t>(file.size(), INT_MAX))));
     const bool isPng = stream && IMG_isPNG(stream.get());
     if (!isPng && !(stream && IMG_isJPG(stream.get()))) throw FormatError("The image is neither PNG nor JPEG");
-    const Surface decoded(isPng ? LoadPng(stream.get(), maxSide) : IMG_LoadJPG_RW(stream.get()));
-    if (decoded) CheckSize(decoded->w, decoded->h, maxSide);
+    const Surface decoded(isPng ? LoadPng(stream.get(), maxSide) : LoadJpeg(stream.get(), maxSide));
     const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
     if (!rgba) Throw<FormatError>("The image is damaged: {}", SDL_GetError());
 

@@ -95,6 +95,11 @@ TEST_F(ImporterTest, ATemplateBringsItsMeshMaterialShaderAndImage) {
 TEST_F(ImporterTest, AMalformedFileIsAnErrorThatNamesIt) {
     std::string huge = Picture();
     huge[17] = 0x7F;  // In the header's width.
+    // A comment, the header of a frame of 65000 x 65000 pixels, and the start of a scan.
+    constexpr char hugeJpeg[] =
+        "\xFF\xD8\xFF\xFE\0\4\xFF\xC0"
+        "\xFF\xC0\0\x0B\x08\xFD\xE8\xFD\xE8\1\1\x11\0"
+        "\xFF\xDA\0\x08\1\1\0\0\x3F\0\xFF\xD9";
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {"a.png", "GIF89a", "neither PNG nor JPEG"},
         {"b.png", Picture().substr(0, 50), "damaged"},
@@ -105,6 +110,7 @@ TEST_F(ImporterTest, AMalformedFileIsAnErrorThatNamesIt) {
         {"g.mat", R"({"shader": "builtin:Unlit/Texture", "properties": {"_Colour": 1}})", "_Colour"},
         {"h.glsl", "void main() {}", "#pragma name"},
         {"i.rendertexture", R"({"width": 0, "height": 4})", "0 x 4"},
+        {"j.jpg", std::string(hugeJpeg, sizeof hugeJpeg - 1), "too large: 65000 x 65000"},
     };
     for (const auto& [file, content, complaint] : cases) {
         WriteResource(file, content);
