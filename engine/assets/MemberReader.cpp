@@ -1,7 +1,5 @@
 #include "engine/assets/MemberReader.h"
 
-#include <cmath>
-
 #include "base/Numbers.h"
 #include "base/Type.h"
 #include "engine/assets/AssetLibrary.h"
@@ -23,14 +21,8 @@ const Type& RegisteredType(const TypeRef& type) {
     return *type.GetType();
 }
 
-int64_t ReadInteger(const JSONNode& node) {
-    const double number = ExpectNumber(node);
-    if (std::trunc(number) != number) throw FormatError("expected a whole number");
-    return RoundToInt64(number);
-}
-
 Value ReadEnum(const JSONNode& node, const TypeRef& type) {
-    if (!node.IsString()) return ReadInteger(node);
+    if (!node.IsString()) return ExpectInteger(node);
     const Type& enumeration = RegisteredType(type);
     const int32_t* number = enumeration.Enumerators().Find(node.Value());
     if (!number) Throw<FormatError>("{} has no \"{}\"", enumeration.Name(), node.Value());
@@ -89,7 +81,7 @@ Value MemberReader::Read(const JSONNode& node, const TypeRef& type) {
     if (node == nullptr && (type.isOptional || type.kind == Kind::Object || type.kind == Kind::Callback)) return {};
     switch (type.kind) {
         case Kind::Bool: return ExpectBool(node);
-        case Kind::Integer: return ReadInteger(node);
+        case Kind::Integer: return ExpectInteger(node);
         case Kind::Float:
         case Kind::Double: return ExpectNumber(node);
         case Kind::Text:

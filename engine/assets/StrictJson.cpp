@@ -1,6 +1,7 @@
 #include "engine/assets/StrictJson.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/core/files/File.h"
 #include "base/Numbers.h"
@@ -115,6 +116,12 @@ std::string ExpectText(const JSONNode& node) {
 
 double ExpectNumber(const JSONNode& node) {
     return Expect(node, &JSONNode::IsNumber, "a number").AsDouble();
+}
+
+int64_t ExpectInteger(const JSONNode& node) {
+    const double number = ExpectNumber(node);
+    if (std::trunc(number) != number) throw FormatError("expected a whole number");
+    return RoundToInt64(number);
 }
 
 bool ExpectBool(const JSONNode& node) {

@@ -19,6 +19,7 @@ const JSONNode& ExpectObject(const JSONNode& node);
 const JSONNode& ExpectObject(const JSONNode& node, std::initializer_list<std::string_view> knownKeys);
 std::string ExpectText(const JSONNode& node);
 double ExpectNumber(const JSONNode& node);
+int64_t ExpectInteger(const JSONNode& node);
 bool ExpectBool(const JSONNode& node);
 
 /// Runs `read`, and puts `place` in front of the message of any error that it throws.

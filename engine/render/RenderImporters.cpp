@@ -76,10 +76,7 @@ Vector4 ReadUv(const JSONNode& node) {
 }
 
 int ReadIndex(const JSONNode& node) {
-    const double number = ExpectNumber(node);
-    const int index = SaturatingCast<int>(number);
-    if (index != number) throw FormatError("expected a whole number");
-    return index;
+    return SaturatingCast<int>(static_cast<double>(ExpectInteger(node)));
 }
 
 /// Meshes are large, so their arrays are read directly and not through the type registry.
