@@ -1,4 +1,5 @@
 #include "engine/assets/AssetBundle.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/canvas/CanvasGroup.h"
@@ -232,6 +233,16 @@ TEST_F(UIPixelTest, TheTextShaderOutlinesAnEnlargedGlyphWithoutShowingItsNeighbo
                                    {size.x + 6, Color::Black}}) {
         EXPECT_THAT(screen.Pixel(min + Vector2(x, 15)), LooksLike(color)) << x;
     }
+}
+
+TEST_F(UIPixelTest, GraphicsOfTwoTexturesInTurnAreTwoDrawsThatKeepTheirOwn) {
+    const Color colors[] = {Color::Red, Color::Green};
+    Texture2D* textures[] = {NewAsset<Texture2D>(1, 1), NewAsset<Texture2D>(1, 1)};
+    for (int i = 0; i < 2; ++i) textures[i]->SetPixel(0, 0, colors[i]);
+    for (int i = 0; i < 5; ++i) Add<RawImage>("Tile", {i * 20.0f, 0, 10, 10})->SetTexture(textures[i % 2]);
+    Step();
+    EXPECT_EQ(Graphics::GetDrawCallCount(), 3);  // With the background.
+    for (int i = 0; i < 5; ++i) EXPECT_THAT(screen.Pixel(Vector2(i * 20.0f + 5, 5)), LooksLike(colors[i % 2])) << i;
 }
 
 struct GrayModifier : Behaviour, IMaterialModifier {
