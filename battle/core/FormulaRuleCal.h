@@ -9,9 +9,9 @@
 
 namespace zorva::battle {
 
-/// Evaluates formulas such as "Math.floor(n0*3/2)" in fixed point; n0, n1, ... stand for the texts in `values`. It knows
-/// whole numbers, + - * / and parentheses, and the functions pow, min, max, floor and ceil. Stateless; a malformed
-/// formula throws.
+/// Evaluates formulas such as "Math.floor(n0*3/2)" in fixed point; n0, n1, ... stand for the texts in `values`. It
+/// knows whole numbers, + - * / and parentheses, and the functions pow, min, max, floor and ceil. Stateless; a
+/// malformed formula throws.
 namespace FormulaRuleCal {
 
 using Values = std::span<const std::string>;

@@ -63,7 +63,8 @@ public:
     template <class Row>
     const ConfigTable* getBaseDataMap() {
         ConfigTable& table = std::get<Slot<Row>>(_allBaseData);
-        if (table.isRegistered.load(std::memory_order_acquire)) [[likely]] return &table;
+        if (table.isRegistered.load(std::memory_order_acquire)) [[likely]]
+            return &table;
         return InitBaseData(Row::TableName, table, &GetVo<Row>);
     }
     template <class Row>

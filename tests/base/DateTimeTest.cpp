@@ -35,7 +35,7 @@ TEST(DateTime, TheZoneOffsetFollowsSummerTime) {
     setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
     EXPECT_EQ(DateTime(2024, 3, 31, 1, 30).LocalUtcOffset().TotalSeconds(), 3600);
     EXPECT_EQ(DateTime(2024, 3, 31, 3, 30).LocalUtcOffset().TotalSeconds(), 7200);
-    setenv("TZ", "XXX-8", 1);
+    setenv("TZ", "CST-8", 1);
     EXPECT_NEAR((DateTime::Now() - DateTime::UtcNow()).TotalSeconds(), 8 * 3600, 600);
     unsetenv("TZ");
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <vector>
+
 #include "battle/core/PoolObject.h"
 #include "fixmath/Fix64.h"
 

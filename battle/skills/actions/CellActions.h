@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "battle/skills/actions/ActionBase.h"
 
 namespace zorva::battle {

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
 #include "battle/core/FieldList.h"
 #include "battle/skills/effects/EffectParamParseType.h"
 

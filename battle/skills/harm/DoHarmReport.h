@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <vector>
+
 #include "battle/skills/harm/CalculateAttrUtils.h"
 #include "fixmath/Fix64.h"
 

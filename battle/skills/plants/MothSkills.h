@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "battle/skills/casts/BaseSkill.h"
 #include "battle/skills/selectors/UnitList.h"
 

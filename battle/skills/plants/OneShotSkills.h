@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "battle/skills/casts/BaseSkill.h"
 
 namespace zorva::battle {

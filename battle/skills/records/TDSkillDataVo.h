@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "battle/core/PoolObject.h"
 
 namespace zorva::battle {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "battle/units/base/BaseObject.h"
 
 namespace zorva::battle {
