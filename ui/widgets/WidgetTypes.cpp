@@ -5,6 +5,7 @@
 #include "ui/widgets/controls/ControlTypes.h"
 #include "ui/widgets/graphics/GraphicTypes.h"
 #include "ui/widgets/layout/LayoutTypes.h"
+#include "ui/widgets/richtext/RichTextTypes.h"
 #include "ui/widgets/tween/TweenTypes.h"
 
 namespace zorva::ui {
@@ -16,6 +17,7 @@ void RegisterWidgetTypes() {
     RegisterControlWidgetTypes();
     RegisterLayoutWidgetTypes();
     RegisterTweenWidgetTypes();
+    richtext::RegisterRichTextTypes();
 }
 
 }  // namespace zorva::ui

@@ -32,6 +32,12 @@ void MeshBuilder::AddQuad(Vector2 min, Vector2 max, Color32 color, Vector2 uvMin
     });
 }
 
+void MeshBuilder::Append(const MeshBuilder& other) {
+    const auto first = static_cast<uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+    for (const uint32_t index : other.indices) indices.push_back(first + index);
+}
+
 void MeshBuilder::GetTriangleStream(std::vector<Vertex>& stream) const {
     stream.clear();
     for (const uint32_t index : indices) stream.push_back(vertices[index]);

@@ -40,6 +40,9 @@ public:
     /// An upright quad: bottom left, top left, top right, bottom right.
     void AddQuad(Vector2 min, Vector2 max, Color32 color, Vector2 uvMin = {}, Vector2 uvMax = {}, Vector4 uv1 = {});
 
+    /// Adds the vertices and triangles of another builder.
+    void Append(const MeshBuilder& other);
+
     /// Replaces `stream` by three vertices per triangle.
     void GetTriangleStream(std::vector<Vertex>& stream) const;
     /// Appends a triangle per three vertices; one or two left over are dropped.

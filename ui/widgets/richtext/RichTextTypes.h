@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zorva::ui::richtext {
+
+void RegisterRichTextTypes();
+
+}  // namespace zorva::ui::richtext
