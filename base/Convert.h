@@ -362,7 +362,13 @@ struct Convert<std::vector<T>> {
         return items;
     }
     static void Push(Frame& frame, std::vector<T> items) {
-        frame.PushValue(std::make_shared<VectorList<T>>(std::make_shared<std::vector<T>>(std::move(items))));
+        if constexpr (std::is_convertible_v<T, const Object*> && std::is_pointer_v<T>) {
+            // The receiver may keep the list for longer than its objects last.
+            using Handles = std::vector<Handle<std::remove_pointer_t<T>>>;
+            Convert<Handles>::Push(frame, Handles(items.begin(), items.end()));
+        } else {
+            frame.PushValue(std::make_shared<VectorList<T>>(std::make_shared<std::vector<T>>(std::move(items))));
+        }
     }
 };
 
