@@ -20,6 +20,19 @@ constexpr int keySlot = 2;
 constexpr int typeKey = 1;
 const char classMark = 0;
 
+// An instance's __index is Lua, which the compiler sees through: a method call then enters C once, not twice. The tail
+// call leaves no frame of its own, so errors name the script's line.
+constexpr std::string_view indexMakerSource = R"(
+    local type = type
+    return function(members, access)
+        return function(self, key)
+            local member = members[key]
+            if type(member) == "function" then return member end
+            return access(self, key)
+        end
+    end
+)";
+
 const Binding& BindingOf(lua_State* lua) {
     return *static_cast<const Binding*>(lua_touserdata(lua, bindingUpvalue));
 }
@@ -70,6 +83,7 @@ int Invoke(const Binding& binding, const Overloads& overloads, lua_State* lua) {
 
 int CallMethod(lua_State* lua) {
     const Binding& binding = BindingOf(lua);
+    const LuaVm::NativeCall call(binding.vm);
     return Guarded(
         lua, [&] { return Invoke(binding, binding.overloads, lua); },
         [&] { return binding.type.Name() + "." + binding.overloads.front()->name; });
@@ -182,6 +196,7 @@ int ClassNewIndex(const Binding& binding, lua_State* lua) {
 template <int (*access)(const Binding&, lua_State*)>
 int Access(lua_State* lua) {
     const Binding& binding = BindingOf(lua);
+    const LuaVm::NativeCall call(binding.vm);
     return Guarded(
         lua, [&] { return access(binding, lua); },
         [&] {
@@ -206,13 +221,20 @@ int Length(lua_State* lua) {
 
 int Collect(lua_State* lua) {
     Userdata* userdata = Userdata::At(lua, selfSlot);
-    if (userdata && !userdata->structType) userdata->Held() = Value();  // Another finaliser may still see it.
+    // It is left empty, since a weak key or another finaliser may still reach it.
+    if (userdata && !userdata->structType) BindingOf(lua).vm.Discard(std::exchange(userdata->Held(), Value()));
     return 0;
 }
 
 void SetClosure(lua_State* lua, const char* name, lua_CFunction function, int upvalues) {
     lua_pushcclosure(lua, function, upvalues);
     lua_setfield(lua, -2, name);
+}
+
+/// Keeps the metatable on top of the stack from scripts: the binding trusts what it holds.
+void Seal(lua_State* lua, const Type& type) {
+    lua_pushstring(lua, type.Name().c_str());
+    lua_setfield(lua, -2, "__metatable");
 }
 
 /// Replaces the table on top of the stack by its own entry `name`, which becomes a table unless it is one.
@@ -230,6 +252,12 @@ void Descend(lua_State* lua, std::string_view name) {
 }
 
 }  // namespace
+
+void ClassBinder::Open(lua_State* lua) {
+    luaL_loadbuffer(lua, indexMakerSource.data(), indexMakerSource.size(), "=binding");
+    lua_call(lua, 0, 1);
+    indexMaker = luaL_ref(lua, LUA_REGISTRYINDEX);
+}
 
 void ClassBinder::Bind(const Type& type) {
     const LuaVm::Entry entry(vm);
@@ -258,6 +286,7 @@ void ClassBinder::Bind(const Type& type) {
     SetClosure(lua, "__call", CallConstructor, 1);
     PushBinding(lua, type);
     SetClosure(lua, "__tostring", ToString, 1);
+    Seal(lua, type);
     lua_setmetatable(lua, -2);
 }
 
@@ -280,19 +309,29 @@ void ClassBinder::PushMetatable(lua_State* lua, const Type& type) {
 
 void ClassBinder::PushNewMetatable(lua_State* lua, const Type& type) {
     lua_newtable(lua);
-    PushBinding(lua, type, VisibleOverloads(type, Type::getItemName, false));
-    lua_newtable(lua);
-    SetClosure(lua, "__index", Access<Index>, 2);
+    PushIndex(lua, type);
+    lua_setfield(lua, -2, "__index");
     PushBinding(lua, type, VisibleOverloads(type, Type::setItemName, false));
     lua_newtable(lua);
     SetClosure(lua, "__newindex", Access<NewIndex>, 2);
     PushBinding(lua, type, VisibleOverloads(type, "ToString", false));
     SetClosure(lua, "__tostring", ToString, 1);
     SetClosure(lua, "__len", Length, 0);
-    if (!type.IsTrivial()) SetClosure(lua, "__gc", Collect, 0);
-    lua_pushstring(lua, type.Name().c_str());
-    lua_setfield(lua, -2, "__metatable");
+    if (!type.IsTrivial()) {
+        PushBinding(lua, type);
+        SetClosure(lua, "__gc", Collect, 1);
+    }
+    Seal(lua, type);
     AddOperators(lua, type);
+}
+
+void ClassBinder::PushIndex(lua_State* lua, const Type& type) {
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, indexMaker);
+    lua_newtable(lua);
+    PushBinding(lua, type, VisibleOverloads(type, Type::getItemName, false));
+    lua_pushvalue(lua, -2);
+    lua_pushcclosure(lua, Access<Index>, 2);
+    lua_call(lua, 2, 1);
 }
 
 void ClassBinder::AddOperators(lua_State* lua, const Type& type) {

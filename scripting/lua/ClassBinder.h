@@ -24,6 +24,8 @@ public:
 
     explicit ClassBinder(LuaVm& vm) : vm(vm) {}
 
+    /// Once, when the VM's libraries are open.
+    void Open(lua_State* lua);
     /// Puts the type's class table into the globals under its dotted name.
     void Bind(const Type& type);
     /// Pushes the metatable of the type's instances.
@@ -37,9 +39,11 @@ public:
 private:
     void PushBinding(lua_State* lua, const Type& type, Overloads overloads = {});
     void PushNewMetatable(lua_State* lua, const Type& type);
+    void PushIndex(lua_State* lua, const Type& type);
     void AddOperators(lua_State* lua, const Type& type);
 
     LuaVm& vm;
+    int indexMaker = 0;  // A registry reference.
     std::deque<Binding> bindings;
     std::unordered_map<const Type*, int> metatables;  // Registry references.
 };

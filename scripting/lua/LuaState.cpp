@@ -73,16 +73,17 @@ Value LuaState::run(std::string_view entry) {
 }
 
 Value LuaState::DecodeJson(std::string_view json) const {
-    const LuaVm::Entry entry(*vm);
-    lua_State* lua = vm->Main();
+    LuaVm& running = *vm;  // A script's own "decode" may destroy this state; the entry keeps the VM.
+    const LuaVm::Entry entry(running);
+    lua_State* lua = running.Main();
     lua_pushvalue(lua, LUA_GLOBALSINDEX);
     for (const char* key : {"cjson", "decode"}) {
         lua_pushstring(lua, key);
-        vm->GetTable();
+        running.GetTable();
     }
     lua_pushlstring(lua, json.data(), json.size());
     if (lua_pcall(lua, 1, 1, 0) != LUA_OK) throw ScriptError(ErrorText(lua, -1));
-    return LuaStack(*vm).ToValue(-1);
+    return LuaStack(running).ToValue(-1);
 }
 
 BytesPtr LuaState::loadFile(std::string_view path) {

@@ -68,8 +68,8 @@ Table LuaTable::Entries() const {
 Value LuaFunction::CallMethod(const LuaTablePtr& self, const ListPtr& arguments) const {
     const auto push = [&](Frame& frame) {
         frame.PushValue(self);
-        if (!arguments) return;
-        for (const Value& argument : *arguments) frame.PushValue(argument);
+        // By index: a push may run a script's finaliser, which may change the list.
+        for (size_t index = 0; arguments && index < arguments->size(); ++index) frame.PushValue((*arguments)[index]);
     };
     return Run(push).value_or(Value());
 }

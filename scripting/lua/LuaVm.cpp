@@ -7,6 +7,10 @@ namespace {
 constexpr int deepestEntry = 200;
 constexpr int slotsPerEntry = 32;
 
+// A table that a dead native object refers to, as an answer does to its data, counts as live for one more cycle. At
+// Lua's own 200 %, a stream of those makes every cycle longer than the last, and the heap grows without bound.
+constexpr int collectorPausePercent = 150;
+
 int AddTraceback(lua_State* lua) {
     if (!lua_isstring(lua, 1)) luaL_callmeta(lua, 1, "__tostring");
     luaL_traceback(lua, lua, ErrorText(lua, -1).c_str(), 1);
@@ -42,6 +46,8 @@ LuaVm::LuaVm(std::shared_ptr<ScriptEnvironment> environment)
     : environment(std::move(environment)), main(luaL_newstate()) {
     if (!main) throw std::bad_alloc();
     luaL_openlibs(main);
+    lua_gc(main, LUA_GCSETPAUSE, collectorPausePercent);
+    classes.Open(main);
 
     lua_newtable(main);
     lua_newtable(main);

@@ -30,6 +30,21 @@ public:
         int base;
     };
 
+    /// Spans one call of a bound member. What is finalised meanwhile lasts until it ends, since it may be the call's
+    /// own object or argument: a weak key still gives a script a userdata that is waiting for its finaliser.
+    class NativeCall {
+    public:
+        explicit NativeCall(LuaVm& vm) : vm(vm) { ++vm.nativeCalls; }
+        ~NativeCall() {
+            if (--vm.nativeCalls == 0 && !vm.finalised.empty()) List().swap(vm.finalised);
+        }
+        NativeCall(const NativeCall&) = delete;
+        NativeCall& operator=(const NativeCall&) = delete;
+
+    private:
+        LuaVm& vm;
+    };
+
     explicit LuaVm(std::shared_ptr<ScriptEnvironment> environment);
 
     /// References are inert from now on. The memory goes at once, or when the running scripts have returned.
@@ -46,6 +61,11 @@ public:
     int Retain(lua_State* lua, int index);
     /// Any thread may call this; off the main thread the release waits for the next entry.
     void Release(int reference);
+
+    /// Lets go of what a finalised userdata held, as soon as no NativeCall is under way.
+    void Discard(Value held) {
+        if (nativeCalls > 0) finalised.push_back(std::move(held));
+    }
 
     /// Pushes the weak table that gives each native reference one userdata.
     void PushUserdataCache(lua_State* lua) const { lua_rawgeti(lua, LUA_REGISTRYINDEX, userdataCache); }
@@ -69,6 +89,8 @@ private:
     ClassBinder classes{*this};
     std::atomic<bool> isOpen = true;
     int depth = 0;
+    int nativeCalls = 0;
+    List finalised;
     int userdataCache, errorHandler, getTable, setTable;
 
     std::mutex deferredMutex;

@@ -73,6 +73,8 @@ void DescribeUnit(TypeBuilder<Unit>& type) {
                 },
                 {1})
         .Method("Notify", [](Unit& unit) { return unit.onHit(&unit); })
+        .Method("Ask", [](Unit&, const Callback& question) { return question(); })
+        .Method("Squad", [](Unit& unit) { return std::vector<Unit*>{&unit}; })
         .Method("Is", [](Unit& unit, const Type& other) { return unit.GetType().Is(other); })
         .StaticMethod("Id", [](int64_t id) { return std::to_string(id); })
         .StaticMethod("Doubler", [] { return Callback([](int number) { return number * 2; }); })
@@ -147,6 +149,7 @@ TEST_F(BindingTest, AMistakeNamesTheClassTheMemberAndWhatWasExpected) {
         {"return unit.marks[0]", "TypedList[0]: Index 0 is out of range"},
         {"Game.Unit.Kind(true)", "got (boolean), expected Kind(int32) or Kind(text)"},
         {"Game.Unit()", "Game.Unit has no constructor"},
+        {"getmetatable(Game.Unit)[1] = io.stdout", "attempt to index a string value"},
         {"error({})", "(the error is a table value)"},
         {"unit.onHit = unit.Notify; unit:Notify()", "nested too deeply"},
     };
@@ -157,11 +160,56 @@ TEST_F(BindingTest, AMistakeNamesTheClassTheMemberAndWhatWasExpected) {
 
 TEST_F(BindingTest, OneObjectIsOneUserdataAlsoWhenDestroyed) {
     Run("seen = {[unit] = true}; unit.onHit = function(self) return seen[self] end; assert(unit:Notify())");
-    Run("marks = unit.marks");
+    Run("marks, squad = unit.marks, unit:Squad(); assert(squad[0] == unit)");
     unit.reset();
-    Run("assert(isnull(unit) and seen[unit] and tostring(unit) == 'null')");
+    Run("assert(isnull(unit) and seen[unit] and tostring(unit) == 'null' and squad[0] == nil)");
     EXPECT_THAT(ErrorOf("return unit.hp"), HasSubstr("Game.Unit.hp: the object is destroyed"));
     EXPECT_THAT(ErrorOf("marks:Add(1)"), HasSubstr("destroyed"));
+}
+
+TEST_F(BindingTest, AnObjectThatIsFinalisedDuringItsOwnCallLastsUntilTheCallEnds) {
+    auto knight = std::make_shared<Knight>();
+    const std::weak_ptr<Knight> watched = knight;
+    state->Globals()->Set("isAlive", Callback([&] { return !watched.expired(); }));
+    Run("weak = setmetatable({}, {__mode = 'k'}); collectgarbage(); collectgarbage('stop')");
+    state->Globals()->GetTable("weak")->Set(std::exchange(knight, nullptr), true);
+    // The younger proxies are finalised first. Stepping ends there, with the knight's finaliser still to come.
+    Run(R"(
+        local isDue
+        local function watch()
+            for _ = 1, 1000 do getmetatable(newproxy(true)).__gc = function() isDue = true end end
+        end
+        watch()
+        collectgarbage("setstepmul", 1)
+        repeat collectgarbage("step", 0) until isDue
+        collectgarbage("stop")
+        assert(next(weak):Ask(function() collectgarbage(); return isAlive() end))
+        assert(not isAlive())
+    )");
+}
+
+TEST_F(BindingTest, AStreamOfObjectsThatHoldTablesKeepsTheHeapFlat) {
+    Run(R"(
+        local function peak(rounds)
+            local most = 0
+            for _ = 1, rounds do
+                local rows = {}
+                for row = 1, 100 do rows[row] = {row} end
+                Game.Knight().tag = rows
+                most = math.max(most, collectgarbage("count"))
+            end
+            return most
+        end
+        local early, late = peak(500), peak(8000)
+        assert(late < 2 * early, early .. " KB, then " .. late)
+    )");
+}
+
+TEST_F(BindingTest, RunningOutOfStackAroundANativeCallIsAnError) {
+    Run("unit.onHit = function() return 1 end; function dive() unit:Notify(); dive() end");
+    EXPECT_THAT(ErrorOf("dive()"), HasSubstr("stack overflow"));
+    EXPECT_THAT(ErrorOf("coroutine.wrap(dive)()"), HasSubstr("stack overflow"));
+    EXPECT_EQ(Run("return unit:Notify()"), Value(1.0));
 }
 
 TEST_F(BindingTest, ContainersAreSharedByReference) {
