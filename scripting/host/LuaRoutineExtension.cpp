@@ -20,7 +20,9 @@ engine::Routine Run(std::shared_ptr<LuaRoutine> routine) {
 
 }  // namespace
 
-std::optional<Value> LuaRoutine::Step() {
+std::optional<Value> LuaRoutine::Step(int depth) {
+    constexpr int deepestRoutine = 200;
+    if (depth >= deepestRoutine) throw StateError("Routines are nested too deeply");
     if (isStepping) throw StateError("A routine waits for itself");
     isStepping = true;
     const std::unique_ptr<bool, void (*)(bool*)> stepping(&isStepping, [](bool* flag) { *flag = false; });
@@ -29,7 +31,7 @@ std::optional<Value> LuaRoutine::Step() {
     while (true) {
         List return_values;
         if (enumerator) {
-            const std::optional<Value> item = enumerator->Step();
+            const std::optional<Value> item = enumerator->Step(depth + 1);
             const YieldBreak* end = item ? item->TryAs<YieldBreak>() : nullptr;
             if (item && !end) return item;
             if (end && end->values) return_values = *end->values;

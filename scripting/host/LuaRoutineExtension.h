@@ -15,8 +15,9 @@ class LuaRoutine final : public Object {
 public:
     explicit LuaRoutine(LuaFunctionPtr func) : func(std::move(func)) {}
 
-    /// Runs on to the next wait and gives it; gives nothing when the function has ended or failed.
-    std::optional<Value> Step();
+    /// Runs on to the next wait and gives it; gives nothing when the function has ended or failed. `depth` counts the
+    /// routines that wait for this one; it throws when they are too many.
+    std::optional<Value> Step(int depth = 0);
 
 private:
     LuaFunctionPtr func;

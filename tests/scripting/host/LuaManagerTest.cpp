@@ -170,5 +170,14 @@ TEST_F(LuaManagerTest, RoutinesWaitAndTakeValuesFromInnerRoutines) {
     EXPECT_THAT(TakeScriptErrors(), ElementsAre(HasSubstr("late")));
 }
 
+TEST_F(LuaManagerTest, RoutinesThatNestWithoutEndAreAnError) {
+    SetGlobal("host", Spawn<engine::Behaviour>());
+    RunLua(R"(
+        local function dive() coroutine.yield(LuaRoutineExtension.LuaRoutine(dive)) end
+        LuaRoutineExtension.StartRoutine(host, dive)
+    )");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nested too deeply")));
+}
+
 }  // namespace
 }  // namespace zorva
