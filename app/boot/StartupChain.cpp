@@ -6,6 +6,7 @@
 #include "app/core/store/LocalData.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/scene/GameObject.h"
+#include "net/commands/CommandBase.h"
 #include "platform/PlatformManager.h"
 #include "platform/telemetry/BigDataManager.h"
 #include "resources/AssetManager.h"
@@ -110,6 +111,7 @@ void StartupChain::OnStartGameLuaMain() {
     GameGlobalData::instance().initLuaData();
     InitLanguage();
     LuaManager::CacheMainFunctions();
+    net::CommandRegister::Register();
     FormulaRule::instance().init(LuaManager::MainFunction("FormulaByString"));
 
     ShowProgress(NativeStage, 1);

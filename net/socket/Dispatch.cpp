@@ -63,7 +63,7 @@ SocketConnection::Item SocketConnection::TakeItem() {
 void SocketConnection::DispatchEvent(Item item) {
     GameCommandBase::ClearWait();
     const auto* protocolError = dynamic_cast<const ProtocolEvent*>(item.get());
-    const Callback& handler = protocolError ? protocolEventHandler : _socketEventHandler;
+    const Callback handler = protocolError ? protocolEventHandler : _socketEventHandler;  // It may replace itself.
     if (!handler) return;
     handler(item);
     if (!protocolError) return;
@@ -101,7 +101,8 @@ void SocketConnection::DecodeAnswer(Response& response) {
 }
 
 void SocketConnection::SocketSendError(int errorId) {
-    if (_socketEventHandler) _socketEventHandler(std::make_shared<SocketEvent>(SocketEvent::SEND_ERROR, errorId));
+    if (const Callback handler = _socketEventHandler)
+        handler(std::make_shared<SocketEvent>(SocketEvent::SEND_ERROR, errorId));
 }
 
 }  // namespace zorva::net
