@@ -11,19 +11,31 @@
 namespace zorva::net {
 namespace {
 
-double ReadSeconds(size_t payloadSize) {
-    const std::string stream = testing::ResponseBytes{std::string(payloadSize, 'x')};
-    FrameReader reader;
-    return bench::CpuSeconds([&] {
-        for (size_t at = 0; at < stream.size(); at += SocketConnection::STREAM_BUF_LEN) {
-            reader.Read(AsBytes(std::string_view(stream).substr(at, SocketConnection::STREAM_BUF_LEN)),
-                        [](const ResponseFrame&) {});
-        }
-    });
-}
+/// Frames of one size, each with its own bytes and its own reader.
+class Connections {
+public:
+    Connections(size_t count, size_t payloadSize)
+        : streams(count, testing::ResponseBytes{std::string(payloadSize, 'x')}), readers(count) {}
 
+    void operator()() {
+        constexpr size_t chunk = SocketConnection::STREAM_BUF_LEN;
+        for (size_t index = 0; index < streams.size(); ++index) {
+            const std::string_view stream = streams[index];
+            for (size_t at = 0; at < stream.size(); at += chunk)
+                readers[index].Read(AsBytes(stream.substr(at, chunk)), [](const ResponseFrame&) {});
+        }
+    }
+
+private:
+    std::vector<std::string> streams;
+    std::vector<FrameReader> readers;
+};
+
+// The short frame's time is the mean of eight, so that both sides touch as much memory. One megabyte read over and over
+// would stay in the processor's cache, and the row would compare the cache with main memory. A linear reader gives 8,
+// one that copies its carry-over for each chunk 64.
 const bench::Ratio longFrame("net: reading a frame of 8 MB against one of 1 MB", bench::AtMost(10),
-                             [] { return ReadSeconds(8 << 20) / ReadSeconds(1 << 20); });
+                             [] { return 8 * bench::CpuRatio(Connections(1, 8 << 20), Connections(8, 1 << 20)); });
 
 const bench::Ratio dispatch("net: reading and dispatching a JSON answer against cjson.decode", bench::AtMost(1.3), [] {
     const engine::Engine engine;
@@ -41,12 +53,12 @@ const bench::Ratio dispatch("net: reading and dispatching a JSON answer against 
     const LuaFunctionPtr decode = AsLuaFunction(lua.doString("return function(json) cjson.decode(json) end"));
 
     SocketConnection& connection = SocketConnection::instance();
-    const double seconds = bench::CpuSeconds([&] {
+    const auto answer = [&] {
         int dest, cmd;
         connection.ParseResponse(AsBytes(frame), static_cast<int>(frame.size()), dest, cmd);
         connection.DispatchResponse();
-    });
-    const double ratio = seconds / bench::CpuSeconds([&] { decode->call(json); });
+    };
+    const double ratio = bench::CpuRatio(answer, [&] { decode->call(json); });
     AppFrame::instance().InitGame();
     LuaManager::DestoryLua();
     return ratio;

@@ -68,6 +68,16 @@ double CpuSeconds(const std::function<void()>& work) {
     return BestSeconds(CLOCK_THREAD_CPUTIME_ID, work);
 }
 
+double CpuRatio(const std::function<void()>& work, const std::function<void()>& reference) {
+    double bestWork = std::numeric_limits<double>::infinity();
+    double bestReference = bestWork;
+    for (int turn = 0; turn < 5; ++turn) {
+        bestWork = std::min(bestWork, CpuSeconds(work));
+        bestReference = std::min(bestReference, CpuSeconds(reference));
+    }
+    return bestWork / bestReference;
+}
+
 double WallSeconds(const std::function<void()>& work) {
     return BestSeconds(CLOCK_MONOTONIC, work);
 }

@@ -31,7 +31,10 @@ struct Ratio {
 
 /// The calling thread's processor time for one call of `work`: the best of several rounds.
 double CpuSeconds(const std::function<void()>& work);
-/// The same by the wall clock, for work on several threads or processes.
+/// `work` against `reference` in processor time. Their rounds take turns, so that a change in the machine's load meets
+/// both: for ratios that lie close to their target.
+double CpuRatio(const std::function<void()>& work, const std::function<void()>& reference);
+/// CpuSeconds by the wall clock, for work on several threads or processes.
 double WallSeconds(const std::function<void()>& work);
 
 }  // namespace zorva::bench

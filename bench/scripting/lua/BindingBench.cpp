@@ -22,14 +22,6 @@ std::string Loop(std::string_view statement) {
     return fmt::format("local counter = ...; for i = 1, 100000 do {} end", statement);
 }
 
-double BoundSeconds(std::string_view statement) {
-    Register<Counter>("Counter");
-    Counter counter;
-    LuaState state(std::make_shared<testing::MemoryScripts>());
-    const LuaFunctionPtr loop = state.Compile(AsBytes(Loop(statement)), "loop");
-    return bench::CpuSeconds([&] { loop->call(&counter); });
-}
-
 double& CheckCounter(lua_State* lua) {
     return *static_cast<double*>(luaL_checkudata(lua, 1, "Counter"));
 }
@@ -39,8 +31,8 @@ int AddByHand(lua_State* lua) {
     return 1;
 }
 
-double HandWrittenSeconds() {
-    const std::unique_ptr<lua_State, void (*)(lua_State*)> state(luaL_newstate(), lua_close);
+std::function<void()> HandWrittenLoop() {
+    const std::shared_ptr<lua_State> state(luaL_newstate(), lua_close);
     lua_State* lua = state.get();
     luaL_openlibs(lua);
     luaL_loadstring(lua, Loop("counter:Add(1)").c_str());
@@ -51,16 +43,24 @@ double HandWrittenSeconds() {
     lua_pushvalue(lua, -1);
     lua_setfield(lua, -2, "__index");
     lua_setmetatable(lua, -2);
-    return bench::CpuSeconds([&] {
+    return [state, lua] {
         lua_pushvalue(lua, 1);
         lua_pushvalue(lua, 2);
         lua_call(lua, 1, 0);
-    });
+    };
+}
+
+double Measure(std::string_view statement) {
+    Register<Counter>("Counter");
+    Counter counter;
+    LuaState state(std::make_shared<testing::MemoryScripts>());
+    const LuaFunctionPtr loop = state.Compile(AsBytes(Loop(statement)), "loop");
+    return bench::CpuRatio([&] { loop->call(&counter); }, HandWrittenLoop());
 }
 
 bench::Ratio AgainstHandWritten(std::string_view what, std::string_view statement) {
     return {fmt::format("lua: {} against a hand-written C function", what), bench::AtMost(2),
-            [statement] { return BoundSeconds(statement) / HandWrittenSeconds(); }};
+            [statement] { return Measure(statement); }};
 }
 
 const bench::Ratio call = AgainstHandWritten("method call", "counter:Add(1)");
