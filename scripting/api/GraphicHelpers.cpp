@@ -25,13 +25,14 @@ void SetFontTextureRebuildCallback(const LuaFunctionPtr& call) {
     rebuilt.Clear();
     rebuilt.Add([call](engine::Font* font, const std::vector<engine::Text*>& texts) {
         // Handles, since the script may keep the list.
-        if (call && call->IsAlive()) call->call(font, std::vector<Handle<engine::Text>>(texts.begin(), texts.end()));
+        if (call) call->call(font, std::vector<Handle<engine::Text>>(texts.begin(), texts.end()));
     });
 }
 
 }  // namespace
 
 void DescribeGraphicHelpers(TypeBuilder<LuaManager>& type) {
+    LuaManager::Closing().Add([] { engine::Text::FontTextureRebuilt().Clear(); });
     type.StaticMethod("SetImage", [](ui::ImageEx& com, engine::Sprite* sprite) { com.SetSprite(sprite); })
         .StaticMethod("SetNativeSize", [](ui::ImageEx& com) { com.MakePixelPerfect(); })
         .StaticMethod("GetSpriteSize", &GetSpriteSize)
