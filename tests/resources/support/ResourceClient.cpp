@@ -75,7 +75,8 @@ void ResourceClient::Stop() {
 }
 
 bool ResourceClient::RunUntil(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    // A bound for a hang, not a measure: under the sanitizers on a busy machine an update takes a while.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         Engine::Current().Step(0.002);
