@@ -42,6 +42,7 @@ struct Placement {
     int32_t errorCode = 0;
     int32_t useCount = 0;
     int32_t guid = -1;
+    bool isCreated = false;
 };
 
 Placement CreatePlayCmd(TDBattleData& battle, int32_t x, int32_t y, int32_t baseId, int32_t teamType) {
@@ -51,9 +52,12 @@ Placement CreatePlayCmd(TDBattleData& battle, int32_t x, int32_t y, int32_t base
     TaskCommandManager::CreatePlant(baseId, placement.errorCode, battle.taskMgr);
     if (placement.errorCode > 0) return placement;
 
-    BaseEntity& plant = Require(battle.CreateEntity(baseId, {x, y}, teamType));
-    plant.useHoneyCount = placement.useCount;
-    placement.guid = plant.Guid;
+    // The check has charged the player even when no unit comes of it, such as for a team with no kind of this id.
+    BaseEntity* plant = battle.CreateEntity(baseId, {x, y}, teamType);
+    if (!plant) return placement;
+    plant->useHoneyCount = placement.useCount;
+    placement.isCreated = true;
+    placement.guid = plant->Guid;
     return placement;
 }
 
@@ -67,17 +71,16 @@ bool PlayerCmdController::DoCommand(ClientToServerReportVo& vo, TDBattleData& ba
         CreatePlayCmd(battle, static_cast<int32_t>(vo.x), static_cast<int32_t>(vo.y), vo.baseId, vo.teamType);
     vo.useCount = placement.useCount;
     vo.guid = placement.guid;
-    return placement.errorCode == 0;
+    return placement.isCreated;
 }
 
 bool PlayerCmdController::DoReportCommand(BaseVerifyVo& vo, TDBattleData& battle) {
     if (vo.type != ClientReportActionType::Create) return vo.hasRun = RunOnUnit(vo.type, vo.guid, battle);
 
     const CreatePlant& record = *CheckedCast<CreatePlant>(&vo);
-    const int32_t errorCode =
-        CreatePlayCmd(battle, record.gridX, record.gridY, record.baseId, record.teamType).errorCode;
-    if (errorCode > 0) battle.ErrorCode = errorCode;
-    return vo.hasRun = errorCode == 0;
+    const Placement placement = CreatePlayCmd(battle, record.gridX, record.gridY, record.baseId, record.teamType);
+    if (placement.errorCode > 0) battle.ErrorCode = placement.errorCode;
+    return vo.hasRun = placement.isCreated;
 }
 
 }  // namespace zorva::battle

@@ -54,6 +54,26 @@ TEST(Planting, ARefusalInAReplaySetsTheErrorCode) {
     EXPECT_EQ(std::tuple(outcome.errorCode, outcome.frames), std::tuple(ResultCode::Result_10, 4));
 }
 
+TEST(Planting, AReplayedPlacementThatMakesNoUnitIsNotRun) {
+    // For the zombie side, the hero's id names a monster whose kind is missing.
+    Meadow host;
+    host.Level(1, R"("time": 2)");
+    host.Add("TDMonster", R"({"id": 101, "monsterid": 99999})");
+    TestBattle battle(host, 1, Meadow::AllHeroes());
+    battle.Start().Step(3).Place(Meadow::Stinger, 1, 1);
+    const Outcome live = battle.RunToEnd();
+    VerifyList body;
+    body.Deserialize(battle.Report());
+    dynamic_cast<CreatePlant&>(*body.list.at(0)).teamType = TeamType::Right;
+
+    const Outcome verified = Verify(host, body.Serialize());
+    EXPECT_EQ(std::tuple(verified.errorCode, verified.frames), std::tuple(0, live.frames));
+    TestBattle replay(host, body.Serialize(), battle.heroes);
+    replay.RunToEnd();
+    EXPECT_TRUE(replay.Units(EntityType::Plant).empty());
+    EXPECT_EQ(replay.Data().m_verifyData->verifyList.list.size(), 1u) << "it stays unrun";
+}
+
 TEST(Planting, TheCostRoundsUpAndRisesWithTheCount) {
     Meadow host;
     host.Level(1, R"("type": 2)");
