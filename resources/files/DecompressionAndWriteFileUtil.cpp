@@ -200,6 +200,7 @@ engine::Routine Worker::WWWFile() {
 }
 
 void Worker::Queue(FileHandleVO item) {
+    idleSeconds = 0;  // Even an item that fails at once is work until its callback has run.
     if (item.isDecompressOk && !InstalledFiles::IsSafeName(item.saveFilePath, item.srcFileName)) {
         _logList.Enqueue("The file name is not allowed: " + item.srcFileName);
         item.isDecompressOk = false;
