@@ -6,6 +6,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
+#include "engine/ui/layout/LayoutGroup.h"
 
 // The engine's values as the records of JSONRecords.h, whose components come in the order of their members:
 //
@@ -18,10 +19,12 @@ concept OneOf = (std::same_as<T, Allowed> || ...);
 
 template <class T>
 concept EngineRecord = OneOf<T, engine::Vector2, engine::Vector3, engine::Vector4, engine::Quaternion, engine::Color,
-                             engine::Color32, engine::Rect, engine::Matrix4x4>;
+                             engine::Color32, engine::Rect, engine::RectOffset, engine::Matrix4x4>;
 
 template <EngineRecord T>
-using RecordOf = std::conditional_t<std::same_as<T, engine::Color32>, ColorBytes, Floats<sizeof(T) / sizeof(float)>>;
+using RecordOf = std::conditional_t<
+    std::same_as<T, engine::Color32>, ColorBytes,
+    std::conditional_t<std::same_as<T, engine::RectOffset>, Offsets, Floats<sizeof(T) / sizeof(float)>>>;
 
 template <EngineRecord T>
 RecordOf<T> ToRecord(const T& value) {

@@ -29,7 +29,8 @@ public:
 
 protected:
     /// Each item runs under `lock`, if one is given. The main thread may then destroy the component, or end the thread,
-    /// while it holds that lock: an item that waits for it is not running yet.
+    /// while it holds that lock: an item that waits for it is not running yet. The lock must outlive the component,
+    /// since a queued item still waits for it after the component has gone.
     void SetUpdateFun(UpdateFun updateFun, std::recursive_timed_mutex* lock = nullptr);
     void ClearUpdateFun() { _onUpdateFun.reset(); }
 

@@ -15,7 +15,7 @@ void RunQuietly(const Callback& action) {
     isInAction = true;
     try {
         action();
-    } catch (const std::exception&) {
+    } catch (...) {  // Whatever an action throws, the others still run.
     }
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/math/Quaternion.h"
+#include "engine/physics/Physics.h"
 
 namespace zorva {
 
@@ -10,7 +11,8 @@ namespace zorva {
 struct TrajectoryUtils {
     using Vector3 = engine::Vector3;
 
-    static inline float g = -9.81f;
+    /// The pull of the engine's gravity, negative.
+    static inline float g = -engine::Physics::Gravity.Magnitude();
 
     /// For an arc in the xy plane that peaks `height` above its higher end, under a negative `gravity`: the horizontal
     /// speed, the vertical speed, and as z the time of flight.

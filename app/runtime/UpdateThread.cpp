@@ -5,6 +5,16 @@
 #include "app/runtime/MainThread.h"
 
 namespace zorva {
+namespace {
+
+const std::string FailureLabel = "ThreadMonoBehavior异常：";
+
+}  // namespace
+
+UpdateThread::~UpdateThread() {
+    DestroyThread();
+    if (_thread.joinable()) _thread.join();  // The engine may end on another thread than the main one.
+}
 
 void UpdateThread::Register(ThreadMonoBehavior& component) {
     const std::lock_guard guard(lock);
@@ -118,9 +128,10 @@ void UpdateThread::RunItem(const ThreadUpdateData& item, std::unique_lock<std::m
         const auto heldForTheCall = std::move(held);
         (*item.onUpdateFun)(item.deltaTime, item.unscaledDeltaTime);
     } catch (const std::exception& error) {
-        const std::string label = "ThreadMonoBehavior异常：";
-        LogManager::instance().LogNormal(label + error.what());
-        LogManager::instance().LogNormal(label + ErrorTrace(error));
+        LogManager::instance().LogNormal(FailureLabel + error.what());
+        LogManager::instance().LogNormal(FailureLabel + ErrorTrace(error));
+    } catch (...) {
+        LogManager::instance().LogNormal(FailureLabel + "an exception of an unknown kind");
     }
     guard.lock();
     runningTarget = nullptr;

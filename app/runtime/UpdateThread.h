@@ -20,7 +20,7 @@ struct ThreadUpdateData {
 /// An engine service, for that class alone.
 class UpdateThread {
 public:
-    ~UpdateThread() { DestroyThread(); }
+    ~UpdateThread();
 
     void Register(ThreadMonoBehavior& component);
     void Unregister(ThreadMonoBehavior& component);

@@ -108,6 +108,20 @@ TEST_F(BridgeTest, OnlyAChangedCapScalesTheScreen) {
     Screen::Reset();
 }
 
+TEST_F(BridgeTest, RotationIsToLandscapeOrElseToPortrait) {
+    const auto allowed = [] {
+        return std::vector{Screen::autorotateToLandscapeLeft, Screen::autorotateToLandscapeRight,
+                           Screen::autorotateToPortrait, Screen::autorotateToPortraitUpsideDown};
+    };
+    platform.RotateScreen(true);
+    EXPECT_EQ(Screen::GetOrientation(), ScreenOrientation::LandscapeLeft);
+    EXPECT_THAT(allowed(), ElementsAre(true, true, false, false));
+    platform.RotateScreen(false);
+    EXPECT_EQ(Screen::GetOrientation(), ScreenOrientation::Portrait);
+    EXPECT_THAT(allowed(), ElementsAre(false, false, true, false));
+    platform.RotateScreen(true);
+}
+
 TEST_F(BridgeTest, PackagedFilesAreListedReadAndCopiedOnThreads) {
     const std::string content(200'000, 'x');
     package.Write("StreamingAssets/ABAsset/a_1.ab", content);

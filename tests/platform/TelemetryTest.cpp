@@ -59,7 +59,10 @@ TEST_F(TelemetryThreadTest, OnlyAStatusBetween200And400IsSentAgain) {
                                                   {R"(dataType=&info={"text":"没有"})", 1}}));
 }
 
-TEST_F(TelemetryThreadTest, TheHeaderWaitsForADeviceIdAndKeepsItsFirstVersion) {
+TEST_F(TelemetryThreadTest, WithoutAnEndpointOrADeviceIdNothingIsSentAndTheHeaderKeepsItsFirstVersion) {
+    const std::string url = std::exchange(PlatformSettings::statisticsUrl, "");
+    reporter.Send({{"type", "1"}});
+    PlatformSettings::statisticsUrl = url;
     const std::string id = std::exchange(deviceId, "");
     reporter.Send({{"type", "1"}});
     EXPECT_TRUE(WasLogged("deviceId  get null"));
@@ -85,7 +88,7 @@ TEST_F(TelemetryThreadTest, AnEndpointThatHangsHoldsUpNeitherSendingNorQuitting)
     reporter.Send({{"type", "2"}});
     reporter.StopThread();
     reporter.Send({{"type", "3"}});
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));  // The request's time-out is 100.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));  // The request's time-out is 100.
     EXPECT_EQ(server.Requests().size(), 1u);
 }
 

@@ -113,6 +113,9 @@ TEST_F(HelpersTest, EnumeratorsAndRecordsAsText) {
     const JSONNode node = json::WriteRect(JSONObject(), json::ToRecord(Rect{1, 2, 3, 4}));
     EXPECT_EQ(node.ToString(), R"({"x":1,"y":2,"width":3,"height":4})");
     EXPECT_EQ(json::FromRecord<Vector2>(json::ReadVector2(node)), Vector2(1, 2));
+    const JSONNode margins = json::WriteRectOffset(JSONObject(), json::ToRecord(RectOffset{1, 2, 3, 4}));
+    EXPECT_EQ(margins.ToString(), R"({"left":1,"right":2,"top":3,"bottom":4})");
+    EXPECT_EQ(json::FromRecord<RectOffset>(json::ReadRectOffset(margins)).bottom, 4);
 }
 
 }  // namespace

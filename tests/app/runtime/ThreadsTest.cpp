@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <future>
 #include <latch>
 #include <thread>
@@ -16,6 +17,25 @@ namespace {
 using namespace engine;
 using RuntimeThreadTest = testing::EngineTest;
 
+/// The threads of this process, as the system counts them.
+size_t ThreadCount() {
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}));
+}
+
+const size_t threadsBeforeAnyEngine = [] {
+    std::thread([] {}).join();  // A sanitizer starts a thread of its own with the first one.
+    return ThreadCount();
+}();
+
+/// Whether the process is back to its threads of before any engine within a few seconds; a thread that has been
+/// joined may still be counted for a moment.
+bool NoThreadIsLeft() {
+    for (int i = 0; i < 300 && ThreadCount() != threadsBeforeAnyEngine; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return ThreadCount() == threadsBeforeAnyEngine;
+}
+
 struct Worker : ThreadMonoBehavior {
     using ThreadMonoBehavior::SetUpdateFun;
 
@@ -28,6 +48,7 @@ TEST_F(RuntimeThreadTest, ItemsRunInOrderOffTheMainThreadAndSurviveAFailure) {
     Step();
     std::promise<std::pair<float, float>> times;
     Spawn<Worker>()->SetUpdateFun([](float, float) { throw Error("broken"); });
+    Spawn<Worker>()->SetUpdateFun([](float, float) { throw 1; });
     Spawn<Worker>();
     Spawn<Worker>()->SetUpdateFun([&](float scaled, float unscaled) {
         EXPECT_FALSE(MainThread::IsMainThread());
@@ -41,6 +62,7 @@ TEST_F(RuntimeThreadTest, ItemsRunInOrderOffTheMainThreadAndSurviveAFailure) {
     ThreadMonoBehavior::DestroyThread();
     Step();
     EXPECT_TRUE(WasLogged("ThreadMonoBehavior异常：broken"));
+    EXPECT_TRUE(WasLogged("ThreadMonoBehavior异常：an exception of an unknown kind"));
 }
 
 TEST_F(RuntimeThreadTest, ADestroyedComponentsItemIsDroppedAndADisabledOnesIsNot) {
@@ -91,6 +113,7 @@ TEST_F(RuntimeThreadTest, ComponentsComeAndGoWhileTheirItemsRun) {
         Step();
     }
     StopEngine();
+    EXPECT_TRUE(NoThreadIsLeft());
 }
 
 TEST_F(RuntimeThreadTest, QueuingAllocatesNothingInTheSteadyState) {
@@ -146,6 +169,7 @@ TEST_F(RuntimeThreadTest, AWaitingThreadIsReleasedAtShutdown) {
     StopEngine();
     EXPECT_FALSE(waiter.get());
     EXPECT_FALSE(std::async(std::launch::async, post).get());
+    EXPECT_TRUE(NoThreadIsLeft());
 }
 
 TEST_F(RuntimeThreadTest, TheBatchWorkerKeepsPendingActionsOverAStop) {
@@ -161,6 +185,7 @@ TEST_F(RuntimeThreadTest, TheBatchWorkerKeepsPendingActionsOverAStop) {
     });
     started.wait();
     ThreadWorker::Add([] { throw Error("swallowed"); });
+    ThreadWorker::Add([] { throw 1; });
     for (int i = 0; i < 100; ++i) ThreadWorker::Add([&] { ++sum; });
     release.count_down();
     stopped.wait();
@@ -169,6 +194,7 @@ TEST_F(RuntimeThreadTest, TheBatchWorkerKeepsPendingActionsOverAStop) {
     ThreadWorker::Add([&] { ++sum; });
     EXPECT_TRUE(StepUntil([&] { return sum == 101; }));
     ThreadWorker::Stop();
+    EXPECT_TRUE(NoThreadIsLeft());
 }
 
 }  // namespace

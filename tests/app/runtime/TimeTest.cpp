@@ -8,6 +8,8 @@ namespace {
 
 class ServerTimeTest : public testing::EngineTest {
 protected:
+    ServerTimeTest() { TimeUtil::unscaledTime = 0; }
+
     static void Pass(int seconds) {
         for (int i = 0; i < seconds; ++i) {
             ++TimeUtil::unscaledTime;
