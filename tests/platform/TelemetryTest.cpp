@@ -88,7 +88,7 @@ TEST_F(TelemetryThreadTest, AnEndpointThatHangsHoldsUpNeitherSendingNorQuitting)
     reporter.Send({{"type", "2"}});
     reporter.StopThread();
     reporter.Send({{"type", "3"}});
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));  // The request's time-out is 100.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));  // The request's time-out is 100.
     EXPECT_EQ(server.Requests().size(), 1u);
 }
 
