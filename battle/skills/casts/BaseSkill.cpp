@@ -451,6 +451,10 @@ std::string_view BaseSkill::EffectUrl() const {
     return m_normalSkillEffect ? std::string_view(m_normalSkillEffect->effectUrl) : "";
 }
 
+const std::vector<int32_t>* BaseSkill::Derivate() const {
+    return m_normalSkillEffect ? &m_normalSkillEffect->derivates : nullptr;
+}
+
 std::string_view BaseSkill::HitEffectUrl() const {
     return m_normalSkillEffect ? std::string_view(m_normalSkillEffect->hitEffectUrl) : "";
 }

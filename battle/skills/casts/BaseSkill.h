@@ -78,6 +78,16 @@ public:
     virtual bool CheckPosArray(int posType);
 
     bool IsAttacking() const { return m_isStart && !m_isEnd; }
+    bool IsStart() const { return m_isStart; }
+    bool IsEnd() const { return m_isEnd; }
+    /// The repetitions of the current cast.
+    int FireCount() const { return m_useCount; }
+    std::string_view SkillAniName() const { return m_skillAniName; }
+    /// The name is kept as a view: give a table's text or a literal.
+    void SetSkillAniName(std::string_view name) { m_skillAniName = name; }
+    /// The effect's derived unit ids, or null without an effect row.
+    const std::vector<int32_t>* Derivate() const;
+    const EffectParamTable* EffectParams() const { return m_effectParams; }
     virtual std::string_view AnimationName() const { return m_skillAniName; }
     virtual std::string_view EffectUrl() const;
     std::string_view HitEffectUrl() const;

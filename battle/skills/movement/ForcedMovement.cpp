@@ -65,6 +65,7 @@ void SandstormFly::Init(ZombieEntity* entity, int buffId) {
     BaseFlyState::Init(entity, buffId);
     const TDBuff& buff = Require(Tables().getBaseDataLO<TDBuff>(buffId));
     const FieldList& param = TDBattleData::ParseWithCache(buff.param, ConstValue::SplitterUnderscore);
+    m_iStartIdx = param.Int(0);
     const std::optional<int> plantColumn =
         FindForemostPlantColumn(*Require(entity).Battle().Grids, static_cast<int>(entity->GridIndex.y));
     m_iEndIdx = plantColumn ? *plantColumn : param.Int(1);

@@ -26,6 +26,8 @@ public:
     void DoFly(FlyParam param) override;
     void FinishFly() override;
 
+    int m_iStartIdx = 0;  ///< The first field of the buff's parameter; the carry does not use it.
+
 private:
     int m_iEndIdx = 0;
     Fix64 m_speed;

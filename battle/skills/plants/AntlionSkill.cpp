@@ -14,12 +14,12 @@ void AntlionSkill::ResetOriginCoolTime(bool isInit, BaseEntity* targetEntity) {
     RestartCoolDown(hasPrey ? DigestionTime(*targetEntity) : Fix64(SkillLo().cdms));
 }
 
-Fix64 AntlionSkill::DigestionTime(const BaseEntity& prey) const {
+Fix64 AntlionSkill::DigestionTime(const BaseEntity& prey) {
     Fix64 attack = CasterAttribute(AttributeType::Attack);
     if (attack == 0) attack = Fix64::One;
-    Fix64 targetHp = prey.Attributes().GetAttribute(AttributeType::HP);
-    if (targetHp == 0) targetHp = attack;
-    return targetHp / attack * Require(GetEffectParamByType(EffectParamParseType::CoolByTargetHp)).Fix(1);
+    TargetHp = prey.Attributes().GetAttribute(AttributeType::HP);
+    if (TargetHp == 0) TargetHp = attack;
+    return TargetHp / attack * Require(GetEffectParamByType(EffectParamParseType::CoolByTargetHp)).Fix(1);
 }
 
 }  // namespace zorva::battle

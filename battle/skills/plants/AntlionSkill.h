@@ -9,8 +9,10 @@ class AntlionSkill final : public BaseSkill {
 public:
     void ResetOriginCoolTime(bool isInit, BaseEntity* targetEntity) override;
 
+    Fix64 TargetHp;  ///< The hit points of the last prey that the cool time was worked out from.
+
 private:
-    Fix64 DigestionTime(const BaseEntity& prey) const;
+    Fix64 DigestionTime(const BaseEntity& prey);
 };
 
 }  // namespace zorva::battle

@@ -22,6 +22,8 @@ public:
     void OnPoolReset() override;
     TDSkillDataVo* UseSkill(const TDSkillEffect* effectLo) override;
 
+    const std::string& SelectGUID() const { return m_strSelectGUID; }
+
     std::string m_strSelectGUID;  ///< For the view: the caster and the targets in strike order, joined by "_".
 
 private:

@@ -19,7 +19,16 @@ constexpr int POSB_103 = 8;
 constexpr int POSB_104 = 16;
 constexpr int POSB_105 = 512;  ///< As a skill's position set: any position.
 
-/// The bit of a code; 0 counts as 100. Throws for any other code.
+struct PosBit {
+    int code;
+    int bit;
+};
+
+/// The configured codes and their bits; 0 counts as 100.
+inline constexpr PosBit POS_TRANS[]{{0, POSB_100},       {Pos_100, POSB_100}, {Pos_101, POSB_101}, {Pos_102, POSB_102},
+                                    {Pos_103, POSB_103}, {Pos_104, POSB_104}, {Pos_105, POSB_105}};
+
+/// The bit of a code in POS_TRANS. Throws for any other code.
 int PosTrans(int code);
 
 constexpr bool Reaches(int posTypes, int posBit) {

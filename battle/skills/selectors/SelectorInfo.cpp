@@ -1,10 +1,23 @@
 #include "battle/skills/selectors/SelectorInfo.h"
 
+#include "battle/core/BattleContext.h"
 #include "battle/core/TDPoolManager.h"
 #include "battle/core/Trace.h"
 #include "battle/skills/selectors/SelectorSteps.h"
 
 namespace zorva::battle {
+
+namespace {
+
+struct SelectionCount {
+    int made = 0;
+};
+
+}  // namespace
+
+SelectorInfo::SelectorInfo() {
+    if (BattleContext* battle = BattleContext::CurrentOrNull()) _uid = battle->Scratch<SelectionCount>().made++;
+}
 
 SelectorInfo* SelectorInfo::Take() {
     return battle::Take<SelectorInfo>(PoolKey::SelectorInfo);

@@ -46,6 +46,11 @@ class SelectorInfo final : public PoolObject, public SelectorParams {
 public:
     static SelectorInfo* Take();
 
+    /// Numbers the selections of a battle from 0, in the order they are made. A reused selection keeps its number.
+    SelectorInfo();
+    int UniqueID() const { return _uid; }
+    void SetUniqueID(int /*id*/) {}
+
     /// Appends a step, whose parameters the caller sets.
     void Add(SelectorParseType selectorKey);
     /// Runs the selection, starting from empty lists.
@@ -64,6 +69,9 @@ public:
     // These two survive the pool, so a reused selection can see those of its previous owner.
     std::vector<BaseEntity*> listHisttorySource;  ///< The units a chain has already been through.
     bool checkSame = false;                       ///< Keep the sub type instead of removing it.
+
+private:
+    int _uid = 0;  ///< Never traced.
 };
 
 }  // namespace zorva::battle

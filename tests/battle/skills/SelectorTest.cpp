@@ -136,8 +136,13 @@ TEST_F(Selector, StepsChooseAndOrderCells) {
 TEST_F(Selector, TheHistorySurvivesThePool) {
     SelectorInfo& first = Run("6");
     first.listHisttorySource = {&Unit('b'), &Unit('d')};
+    const int number = first.UniqueID();
     first.Dispose();
-    EXPECT_EQ(Names(Run("8_2|24").listEntity), "aceo");
+    SelectorInfo& reused = Run("8_2|24");
+    EXPECT_EQ(Names(reused.listEntity), "aceo");
+    EXPECT_EQ(&reused, &first);
+    EXPECT_EQ(reused.UniqueID(), number);
+    EXPECT_NE(SelectorInfo::Take()->UniqueID(), number);
 }
 
 TEST_F(Selector, TargetTypesReachWhereTheirNamesSay) {
