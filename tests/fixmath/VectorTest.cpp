@@ -34,6 +34,7 @@ TEST(FixVector2, NormalizeReturnsTheReciprocalAndSparesTinyVectors) {
 TEST(FixVector3, MeasuresAndCombines) {
     EXPECT_EQ(FixVector3::Lerp(FixVector3::Zero, FixVector3::One, N(2)), FixVector3::Two);
     EXPECT_EQ(V3(1, 2, 3) * V3(4, 5, 6), V3(4, 10, 18));
+    EXPECT_EQ(V3(0, 3, 4).normalized(), FixVector3(N(0), Raw(0x9999'9999), Raw(0xCCCC'CCCC)));  // By a fifth, rounded.
     ExpectAll<Fix64>({
         {FixVector3::CrossByXY(V3(0, 0, 7), V3(1, 0, 8), V3(0, 1, 9)), N(1)},
         {FixVector3::CrossByXY(V3(0, 0, 0), V3(1, 0, 0), V3(0, -1, 0)), N(-1)},
