@@ -44,7 +44,8 @@ public:
     constexpr Fix64() = default;
     constexpr explicit Fix64(int value) : m_rawValue(value * ONE) {}
     /// A whole number, not a raw value: only its low 32 bits survive.
-    constexpr explicit Fix64(std::int64_t value) : m_rawValue(value << FRACTIONAL_PLACES) {}
+    constexpr explicit Fix64(std::int64_t value)
+        : m_rawValue(static_cast<std::int64_t>(static_cast<std::uint64_t>(value) << FRACTIONAL_PLACES)) {}
     /// Truncates toward zero, so 0.8f, 0.8 and "0.8" need not agree. Saturates; NaN gives zero.
     constexpr explicit Fix64(double value) : m_rawValue(RawOf(value)) {}
     constexpr explicit Fix64(float value) : m_rawValue(RawOf(static_cast<double>(value))) {}
@@ -107,7 +108,7 @@ public:
     }
 
     friend constexpr Fix64 operator-(Fix64 x) { return Fix64() - x; }
-    friend constexpr Fix64 operator<<(Fix64 x, int bits) { return FromRaw(x.m_rawValue << (bits & (NUM_BITS - 1))); }
+    friend constexpr Fix64 operator<<(Fix64 x, int bits) { return Wrapped(x.Bits() << (bits & (NUM_BITS - 1))); }
     friend constexpr Fix64 operator>>(Fix64 x, int bits) { return FromRaw(x.m_rawValue >> (bits & (NUM_BITS - 1))); }
 
     friend constexpr Fix64 operator+(Fix64 x, FixOperand auto y) { return x + Fix64(y); }
@@ -203,7 +204,8 @@ public:
     std::string ToDecimal() const;
 
     /// Reads leading blanks, an optional '-', digits and an optional '.' with digits; either run of digits may be
-    /// empty. The fraction is truncated and a value out of range saturates. `ret` is zero on refusal.
+    /// empty. The fraction is truncated and a value out of range saturates. Empty text and text of blanks alone are
+    /// refused; `ret` is zero on refusal.
     static bool TryParse(std::string_view value, Fix64& ret);
     /// As `TryParse`; refused text is zero.
     static Fix64 Parse(std::string_view value);

@@ -152,6 +152,7 @@ Fix64 Fix64::Sin(Fix64 x) {
 
 Fix64 Fix64::FastSin(Fix64 x) {
     const auto [angle, flipHorizontal, flipVertical] = ClampSinValue(x.m_rawValue);
+    // The last 13636 raw units below a quarter turn would fall one entry past the table: they count as the last one.
     const int index = std::min(static_cast<int>(angle.m_rawValue >> 15), LastEntry);
     return NegatedIf(flipVertical, SineEntry(SinLut(), index, flipHorizontal));
 }

@@ -110,9 +110,9 @@ struct FixMath {
     static std::int64_t RandomToLong(std::invocable<std::span<std::uint8_t>> auto&& fillBytes) {
         std::uint8_t bytes[8] = {};
         fillBytes(std::span<std::uint8_t>(bytes));
-        std::int64_t value = 0;
+        std::uint64_t value = 0;
         for (int i = 7; i >= 0; --i) value = value << 8 | bytes[i];
-        return value & INT64_MAX;
+        return static_cast<std::int64_t>(value & INT64_MAX);
     }
 };
 

@@ -27,7 +27,8 @@ const T& Unbox(const std::any& boxed) {
 /// The hash of a value with four parts.
 template <class Part>
 std::int32_t MixHashes(const Part& a, const Part& b, const Part& c, const Part& d) {
-    return a.GetHashCode() ^ (b.GetHashCode() << 2) ^ (c.GetHashCode() >> 2) ^ (d.GetHashCode() >> 1);
+    const auto shiftedB = static_cast<std::int32_t>(static_cast<std::uint32_t>(b.GetHashCode()) << 2);  // Drops bits.
+    return a.GetHashCode() ^ shiftedB ^ (c.GetHashCode() >> 2) ^ (d.GetHashCode() >> 1);
 }
 
 /// The `x`, `y`, `z` or `w` of `value`; any other index throws `message`.

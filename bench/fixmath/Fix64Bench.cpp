@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -12,23 +13,23 @@ constexpr size_t OperandCount = 16384;  // More than a branch predictor can lear
 
 /// One scalar operation after another, as in battle code: the compiler may not turn the loop into vector code.
 template <class Number>
-double SecondsOf(double lowest, auto operation) {
+std::function<void()> Loop(double lowest, auto operation) {
     std::mt19937_64 random(1);
     std::uniform_real_distribution<double> range(lowest, 1000);
     std::vector<Number> operands;
     for (size_t i = 0; i <= OperandCount; ++i) operands.push_back(static_cast<Number>(Fix64(range(random))));
 
-    std::vector<Number> results(OperandCount);
-    return bench::CpuSeconds([&, in = operands.data(), out = results.data()] {
+    return [operation, operands = std::move(operands), results = std::vector<Number>(OperandCount)]() mutable {
         for (size_t i = 0; i < OperandCount; ++i) {
-            out[i] = operation(in[i], in[i + 1]);
+            results[i] = operation(operands[i], operands[i + 1]);
             benchmark::ClobberMemory();
         }
-    });
+    };
 }
 
+/// In alternating rounds, so that a change in the machine's load meets both.
 double AgainstDouble(double lowest, auto fixedOperation, auto doubleOperation) {
-    return SecondsOf<Fix64>(lowest, fixedOperation) / SecondsOf<double>(lowest, doubleOperation);
+    return bench::CpuRatio(Loop<Fix64>(lowest, fixedOperation), Loop<double>(lowest, doubleOperation));
 }
 
 const bench::Ratio multiply("fixmath: * against double", bench::AtMost(3),

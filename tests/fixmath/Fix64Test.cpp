@@ -76,7 +76,11 @@ TEST(Fix64, SqrtGivesTheNearestRoot) {
         numbers.push_back(Saturate(root * (root + 1) / WideOne));
     }
     for (Fix64 x : numbers) {
-        if (x <= 0) continue;
+        if (x < 0) {
+            ASSERT_THROW(Fix64::Sqrt(x), ArgumentError) << x.RawValue();
+            continue;
+        }
+        if (x == 0) continue;  // Checked with the known values.
         const Wide twiceRoot = 2 * Wide{Fix64::Sqrt(x).RawValue()};
         const Wide square = 4 * WideOne * x.RawValue();
         ASSERT_TRUE((twiceRoot - 1) * (twiceRoot - 1) < square && square < (twiceRoot + 1) * (twiceRoot + 1))
@@ -91,6 +95,9 @@ TEST(Fix64, ConstantsHaveTheirBits) {
         {Fix64::Deg2Rad, Raw(0x39'4BB8'34D1)},
         {Fix64::LutInterval, Raw(0x1'FFFF'1934'9798)},
         {Fix64::PiTimes2, PI * 2 + Raw(1)},
+        {Two, Raw(0x2'0000'0000)},
+        {Half, Raw(0x8000'0000)},
+        {Fix64::Circle, Raw(0x168'0000'0000)},
         {Magic::GRAVITY, Raw(-0x9'CF5C'3000)},
         {Magic::NUMBER_0P14, Raw(0x23D7'0A40)},
         {Magic::NUMBER_0P8, Raw(0xCCCC'CD00)},
@@ -120,11 +127,21 @@ TEST(Fix64, ConstantsHaveTheirBits) {
 
 TEST(Fix64, OperatorsSaturateAndFastFormsWrap) {
     ExpectAll<Fix64>({
+        {Highest + One, Highest},
+        {Lowest - One, Lowest},
+        {Lowest + Lowest, Lowest},
         {0 - Lowest, Highest},
         {-Lowest, Highest},
         {Fix64::Abs(Lowest), Highest},
+        {Raw(1) * Half, Zero},
         {Raw(-1) * Half, Raw(-1)},
+        {Lowest * -One, Highest},
+        {Lowest / -One, Highest},
+        {Lowest / One, Lowest},
+        {Highest / Half, Highest},
+        {Lowest % Raw(-1), Zero},
         {One / 3, Raw(0x5555'5555)},
+        {Raw(1) / Two, Raw(1)},
         {Raw(-1) / Two, Raw(-1)},
         {3 / Two, N(1.5)},
         {One * 0.8f, Raw(0xCCCC'CD00)},
@@ -189,6 +206,9 @@ TEST(Fix64, ComparesAndHashesRawValues) {
 TEST(Fix64Text, PrintsTenPlacesAtMost) {
     ExpectAll<std::string>({
         {Zero.ToString(), "0"},
+        {One.ToString(), "1"},
+        {Half.ToString(), "0.5"},
+        {Raw(0x20'0000).ToString(), "0.0004882813"},
         {N(100).ToString(), "100"},
         {N(-0.5).ToString(), "-0.5"},
         {Raw(1).ToString(), "0.0000000002"},
@@ -242,7 +262,14 @@ TEST(Fix64Text, ParsingMatchesTheExactFraction) {
 TEST(Fix64Text, AcceptsLooseFormsAndSaturates) {
     const std::string nines(5000, '9');
     const std::pair<std::string, Fix64> accepted[] = {
+        {"12", N(12)},
+        {"-12", N(-12)},
         {" \t3.25", N(3.25)},
+        {"\t0.5", Half},
+        {".5", Half},
+        {"0.1", Raw(0x1999'9999)},
+        {"0.8", Raw(0xCCCC'CCCC)},
+        {"1.5", Fix64MagicNumber::NUMBER_1P5},
         {"-.5", -Half},
         {"5.", N(5)},
         {".", Zero},
@@ -276,8 +303,11 @@ TEST(Fix64Text, RefusedTextIsZero) {
 TEST(Fix64Functions, GiveTheirKnownValues) {
     ExpectAll<Fix64>({
         {Fix64::Sqrt(Zero), Zero},
+        {Fix64::Sqrt(Raw(1)), Raw(0x1'0000)},
         {Fix64::Sqrt(Two), Raw(0x1'6A09'E668)},
         {Fix64::Sqrt(Highest), Raw(0xB504'F333'F9DE)},
+        {Fix64::Log2(One), Zero},
+        {Fix64::Log2(Two), One},
         {Fix64::Log2(Half), -One},
         {Fix64::Log2(Raw(1)), N(-32)},
         {Fix64::Ln(One), Zero},
@@ -285,11 +315,16 @@ TEST(Fix64Functions, GiveTheirKnownValues) {
         {Fix64::Pow2(N(31)), Highest},
         {Fix64::Pow2(Lowest), Raw(2)},
         {Fix64::Pow(Two, Half), Raw(0x1'6A09'E666)},
+        {Fix64::Pow(N(10), Two), Raw(0x63'FFFF'FF80)},
         {Fix64::Pow(Zero, Two), Zero},
         {Fix64::Pow(Zero, Zero), One},
         {Fix64::Pow(-Two, Zero), One},
         {Fix64::Sin(Zero), Zero},
         {Fix64::Sin(One), Raw(0xD76A'A478)},
+        {Fix64::FastSin(One), Raw(0xD76A'E2D1)},
+        // The last raw units below a quarter turn, and so the smallest negative angles, are past the table's end.
+        {Fix64::FastSin(PiOver2 - Raw(1)), One},
+        {Fix64::FastSin(Raw(-5)), Zero},
         {Fix64::Sin(PiOver2), One},
         {Fix64::Sin(-PiOver2), -One},
         {Fix64::Sin(PI), Zero},
@@ -304,12 +339,15 @@ TEST(Fix64Functions, GiveTheirKnownValues) {
         {Fix64::Atan2(Zero, -One), PI},
         {Fix64::Atan2(Zero, Zero), Zero},
         {Fix64::Atan2(-One, Zero), -PiOver2},
+        {Fix64::Atan2(One, Zero), PiOver2},
         {Fix64::Acos(Zero), PiOver2},
         {Fix64::Acos(-One), PI},
+        {Fix64::Asin(One), PiOver2},
         {Fix64::Asin(-One), -PiOver2},
         {Fix64::Asin(Two), Zero},
     });
     ExpectAll<std::string>({
+        {Fix64::Pow(N(10), Two).ToString(), "99.9999999702"},
         {Fix64::Sin(Highest).ToString(), "-0.9713101755"},
         {Fix64::Sin(Lowest).ToString(), "0.9713101753"},
         {Fix64::Atan2(One, One).ToString(), "0.7895463265"},
@@ -320,7 +358,8 @@ TEST(Fix64Functions, GiveTheirKnownValues) {
 TEST(Fix64Functions, ThrowOutsideTheirDomains) {
     EXPECT_THAT([] { Fix64::Sqrt(Raw(-1)); },
                 testing::ThrowsMessage<ArgumentError>(testing::HasSubstr("Negative value passed to Sqrt")));
-    EXPECT_THROW(Fix64::Ln(Zero), ArgumentError);
+    EXPECT_THAT([] { Fix64::Ln(Zero); },
+                testing::ThrowsMessage<ArgumentError>(testing::HasSubstr("Non-positive value passed to Ln")));
     EXPECT_THROW(Fix64::Pow(-Two, Two), ArgumentError);
     EXPECT_THROW(Fix64::Pow(Zero, -One), DivideByZeroError);
     EXPECT_THROW(Fix64::Acos(One + Raw(1)), ArgumentError);
@@ -342,6 +381,31 @@ std::int64_t WrappingSum(const Fix64::Lut& table) {
     Fix64 sum;
     for (std::int64_t entry : table) sum = Fix64::FastAdd(sum, Raw(entry));
     return sum.RawValue();
+}
+
+TEST(Fix64Tables, HoldTheirTellingRows) {
+    const Fix64::Lut &sine = Fix64::SinLut(), &tangent = Fix64::TanLut();
+    ExpectAll<std::int64_t>({
+        {sine[0], 0},
+        {tangent[0], 0},
+        {sine[1], 0x8000},
+        {tangent[1], 0x8000},
+        {sine[2], 0x1'0000},
+        {tangent[2], 0x1'0000},
+        {sine[102943], 0xB504'F333},
+        {tangent[102943], 0x1'0000'0000},
+        {sine[205885], 0xFFFF'FFFF},
+        {tangent[205885], 0x1'FFFF'1934'2BB8},
+        {sine[205886], 0x1'0000'0000},
+        {tangent[205886], Fix64::MAX_VALUE},
+        // Those that the C library's last bit decides, as the correctly rounded sine and tangent give them.
+        {sine[187000], 0xFD58'DA15},
+        {tangent[179067], 0x4'D1A0'47F5},
+        {tangent[204972], 0x8F'66C8'E9A5},
+        {tangent[205389], 0x107'B928'E495},
+        {tangent[205782], 0x4EC'4C7B'7A0B},
+        {tangent[205875], 0x2E8B'8DEB'A4A2},
+    });
 }
 
 TEST(Fix64Tables, EveryThreadFindsThemComplete) {

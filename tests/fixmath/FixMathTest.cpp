@@ -17,6 +17,9 @@ TEST(FixMath, ClampsInterpolatesAndWraps) {
         {FixMath::Max(numbers), N(7)},
         {FixMath::Min(std::vector<Fix64>()), N(0)},
         {FixMath::Clamp(N(5), N(10), N(0)), N(10)},
+        {FixMath::Clamp01(N(-0.5)), N(0)},
+        {FixMath::Clamp01(N(0.5)), N(0.5)},
+        {FixMath::Clamp01(N(1.5)), N(1)},
         {FixMath::Lerp(N(0), N(10), N(0.5)), N(5)},
         {FixMath::Lerp(N(0), N(10), N(1.5)), N(10)},
         {FixMath::LerpUnclamped(N(0), N(10), N(-0.5)), N(-5)},
@@ -85,6 +88,8 @@ TEST(FixMath, LinesMeetWhereSegmentsMayNot) {
     EXPECT_EQ(point, FixVector2(9, 9));
     EXPECT_TRUE(FixMath::LineIntersection({0, 0}, {2, 0}, {3, -1}, {3, 1}, point));
     EXPECT_EQ(point, FixVector2(3, 0));
+    EXPECT_TRUE(FixMath::LineSegmentIntersection({0, 0}, {2, 0}, {1, -1}, {1, 1}, point));
+    EXPECT_EQ(point, FixVector2(1, 0));
     EXPECT_TRUE(FixMath::LineSegmentIntersection({0, 0}, {2, 0}, {2, 0}, {2, 1}, point));
     EXPECT_EQ(point, FixVector2(2, 0));
 }

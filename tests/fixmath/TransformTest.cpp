@@ -27,6 +27,18 @@ TEST(FixQuaternion, EveryFormTurnsTheSameWay) {
     }
 }
 
+TEST(FixQuaternion, InterpolatesTheShorterWayAndExtrapolates) {
+    const Quaternion quarterTurn = Quaternion::Euler(V3(0, 90, 0));
+    const Quaternion opposite(-quarterTurn.x, -quarterTurn.y, -quarterTurn.z, -quarterTurn.w);
+    const Fix64 t = N(0.25);
+    EXPECT_EQ(Quaternion::LerpUnclamped(Quaternion::identity, opposite, t),
+              Quaternion::LerpUnclamped(Quaternion::identity, quarterTurn, t));
+    EXPECT_EQ(Quaternion::SlerpUnclamped(Quaternion::identity, opposite, t),
+              Quaternion::SlerpUnclamped(Quaternion::identity, quarterTurn, t));
+    const Quaternion halfTurn = Quaternion::SlerpUnclamped(Quaternion::identity, quarterTurn, N(2));
+    EXPECT_LT(Distance(halfTurn * FixVector3::Forward, FixVector3::Back), 1e-4) << halfTurn.ToString();
+}
+
 TEST(FixQuaternion, HandlesDegenerateRotations) {
     const Quaternion a = Q(0, 0, 0, 2), b = Q(0, 1, 0, 1);
     ExpectAll<Quaternion>({
@@ -70,6 +82,18 @@ TEST(FixMatrix4x4, MovesPointsButNotDirections) {
     EXPECT_TRUE((m * m.inverse()).isIdentity());
     EXPECT_EQ(m.transpose().ToString(), "2\t0\t0\t0\n0\t4\t0\t0\n0\t0\t8\t0\n1\t2\t3\t1");
     EXPECT_EQ(m.GetHashCode(), 2 ^ (16 << 2) ^ (2 >> 2) ^ ((1 ^ 8) >> 1));
+}
+
+TEST(FixMatrix4x4, IdentityIsExact) {
+    const Matrix identity = Matrix::identity;
+    EXPECT_TRUE(identity.isIdentity());
+    EXPECT_FALSE(Matrix::zero.isIdentity());
+    EXPECT_EQ(identity.determinant(), Fix64::One);
+    EXPECT_EQ(Matrix::zero.determinant(), Fix64::Zero);
+    EXPECT_EQ(identity.inverse(), identity);
+    EXPECT_EQ(identity.MultiplyPoint(V3(1, -2, 3)), V3(1, -2, 3));
+    EXPECT_EQ(Matrix::TRS(V3(1, -2, 3), Quaternion::identity, FixVector3::One), Matrix::Translate(V3(1, -2, 3)));
+    EXPECT_EQ(identity.ToString(), "1\t0\t0\t0\n0\t1\t0\t0\n0\t0\t1\t0\n0\t0\t0\t1");
 }
 
 TEST(FixMatrix4x4, ChecksOnlyTheCombinedIndex) {

@@ -34,6 +34,7 @@ TEST(FixVector2, NormalizeReturnsTheReciprocalAndSparesTinyVectors) {
 TEST(FixVector3, MeasuresAndCombines) {
     EXPECT_EQ(FixVector3::Lerp(FixVector3::Zero, FixVector3::One, N(2)), FixVector3::Two);
     EXPECT_EQ(V3(1, 2, 3) * V3(4, 5, 6), V3(4, 10, 18));
+    EXPECT_EQ(V3(0, 3, 4).normalized(), FixVector3(N(0), Raw(0x9999'9999), Raw(0xCCCC'CCCC)));  // By a fifth, rounded.
     ExpectAll<Fix64>({
         {FixVector3::CrossByXY(V3(0, 0, 7), V3(1, 0, 8), V3(0, 1, 9)), N(1)},
         {FixVector3::CrossByXY(V3(0, 0, 0), V3(1, 0, 0), V3(0, -1, 0)), N(-1)},
@@ -49,10 +50,13 @@ TEST(FixVector4, InterpolatesAndProjects) {
         {FixVector4::Lerp(a, b, N(-1)), a},
         {FixVector4::Lerp(a, b, N(0.5)), V4(3, 1, 3, 0)},
         {FixVector4::Lerp(low, high, N(1)), high},
+        {FixVector4::Lerp(zero, V4(1, 0, 0, 0), Fix64::One - Raw(1)), FixVector4(Fix64::One - Raw(1), N(0))},
+        {high + V4(1, 0, 0, 0), high},
         {FixVector4::LerpUnclamped(a, b, N(2)), V4(9, -2, 3, -12)},
         {FixVector4::MoveTowards(zero, V4(2, 0, 0, 0), N(-1)), V4(-1, 0, 0, 0)},
         {FixVector4::MoveTowards(a, a, N(-1)), a},
         {FixVector4::Project(a, zero), zero},
+        {FixVector4::Project(zero, a), zero},
         {zero.normalized(), zero},
         {FixVector4::Scale(a, b), V4(5, 0, 9, -16)},
         {FixVector4::Min(a, b), V4(1, 0, 3, -4)},
@@ -76,6 +80,7 @@ TEST(FixVectors, OnlyTheLongestChecksItsIndex) {
 
 TEST(FixVectors, ChecksumsAndHashesWrap) {
     ExpectAll<std::int64_t>({
+        {FixVector2(Raw(1), Raw(-1)).Checksum(), 0},
         {FixVector2(Fix64::MaxValue, Raw(1)).Checksum(), INT64_MIN},
         {FixVector3::Null.Checksum(), -114802 * Fix64::ONE},
         {FixVector4(Fix64::MaxValue, Raw(1), Raw(2), Raw(4)).Checksum(), INT64_MIN + 6},
@@ -97,6 +102,7 @@ TEST(FixVectors, OnlyTheLongestRefusesToCompareWithAnotherType) {
 TEST(FixVectors, ShowAsTextAndFloats) {
     const FixVector4 v = V4(1, 0.5, -2, 0);
     ExpectAll<std::string>({
+        {FixVector2::Zero.ToString(), "x:0 y:0"},
         {FixVector2(v).ToString(), "x:1 y:0.5"},
         {FixVector3(v).ToString(), "x:1 y:0.5 z:-2"},
         {v.ToString(), "(1, 0.5, -2, 0)"},
