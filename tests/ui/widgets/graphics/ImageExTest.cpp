@@ -83,6 +83,7 @@ TEST_F(ImageExTest, ASlicedImageArrivesLateGraysAndIsClipped) {
     RunLua("panel:GetComponent('ButtonEx'):SetButtonEnable(false); note(panel.IsGrayMat)");
     Step();
     EXPECT_THAT(TakeNotes(), ElementsAre("true"));
+    screen.Save("image-ex-gray");
     const Color32 rim = screen.Pixel(106, 150);
     EXPECT_TRUE(rim.r > 30 && rim.r == rim.g && rim.g == rim.b);
     EXPECT_EQ(screen.Pixel(252, 150), background);
