@@ -127,6 +127,29 @@ TEST_F(ImageExTest, StartsOnTheHighDefinitionAtlasAndTheDefaultMaterial) {
     EXPECT_EQ(other->GetSpriteName(), "run_1");
 }
 
+TEST_F(ImageExTest, OnlyAPlainAtlasHasAHighDefinitionForm) {
+    const struct {
+        const char* texture;
+        const char* sprite;
+        const char* atlas;
+    } cases[] = {
+        {"Checkmark", "Checkmark", ""},
+        {"Shop_DynamicHD", "panel", ""},
+        {"", "panel", ""},
+        {"Checkmark", "tick", "UI/UGUIAtlas/Checkmark/Checkmark_DynamicHD.png"},
+        {"A_DynamicHD_B", "panel", "UI/UGUIAtlas/A_DynamicHD_B/A_DynamicHD_B_DynamicHD.png"},
+    };
+    for (const auto& [texture, sprite, atlas] : cases) {
+        ImageEx* shown = Add<ImageEx>("Shown", {});
+        auto* pixels = NewAsset<Texture2D>(2, 2);
+        pixels->SetName(texture);
+        shown->SetSprite(Sprite::Create(pixels, {0, 0, 2, 2}));
+        shown->GetSprite()->SetName(sprite);
+        UISpriteLoader::SetSpriteToHD(shown);
+        EXPECT_EQ(shown->AtlasPath, atlas) << texture << " " << sprite;
+    }
+}
+
 TEST_F(ImageExTest, EachRequestCallsOnlyItsOwnCallback) {
     UISpriteLoader::IsClearLoadStruct = false;
     int calls = 0;
