@@ -106,7 +106,7 @@ void UISpriteLoader::SetSpriteToHD(ImageEx* img) {
     const std::string& shownName = img->GetSprite()->GetName();
     const bool isBuiltIn = name == shownName && std::ranges::count(IGNORE_ALTAR_NAMES, name) > 0;
     if (isBuiltIn || name.empty() || name.ends_with(HdSuffix)) return;
-    LoadSprite(*img, PathOfTexture(name + SPRITE_ATLAS_NAME_HD_SURFIX), shownName);
+    LoadSprite(*img, fmt::format("UI/UGUIAtlas/{}/{}{}.png", name, name, HdSuffix), shownName);
 }
 
 void UISpriteLoader::Describe(TypeBuilder<UISpriteLoader>& type) {

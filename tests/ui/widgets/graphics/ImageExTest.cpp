@@ -83,6 +83,7 @@ TEST_F(ImageExTest, ASlicedImageArrivesLateGraysAndIsClipped) {
     RunLua("panel:GetComponent('ButtonEx'):SetButtonEnable(false); note(panel.IsGrayMat)");
     Step();
     EXPECT_THAT(TakeNotes(), ElementsAre("true"));
+    screen.Save("image-ex-gray");
     const Color32 rim = screen.Pixel(106, 150);
     EXPECT_TRUE(rim.r > 30 && rim.r == rim.g && rim.g == rim.b);
     EXPECT_EQ(screen.Pixel(252, 150), background);
@@ -124,6 +125,29 @@ TEST_F(ImageExTest, StartsOnTheHighDefinitionAtlasAndTheDefaultMaterial) {
     other->SetSpriteName("run_1");
     EXPECT_EQ(other->AtlasPath, "UI/UGUIAtlas/Shop/Shop_DynamicHD.png");
     EXPECT_EQ(other->GetSpriteName(), "run_1");
+}
+
+TEST_F(ImageExTest, OnlyAPlainAtlasHasAHighDefinitionForm) {
+    const struct {
+        const char* texture;
+        const char* sprite;
+        const char* atlas;
+    } cases[] = {
+        {"Checkmark", "Checkmark", ""},
+        {"Shop_DynamicHD", "panel", ""},
+        {"", "panel", ""},
+        {"Checkmark", "tick", "UI/UGUIAtlas/Checkmark/Checkmark_DynamicHD.png"},
+        {"A_DynamicHD_B", "panel", "UI/UGUIAtlas/A_DynamicHD_B/A_DynamicHD_B_DynamicHD.png"},
+    };
+    for (const auto& [texture, sprite, atlas] : cases) {
+        ImageEx* shown = Add<ImageEx>("Shown", {});
+        auto* pixels = NewAsset<Texture2D>(2, 2);
+        pixels->SetName(texture);
+        shown->SetSprite(Sprite::Create(pixels, {0, 0, 2, 2}));
+        shown->GetSprite()->SetName(sprite);
+        UISpriteLoader::SetSpriteToHD(shown);
+        EXPECT_EQ(shown->AtlasPath, atlas) << texture << " " << sprite;
+    }
 }
 
 TEST_F(ImageExTest, EachRequestCallsOnlyItsOwnCallback) {
