@@ -139,6 +139,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject = this;
+    component->transform = transform;
     return components.emplace_back(std::move(component)).get();
 }
 
@@ -147,6 +148,8 @@ Component* GameObject::ReplaceTransform(std::unique_ptr<Component> replacement) 
     transform = static_cast<Transform*>(replacement.get());
     transform->gameObject = this;
     Engine::Get<World>().Bury(std::exchange(components.front(), std::move(replacement)));
+    for (const std::unique_ptr<Component>& component : components) component->transform = transform;
+    old.transform = transform;
     transform->TakePlaceOf(old);
     old.MarkDestroyed();
     return transform;

@@ -92,7 +92,6 @@ private:
     EngineObject* Duplicate(const Placement& placement) override;
 
     std::vector<std::unique_ptr<Component>> components;
-    Transform* transform = nullptr;
     std::string tag = "Untagged";
     size_t worldSlot = 0;
     int layer = 0;

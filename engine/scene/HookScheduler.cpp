@@ -61,6 +61,19 @@ void HookScheduler::RunStarts() {
     unstarted.clear();
 }
 
+namespace {
+
+/// A pass over many behaviours waits on memory more than on their hooks, so it asks for the next ones early.
+constexpr size_t PrefetchDistance = 4;
+
+void Prefetch(const Behaviour* behaviour) {
+    if (!behaviour) return;
+    const auto* bytes = reinterpret_cast<const char*>(behaviour);
+    for (size_t offset = 0; offset < sizeof(Behaviour); offset += 64) __builtin_prefetch(bytes + offset);
+}
+
+}  // namespace
+
 void HookScheduler::Run(FrameHook hook) {
     static constexpr std::pair<const char*, void (Behaviour::*)()> hooks[FrameHookCount] = {
         {"FixedUpdate", &Behaviour::FixedUpdate},
@@ -77,6 +90,7 @@ void HookScheduler::Run(FrameHook hook) {
     Pass& pass = passes[index];
     ++pass.running;
     for (size_t i = 0, end = pass.behaviours.size(); i < end; ++i) {
+        if (i + PrefetchDistance < end) Prefetch(pass.behaviours[i + PrefetchDistance]);
         if (Behaviour* behaviour = pass.behaviours[i]) RunHook(*behaviour, name, [=] { (behaviour->*call)(); });
     }
     --pass.running;

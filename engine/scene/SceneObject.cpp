@@ -52,10 +52,6 @@ void SceneObject::Describe(TypeBuilder<SceneObject>& type) {
         .Method("SendMessageUpwards", &SendTo<Scope::Parents>, {nullptr});
 }
 
-Transform* SceneObject::GetTransform() const {
-    return Require(gameObject).transform;
-}
-
 const std::string& SceneObject::GetTag() const {
     return Require(gameObject).tag;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Errors.h"
 #include "engine/scene/EngineObject.h"
 
 namespace zorva {
@@ -29,7 +30,10 @@ public:
     enum class Scope { Self, Children, Parents };
 
     GameObject* GetGameObject() const { return gameObject; }
-    Transform* GetTransform() const;
+    Transform* GetTransform() const {
+        if (!gameObject) ThrowNull(typeid(GameObject*));
+        return transform;
+    }
 
     const std::string& GetTag() const;
     void SetTag(std::string tag);
@@ -88,6 +92,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class TreeBuilder;
 
     /// Shows each component to `visit` until that returns true. `visit` must not change the scene.
     bool Visit(Scope scope, bool includeInactive, bool (*visit)(Component*, void* context), void* context) const;
@@ -122,6 +127,8 @@ private:
     }
 
     GameObject* gameObject = nullptr;
+    /// The object's transform, kept by each component too: frame hooks reach it without touching the object.
+    Transform* transform = nullptr;
 };
 
 /// Lets the top-level object that this one belongs to survive single scene loads. Null does nothing.

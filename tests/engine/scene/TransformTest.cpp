@@ -103,8 +103,12 @@ TEST_F(Hierarchy, ASubclassTakesThePlaceOfTheTransform) {
     Add("b", parent);
     Transform* child = Add("Child", old.get());
     old->SetLocalPosition({1, 2, 3});
+    struct Earlier : Behaviour {};
+    Earlier* earlier = old->GetGameObject()->AddComponent<Earlier>();
 
     Special* special = old->GetGameObject()->AddComponent<Special>();
+    EXPECT_EQ(earlier->GetTransform(), special);
+    EXPECT_EQ(special->GetGameObject()->GetTransform(), special);
     Step();
     EXPECT_FALSE(old);
     EXPECT_EQ(parent->GetChild(0), special);
