@@ -126,6 +126,7 @@ void BaseEntity::ListFields(EntityFields& fields) const {
     fields.Add("m_isReady", m_isReady);
     fields.Add("m_animationName", m_animationName);
     fields.Add("m_bIsIdle", m_bIsIdle);
+    fields.Add("m_skillEffectId", m_skillEffectId);
     fields.Add("m_changeEntityId", m_changeEntityId);
     fields.Add("m_changeStillTime", m_changeStillTime);
     fields.Add("m_modelScaleX", m_modelScaleX);

@@ -247,6 +247,7 @@ void BaseEntity::ResetFields() {
     m_changeEntityId = 0;
     m_changeStillTime = Fix64::Zero;
     m_animationName.reset();
+    m_skillEffectId.clear();
     m_bIsIdle = false;
 }
 

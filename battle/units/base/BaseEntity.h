@@ -135,6 +135,9 @@ public:
     virtual void ChangeAnimation(std::string_view animationName, int changeCount);
     virtual void ChangeSkiAnimation(BaseSkill* skill, int changeCount);
     virtual void ChangeIdle();
+    /// The effect of the skill whose animation the unit last started; empty once it died without one.
+    const std::string& SkillEffectId() const { return m_skillEffectId; }
+    const std::string& SkillEffectUrl() const { return m_skillEffectId; }
     virtual void ChangeMove() {}
     /// Plays `anim` unless it is the current animation.
     void ChangeAnim(std::string_view anim);
@@ -271,6 +274,7 @@ protected:
     bool m_isReady = false;                       ///< A condition skill is ready.
     std::optional<std::string> m_animationName;
     bool m_bIsIdle = false;
+    std::string m_skillEffectId;
     int m_changeEntityId = 0;
     Fix64 m_changeStillTime;
 

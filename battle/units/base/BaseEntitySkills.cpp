@@ -100,7 +100,10 @@ void BaseEntity::RunCreateSkills() {
 }
 
 BaseEntity::DeathSkillStep BaseEntity::StepDeathSkill(Fix64 deltaTime) {
-    if (!m_deadSkill) return DeathSkillStep::Absent;
+    if (!m_deadSkill) {
+        m_skillEffectId.clear();
+        return DeathSkillStep::Absent;
+    }
     if (!m_deadSkill->m_isStart) {
         const bool failed = m_deadSkill->StartSkill(-1);
         return failed ? DeathSkillStep::FailedToStart : DeathSkillStep::Started;

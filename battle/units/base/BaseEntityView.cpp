@@ -91,7 +91,8 @@ void BaseEntity::ChangeSkiAnimation(BaseSkill* skill, int changeCount) {
 }
 
 void BaseEntity::ShowSkillEffect(BaseSkill& skill, std::string_view targetGuids) {
-    if (skill.EffectUrl().empty()) return;
+    m_skillEffectId = skill.EffectUrl();
+    if (m_skillEffectId.empty()) return;
     TaskCommandManager::SetSkillEffect(Guid, skill.EffectUrl(), Require(skill.m_normalSkillEffect).hitPostision,
                                        ViewQueue(), targetGuids);
 }

@@ -73,7 +73,10 @@ bool BasePlant::_onDead(Fix64 deltaTime) {
 BaseEntity::DeathSkillStep BasePlant::UpdateDeath(Fix64 deltaTime) {
     const DeathSkillStep step = StepDeathSkill(deltaTime);
     switch (step) {
-        case DeathSkillStep::FailedToStart: ChangeIdle(); break;
+        case DeathSkillStep::FailedToStart:
+            ChangeIdle();
+            m_skillEffectId.clear();
+            break;
         case DeathSkillStep::Started: ChangeSkiAnimation(m_deadSkill, m_deadSkill->m_useCount); break;
         case DeathSkillStep::Running: break;
         case DeathSkillStep::Absent:

@@ -33,7 +33,8 @@ void ScorpionEntity::UseNormalSkill(Fix64 deltaTime) {
 
 void LightningMothEntity::ChangeSkiAnimation(BaseSkill* skill, int changeCount) {
     PlaySkillAnimation(Require(skill), changeCount);
-    if (skill->EffectUrl().empty()) return;
+    m_skillEffectId = skill->EffectUrl();
+    if (m_skillEffectId.empty()) return;
     std::string_view linkedUnits = "";
     if (skill->GetPoolKey() == PoolKey::LIGHTNING_MOTH_SKILL)
         linkedUnits = Require(FirstSkill<LightningMothSkill>()).m_strSelectGUID;

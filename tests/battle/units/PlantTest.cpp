@@ -38,6 +38,18 @@ TEST_F(Garden, ADeathSkillRunsFirstUnlessThePlantIsDugUpAndOneThatFailsKeepsTheP
     EXPECT_EQ(Battle().Units(EntityType::Plant), std::vector{&stuck});
 }
 
+TEST_F(Garden, AUnitShowsTheEffectOfItsLastSkillUntilItDiesWithoutADeathSkill) {
+    constexpr int lightningMoth = 7006;
+    BaseEntity& moth = Plant(lightningMoth, 1, 1);
+    Zombie(Zombies::Walker, 3, 1);
+    EXPECT_EQ(moth.SkillEffectId(), "");
+    StepUntil([&] { return !moth.SkillEffectId().empty(); });
+    EXPECT_EQ(moth.SkillEffectUrl(), "10103");
+    Hurt(moth, 2000);
+    Step();
+    EXPECT_EQ(moth.SkillEffectId(), "");
+}
+
 TEST_F(Garden, TheScorpionStingsOnlyWhenTouchedAndReady) {
     BaseEntity& scorpion = Plant(Plants::Scorpion, 1, 1);
     const ZombieEntity& zombie = Zombie(Zombies::BigBoss, 10, 1);

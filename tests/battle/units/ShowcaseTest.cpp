@@ -85,10 +85,12 @@ TEST(UnitShowcases, ACrowdWithLongStridesAndReusedZombiesOfEveryClassReplaysAlik
     std::set<int> strides;
     std::map<const BaseEntity*, int> firstGuids;
     std::set<std::string_view> reusedClasses;
+    std::set<int> zombies;
     AutoPlayer player(battle, host.CardsOf(CrowdLevel), 1);
     player.onFrame = [&] {
         strides.insert(battle.Data().NormalZombieUpdateFrame);
         for (const BaseEntity* zombie : battle.Units(EntityType::Zombie)) {
+            zombies.insert(zombie->Guid);
             if (firstGuids.emplace(zombie, zombie->Guid).first->second != zombie->Guid)
                 reusedClasses.insert(zombie->ClassName());
         }
@@ -97,6 +99,7 @@ TEST(UnitShowcases, ACrowdWithLongStridesAndReusedZombiesOfEveryClassReplaysAlik
 
     EXPECT_THAT(strides, ::testing::IsSupersetOf({1, 2, 3}));
     EXPECT_THAT(reusedClasses, ::testing::SizeIs(10));
+    EXPECT_GT(zombies.size(), 100u);
     EXPECT_EQ(Replay(host, battle.Report(), battle.heroes), outcome);
     EXPECT_EQ(Verify(host, battle.Report(), battle.heroes), outcome);
 }
