@@ -12,12 +12,13 @@ using namespace std::chrono_literals;
 
 TEST(WorkerPoolThreadTest, TheThreadThatWentIdleLastTakesTheNextJob) {
     WorkerPool pool(8);
+    std::this_thread::sleep_for(50ms);  // Time for all of them to begin waiting.
     std::set<std::thread::id> threads;
     for (int i = 0; i < 20; ++i) {
         std::promise<std::thread::id> ran;
         pool.Post([&ran] { ran.set_value(std::this_thread::get_id()); });
         threads.insert(ran.get_future().get());
-        std::this_thread::sleep_for(1ms);  // Time for it to wait again.
+        std::this_thread::sleep_for(2ms);  // Time for it to wait again.
     }
     EXPECT_EQ(threads.size(), 1u);
 }
