@@ -1,8 +1,8 @@
 #include "battle/verifier/HttpListener.h"
 
+#include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/read_until.hpp>
-#include <boost/asio/thread_pool.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/core/buffer_ref.hpp>
@@ -13,6 +13,7 @@
 #include "app/core/log/ConsoleLog.h"
 #include "base/Errors.h"
 #include "base/Numbers.h"
+#include "battle/verifier/WorkerPool.h"
 
 namespace zorva::battle {
 namespace {
@@ -53,13 +54,16 @@ public:
     std::optional<std::string> Answer(const HttpRequest& request) const;
 
     const HttpLimits limits;
+    /// Open ones. Any thread may end a connection, up to the end of `io`.
+    std::atomic<size_t> connections = 0;
     asio::io_context io;  // Before everything that holds a socket.
     tcp::acceptor acceptor;
     const uint16_t boundPort;
-    asio::thread_pool workers;
+    WorkerPool workers;
 
 private:
     void Accept();
+    void AcceptLater();
 
     const Handler handler;
     asio::steady_timer acceptPause{io};
@@ -74,7 +78,9 @@ public:
     Connection(Service& service, tcp::socket socket)
         : service(service), stream(std::move(socket)), buffer(service.limits.headerBytes) {
         buffer.reserve(buffer.max_size() / 4);  // Its capacity is the size of a read.
+        ++service.connections;
     }
+    ~Connection() { --service.connections; }
 
     /// The whole header must fit the buffer. The parser's own limit does not count the fields that it has already
     /// taken, so it would let a header that comes in pieces grow without end.
@@ -123,7 +129,7 @@ private:
     void OnBody(error_code error) {
         request.body = std::move(parser->get().body());
         if (error) request.bodyError = error.message();
-        asio::post(service.workers, [self = shared_from_this()]() mutable {
+        service.workers.Post([self = shared_from_this()]() mutable {
             asio::io_context& io = self->service.io;
             std::optional<std::string> reply = self->service.Answer(self->request);
             asio::post(io, [self = std::move(self), reply = std::move(reply)] { self->OnAnswer(reply); });
@@ -179,23 +185,24 @@ HttpListener::Service::Service(const std::string& ip, const std::string& port, H
 }
 
 HttpListener::Service::~Service() {
-    workers.stop();
-    workers.join();
+    workers.Stop();
     asio::post(io, [this] { io.stop(); });  // Behind the last replies.
     thread.join();
 }
 
 void HttpListener::Service::Accept() {
+    if (connections >= limits.connections) return AcceptLater();
     acceptor.async_accept([this](error_code error, tcp::socket socket) {
-        if (error) {  // Out of file descriptors, most likely: some connection will end.
-            acceptPause.expires_after(std::chrono::milliseconds(100));
-            acceptPause.async_wait([this](error_code) { Accept(); });
-            return;
-        }
+        if (error) return AcceptLater();  // Out of file descriptors, most likely: some connection will end.
         socket.set_option(tcp::no_delay(true), error);
         std::make_shared<Connection>(*this, std::move(socket))->ReadHeader();
         Accept();
     });
+}
+
+void HttpListener::Service::AcceptLater() {
+    acceptPause.expires_after(std::chrono::milliseconds(10));
+    acceptPause.async_wait([this](error_code) { Accept(); });
 }
 
 void HttpListener::Service::Admit(std::shared_ptr<Connection> connection) {

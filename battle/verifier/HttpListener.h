@@ -27,6 +27,8 @@ struct HttpLimits {
     std::chrono::milliseconds timeout = std::chrono::seconds(30);
     /// Requests whose bodies are in memory. The bodies of further ones stay unread until one of these is done.
     size_t requests = 256;
+    /// Open connections, each of which may hold a header. Further clients wait in the system's queue to be accepted.
+    size_t connections = 1024;
     /// 0 for one per processor.
     unsigned workers = 0;
 };

@@ -1,5 +1,7 @@
 #include "battle/verifier/ServerProgressManager.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "app/core/log/ConsoleLog.h"
@@ -29,7 +31,14 @@ void ServerProgressManager::CreateReportFileTimer() {
     const std::chrono::milliseconds interval(
         std::max(1, SaturatingCast<int32_t>(host.settings.statistictimer * 60 * 1000)));
     timer = std::jthread([this, interval](std::stop_token stop) {
-        while (SleepUnlessStopped(stop, interval)) statistics.Write(host.settings.writelogcount);
+        while (SleepUnlessStopped(stop, interval)) {
+            try {
+                statistics.Write(host.settings.writelogcount);
+            } catch (const std::exception& error) {
+                ConsoleLog::LogWarning(error.what());
+            }
+            malloc_trim(0);  // Gives back what a burst of clients left free, which the allocator would keep.
+        }
     });
 }
 

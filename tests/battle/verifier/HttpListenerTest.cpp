@@ -73,6 +73,15 @@ TEST(HttpListenerThreadTest, PastTheBoundABodyWaitsUntilARequestIsDoneOrDropped)
     EXPECT_THAT(first.Receive(), HasSubstr("100 Continue"));
 }
 
+TEST(HttpListenerThreadTest, PastTheBoundANewClientWaitsToBeAccepted) {
+    const HttpListener listener = Echo({.connections = 1});
+    std::optional<Client> first(std::in_place, listener, "");
+    Client second(listener, "GET / HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(second.Receive(100ms), "silent");
+    first.reset();
+    EXPECT_THAT(second.Receive(), HasSubstr("200 Status OK"));
+}
+
 TEST(HttpListenerThreadTest, AllFieldsCountTowardTheHeaderLimit) {
     const HttpListener listener = Echo({.headerBytes = 1024});
     const auto withFields = [](int count) {
