@@ -256,6 +256,27 @@ TEST_F(BindingTest, AScriptMayCloseItsOwnVmAndReferencesAreThenInert) {
     EXPECT_EQ(AsLuaFunction(next.doString("return function(t) return t == nil end"))->call(table), Value(true));
 }
 
+TEST_F(BindingTest, AFinaliserThatRaisesWhileNativeCodeAllocatesIsThrownToIt) {
+    const LuaFunctionPtr identity = AsLuaFunction(Run("return function(text) return text end"));
+    const std::pair<const char*, std::function<void(int)>> operations[] = {
+        {"a new table", [&](int) { state->NewTable(); }},
+        {"a call's argument", [&](int round) { identity->call(fmt::format("text {}", round)); }},
+    };
+    for (const auto& [operation, allocate] : operations) {
+        Run("local proxy = newproxy(true); getmetatable(proxy).__gc = function() error('late') end");
+        std::string error;
+        for (int round = 0; round < 1'000'000 && error.empty(); ++round) {
+            try {
+                allocate(round);
+            } catch (const ScriptError& raised) {
+                error = raised.what();
+            }
+        }
+        EXPECT_THAT(error, HasSubstr("late")) << operation;
+        EXPECT_EQ(Run("return 1 + 1"), Value(2.0)) << operation;
+    }
+}
+
 TEST_F(BindingTest, AnotherThreadMayReleaseButNotCall) {
     LuaFunctionPtr function = AsLuaFunction(Run(R"(
         weak = setmetatable({}, {__mode = "v"})
