@@ -105,6 +105,7 @@ TEST_F(LuaManagerTest, DataHelpers) {
         {R"(M.GetJsonData('{"a":[1,{"b":"x"}]}').a[1].b)", "x"},
         {"M.GetLuaJsonDataByLuaByteAry({34, -61, -87, 34})", "é"},
         {"M.GetSinplePropertyByLuaByteAry({195, 169})", "é"},
+        {"M.GetSinplePropertyByLuaByteAry({}) .. tostring(M.GetJsonDataByLuaByteAry({}))", "nil"},
         {"M.ByteToCJson(ByteArray('[1.5] junk'), 5, 1, 2)[1]", "1.5"},
         {"M.ObjectToJsonString(M.StringSplit('  a,,b ', ','))", R"(["a","","b"])"},
         {"M.isEqual(Main, Main) and M.isEqual() and not M.isEqual(1, 1)", "true"},
