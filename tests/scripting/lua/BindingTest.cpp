@@ -140,8 +140,8 @@ TEST_F(BindingTest, AMistakeNamesTheClassTheMemberAndWhatWasExpected) {
     const std::pair<const char*, const char*> cases[] = {
         {"unit:Hit({})", "test:1: Game.Unit.Hit: argument 1: expected int32, got table"},
         {"unit.Hit(1)", "Game.Unit.Hit: expected Game.Unit as self, got 1"},
-        {"unit.hp = 0/0", "Game.Unit.hp: argument 1: expected int32, got NaN"},
-        {"unit.isAlive = true", "Game.Unit.isAlive: it is read-only"},
+        {"unit.hp = 0/0", "test:1: Game.Unit.hp: argument 1: expected int32, got NaN"},
+        {"unit.isAlive = true", "test:1: Game.Unit.isAlive: it is read-only"},
         {"return unit.secret", "Game.Unit.secret: there is no such member"},
         {"return Game.Unit.hp", "Game.Unit.hp: expected Game.Unit as self, got the class Game.Unit"},
         {"return Game.Side.Up", "Game.Side.Up: there is no such member"},
