@@ -20,16 +20,19 @@ constexpr int keySlot = 2;
 constexpr int typeKey = 1;
 const char classMark = 0;
 
-// An instance's __index is Lua, which the compiler sees through: a method call then enters C once, not twice. The tail
-// call leaves no frame of its own, so errors name the script's line.
-constexpr std::string_view indexMakerSource = R"(
+// An instance's __index and __newindex are Lua, which looks the member up faster than C can: a method call then enters
+// C once, not twice, and a property's C function gets the property with its arguments. The tail calls leave no frame of
+// their own, so errors name the script's line.
+constexpr std::string_view accessMakersSource = R"(
     local type = type
     return function(members, access)
         return function(self, key)
             local member = members[key]
             if type(member) == "function" then return member end
-            return access(self, key)
+            return access(self, key, member)
         end
+    end, function(members, access)
+        return function(self, key, value) return access(self, key, value, members[key]) end
     end
 )";
 
@@ -159,7 +162,14 @@ int UseIndexer(const Binding& binding, lua_State* lua, int operands) {
     return Invoke(binding, indexer, lua);
 }
 
+/// The property that the members held under the key, which an instance's accessor passes at `slot`; null if none.
+const PropertyInfo* KnownProperty(lua_State* lua, int slot) {
+    return lua_type(lua, slot) == LUA_TLIGHTUSERDATA ? static_cast<const PropertyInfo*>(lua_touserdata(lua, slot))
+                                                     : nullptr;
+}
+
 int Index(const Binding& binding, lua_State* lua) {
+    if (const PropertyInfo* known = KnownProperty(lua, keySlot + 1)) return GetProperty(binding, *known, lua);
     switch (PushMember(binding, lua, false)) {
         case LUA_TFUNCTION: return 1;
         case LUA_TLIGHTUSERDATA: return GetProperty(binding, PushedProperty(lua), lua);
@@ -168,6 +178,7 @@ int Index(const Binding& binding, lua_State* lua) {
 }
 
 int NewIndex(const Binding& binding, lua_State* lua) {
+    if (const PropertyInfo* known = KnownProperty(lua, keySlot + 2)) return SetProperty(binding, *known, lua);
     switch (PushMember(binding, lua, false)) {
         case LUA_TFUNCTION: throw StateError("a method can't be assigned");
         case LUA_TLIGHTUSERDATA: return SetProperty(binding, PushedProperty(lua), lua);
@@ -254,8 +265,9 @@ void Descend(lua_State* lua, std::string_view name) {
 }  // namespace
 
 void ClassBinder::Open(lua_State* lua) {
-    luaL_loadbuffer(lua, indexMakerSource.data(), indexMakerSource.size(), "=binding");
-    lua_call(lua, 0, 1);
+    luaL_loadbuffer(lua, accessMakersSource.data(), accessMakersSource.size(), "=binding");
+    lua_call(lua, 0, 2);
+    newIndexMaker = luaL_ref(lua, LUA_REGISTRYINDEX);
     indexMaker = luaL_ref(lua, LUA_REGISTRYINDEX);
 }
 
@@ -309,11 +321,10 @@ void ClassBinder::PushMetatable(lua_State* lua, const Type& type) {
 
 void ClassBinder::PushNewMetatable(lua_State* lua, const Type& type) {
     lua_newtable(lua);
-    PushIndex(lua, type);
+    PushAccessor(lua, indexMaker, type, VisibleOverloads(type, Type::getItemName, false), Access<Index>);
     lua_setfield(lua, -2, "__index");
-    PushBinding(lua, type, VisibleOverloads(type, Type::setItemName, false));
-    lua_newtable(lua);
-    SetClosure(lua, "__newindex", Access<NewIndex>, 2);
+    PushAccessor(lua, newIndexMaker, type, VisibleOverloads(type, Type::setItemName, false), Access<NewIndex>);
+    lua_setfield(lua, -2, "__newindex");
     PushBinding(lua, type, VisibleOverloads(type, "ToString", false));
     SetClosure(lua, "__tostring", ToString, 1);
     SetClosure(lua, "__len", Length, 0);
@@ -325,12 +336,12 @@ void ClassBinder::PushNewMetatable(lua_State* lua, const Type& type) {
     AddOperators(lua, type);
 }
 
-void ClassBinder::PushIndex(lua_State* lua, const Type& type) {
-    lua_rawgeti(lua, LUA_REGISTRYINDEX, indexMaker);
+void ClassBinder::PushAccessor(lua_State* lua, int maker, const Type& type, Overloads indexer, lua_CFunction access) {
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, maker);
     lua_newtable(lua);
-    PushBinding(lua, type, VisibleOverloads(type, Type::getItemName, false));
+    PushBinding(lua, type, std::move(indexer));
     lua_pushvalue(lua, -2);
-    lua_pushcclosure(lua, Access<Index>, 2);
+    lua_pushcclosure(lua, access, 2);
     lua_call(lua, 2, 1);
 }
 

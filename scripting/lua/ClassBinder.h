@@ -39,11 +39,12 @@ public:
 private:
     void PushBinding(lua_State* lua, const Type& type, Overloads overloads = {});
     void PushNewMetatable(lua_State* lua, const Type& type);
-    void PushIndex(lua_State* lua, const Type& type);
+    /// Pushes an instance's __index or __newindex, made by `maker` around `access`, whose Binding holds the indexer.
+    void PushAccessor(lua_State* lua, int maker, const Type& type, Overloads indexer, int (*access)(lua_State*));
     void AddOperators(lua_State* lua, const Type& type);
 
     LuaVm& vm;
-    int indexMaker = 0;  // A registry reference.
+    int indexMaker = 0, newIndexMaker = 0;  // Registry references.
     std::deque<Binding> bindings;
     std::unordered_map<const Type*, int> metatables;  // Registry references.
 };

@@ -34,26 +34,29 @@ LuaTablePtr LuaState::Globals() const {
 }
 
 LuaTablePtr LuaState::NewTable() const {
-    const LuaVm::Entry entry(*vm);
-    lua_newtable(vm->Main());
-    return std::make_shared<LuaTable>(*vm, vm->Main(), -1);
+    return vm->Enter([&](const LuaVm::Entry&) {
+        lua_newtable(vm->Main());
+        return std::make_shared<LuaTable>(*vm, vm->Main(), -1);
+    });
 }
 
 LuaTablePtr LuaState::NewTableWithSetMeta(const LuaTable& module) const {
-    const LuaVm::Entry entry(*vm);
-    lua_State* lua = vm->Main();
-    lua_newtable(lua);
-    lua_createtable(lua, 0, 1);
-    module.Push(*vm, lua);
-    lua_setfield(lua, -2, "__index");
-    lua_setmetatable(lua, -2);
-    return std::make_shared<LuaTable>(*vm, lua, -1);
+    return vm->Enter([&](const LuaVm::Entry&) {
+        lua_State* lua = vm->Main();
+        lua_newtable(lua);
+        lua_createtable(lua, 0, 1);
+        module.Push(*vm, lua);
+        lua_setfield(lua, -2, "__index");
+        lua_setmetatable(lua, -2);
+        return std::make_shared<LuaTable>(*vm, lua, -1);
+    });
 }
 
 LuaFunctionPtr LuaState::Compile(ByteSpan bytes, std::string_view chunkName) const {
-    const LuaVm::Entry entry(*vm);
-    if (!PushChunk(vm->Main(), bytes, chunkName)) throw ScriptError(ErrorText(vm->Main(), -1));
-    return std::make_shared<LuaFunction>(*vm, vm->Main(), -1);
+    return vm->Enter([&](const LuaVm::Entry&) {
+        if (!PushChunk(vm->Main(), bytes, chunkName)) throw ScriptError(ErrorText(vm->Main(), -1));
+        return std::make_shared<LuaFunction>(*vm, vm->Main(), -1);
+    });
 }
 
 std::optional<Value> LuaState::TryDoFile(std::string_view path) {
@@ -74,16 +77,17 @@ Value LuaState::run(std::string_view entry) {
 
 Value LuaState::DecodeJson(std::string_view json) const {
     LuaVm& running = *vm;  // A script's own "decode" may destroy this state; the entry keeps the VM.
-    const LuaVm::Entry entry(running);
-    lua_State* lua = running.Main();
-    lua_pushvalue(lua, LUA_GLOBALSINDEX);
-    for (const char* key : {"cjson", "decode"}) {
-        lua_pushstring(lua, key);
-        running.GetTable();
-    }
-    lua_pushlstring(lua, json.data(), json.size());
-    if (lua_pcall(lua, 1, 1, 0) != LUA_OK) throw ScriptError(ErrorText(lua, -1));
-    return LuaStack(running).ToValue(-1);
+    return running.Enter([&](const LuaVm::Entry&) {
+        lua_State* lua = running.Main();
+        lua_pushvalue(lua, LUA_GLOBALSINDEX);
+        for (const char* key : {"cjson", "decode"}) {
+            lua_pushstring(lua, key);
+            running.GetTable();
+        }
+        lua_pushlstring(lua, json.data(), json.size());
+        if (lua_pcall(lua, 1, 1, 0) != LUA_OK) throw ScriptError(ErrorText(lua, -1));
+        return LuaStack(running).ToValue(-1);
+    });
 }
 
 BytesPtr LuaState::loadFile(std::string_view path) {

@@ -11,6 +11,9 @@
 // Inside the binding only: this header brings in Lua.
 namespace zorva {
 
+/// The error value at `index` as text.
+std::string ErrorText(lua_State* lua, int index);
+
 /// One Lua VM. Its LuaState closes it; references and running calls share this object, so that they can tell.
 class LuaVm : public std::enable_shared_from_this<LuaVm> {
 public:
@@ -46,6 +49,22 @@ public:
     };
 
     explicit LuaVm(std::shared_ptr<ScriptEnvironment> environment);
+
+    /// Runs `body(entry)` in an Entry. With nothing of Lua below it, no protected call would catch a Lua error raised
+    /// meanwhile, such as that of a script's finaliser that the collector runs while native code allocates: that
+    /// becomes a ScriptError. The error lies on the stack of `lua`, or else of the main thread.
+    template <class Body>
+    decltype(auto) Enter(Body&& body, lua_State* lua = nullptr) {
+        const Entry entry(*this);
+        if (depth > 1) return body(entry);
+        try {
+            return body(entry);
+        } catch (const std::exception&) {
+            throw;
+        } catch (...) {  // LuaJIT's own unwinding, which ends here.
+            throw ScriptError(ErrorText(lua ? lua : main, -1));
+        }
+    }
 
     /// References are inert from now on. The memory goes at once, or when the running scripts have returned.
     void Close();
@@ -97,9 +116,6 @@ private:
     std::vector<int> deferred;
     std::atomic<bool> hasDeferred = false;
 };
-
-/// The error value at `index` as text.
-std::string ErrorText(lua_State* lua, int index);
 
 /// Runs the body of a C function, and raises any C++ error from it as a Lua error that starts with `describe()`.
 /// Lua's own errors are no std::exception, and pass through.

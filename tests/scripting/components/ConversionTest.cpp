@@ -8,6 +8,7 @@
 namespace zorva {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ConversionTest = testing::ScriptTest;
 
@@ -34,6 +35,17 @@ TEST_F(ConversionTest, AnObjectStaysNativeInATableAndBecomesATableInAList) {
         assert(t["1"] == "5" and type(t.record) == "userdata")
         assert(type(list[1]) == "table" and list[1].logType == "NORMAL" and list[2] == nil and list[3] == 5)
     )");
+}
+
+TEST_F(ConversionTest, AMissingOriginIsLoggedAndGivesNil) {
+    for (const char* operation : {"CopyJsonToLuaTable", "CopyObjToLuaTable", "CopyHashtableToLuaTable",
+                                  "CopyArrayListToLuaTable", "CopyClassToLuaTable"}) {
+        EXPECT_TRUE(
+            RunLua(fmt::format("return GameFrameWork.LuaSamePropertyObjectUtil.{}(nil)", operation)).IsAbsent());
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre(HasSubstr(fmt::format("LuaSamePropertyObjectUtil.{}()中origin没有实例化", operation))));
+    }
+    EXPECT_TRUE(RunLua("return GameFrameWork.LuaSamePropertyObjectUtil.CopyLuaTableToObj(nil)").IsAbsent());
 }
 
 TEST_F(ConversionTest, DataThatContainsItselfRaises) {

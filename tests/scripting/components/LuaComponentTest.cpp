@@ -29,12 +29,12 @@ protected:
     }
 
     template <class T>
-    T* SpawnWith(std::string source) {
-        scripts->sources.Set("Item.lua", std::move(source));
+    T* SpawnWith(std::string source, const std::string& path = "Item.lua") {
+        scripts->sources.Set(path, std::move(source));
         engine::GameObject* object = engine::GameObject::Create();
         object->SetActive(false);
         T* component = object->AddComponent<T>();
-        component->luaPath = "Item.lua";
+        component->luaPath = path;
         object->SetActive(true);
         return component;
     }
@@ -66,9 +66,19 @@ TEST_F(LuaComponentTest, ObjectsShareTheModuleButNotTheirTablesAndAnErrorStopsNo
     EXPECT_THAT(TakeScriptErrors(), ElementsAre(traced, traced));
 }
 
-TEST_F(LuaComponentTest, AComponentThatSwitchesItselfOffInOnEnableIsNotListed) {
-    SpawnWith<LuaItems>("return {Update = print, OnEnable = function(self, item) item.enabled = false end}");
-    EXPECT_THAT(TakeNotes(), ElementsAre("RemoveUpdateFun 1"));
+TEST_F(LuaComponentTest, AComponentThatEndsItselfInOnEnableIsNotListed) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"item.enabled = false", {"RemoveUpdateFun 1"}},
+        {"Engine.Object.DestroyImmediate(item)", {"RemoveUpdateFun 1", "RemoveUpdateFun 2"}},
+    };
+    for (const auto& [ending, removals] : cases) {
+        auto* item = SpawnWith<LuaItems>(
+            fmt::format("return {{Update = print, OnEnable = function(self, item) {} end}}", ending), ending);
+        EXPECT_THAT(TakeNotes(), ::testing::ElementsAreArray(removals)) << ending;
+        EXPECT_FALSE(RunLua("return next(Main.updates)").ToBool()) << ending;
+        engine::DestroyImmediate(item);
+        TakeNotes();
+    }
 }
 
 TEST_F(LuaComponentTest, AComponentOutlivesItsVmInSilence) {

@@ -105,6 +105,7 @@ TEST_F(LuaManagerTest, DataHelpers) {
         {R"(M.GetJsonData('{"a":[1,{"b":"x"}]}').a[1].b)", "x"},
         {"M.GetLuaJsonDataByLuaByteAry({34, -61, -87, 34})", "é"},
         {"M.GetSinplePropertyByLuaByteAry({195, 169})", "é"},
+        {"M.GetSinplePropertyByLuaByteAry({}) .. tostring(M.GetJsonDataByLuaByteAry({}))", "nil"},
         {"M.ByteToCJson(ByteArray('[1.5] junk'), 5, 1, 2)[1]", "1.5"},
         {"M.ObjectToJsonString(M.StringSplit('  a,,b ', ','))", R"(["a","","b"])"},
         {"M.isEqual(Main, Main) and M.isEqual() and not M.isEqual(1, 1)", "true"},
@@ -115,6 +116,13 @@ TEST_F(LuaManagerTest, DataHelpers) {
         {"AddNumParmToAry(ArrayList(), 2^63)", "does not fit"},
         {"GetVectorArray({1})", "expected Engine.Vector3"},
     });
+    const ListPtr numbers = MakeList();
+    SetGlobal("numbers", numbers);
+    RunLua("local M = GameFrameWork.LuaManager; M.AddNumParmToAry(numbers, 3); M.AddNumParmToAry(numbers, 2.5)");
+    ASSERT_EQ(numbers->size(), 2u);
+    EXPECT_EQ(numbers->at(0).GetKind(), Value::Kind::Int64);
+    EXPECT_EQ(numbers->at(1), Value(2.5));
+
     ExpectResults({{"M.ByteToCJson(ByteArray('{x'), 2, 7, 8)", "nil"}});
     EXPECT_TRUE(WasLogged("ByteToCJson 转换错误：dest:7,cmd:8,error:"));
     TakeErrors();
@@ -135,6 +143,7 @@ TEST_F(LuaManagerTest, TextHelpers) {
         {"M.RemoveUnioceString('a😀☺🤖b')", "a☺🤖b"},
         {"M.ToUnicodeString('🌀x😀')", "x#1"},
         {"M.FormatXAndY('😀 at 123：456!', 500, 500).startIndex", "7"},
+        {"M.FromUnicodeString('\\\\u41\\\\ud83d')", "A\uFFFD"},
         {"M.FormatKXY('K:1 X:20 Y:30', 500, 500).len", "13"},
         {"M.FormatXAndY('999:100 1:1', 500, 500)", "nil"},
         {"M.GetFileData()[0]", "Hero_json"},

@@ -140,8 +140,8 @@ TEST_F(BindingTest, AMistakeNamesTheClassTheMemberAndWhatWasExpected) {
     const std::pair<const char*, const char*> cases[] = {
         {"unit:Hit({})", "test:1: Game.Unit.Hit: argument 1: expected int32, got table"},
         {"unit.Hit(1)", "Game.Unit.Hit: expected Game.Unit as self, got 1"},
-        {"unit.hp = 0/0", "Game.Unit.hp: argument 1: expected int32, got NaN"},
-        {"unit.isAlive = true", "Game.Unit.isAlive: it is read-only"},
+        {"unit.hp = 0/0", "test:1: Game.Unit.hp: argument 1: expected int32, got NaN"},
+        {"unit.isAlive = true", "test:1: Game.Unit.isAlive: it is read-only"},
         {"return unit.secret", "Game.Unit.secret: there is no such member"},
         {"return Game.Unit.hp", "Game.Unit.hp: expected Game.Unit as self, got the class Game.Unit"},
         {"return Game.Side.Up", "Game.Side.Up: there is no such member"},
@@ -254,6 +254,27 @@ TEST_F(BindingTest, AScriptMayCloseItsOwnVmAndReferencesAreThenInert) {
     EXPECT_THAT([&] { function->call(); }, ThrowsMessage<StateError>(HasSubstr("Call invalid function.")));
     LuaState next(scripts);
     EXPECT_EQ(AsLuaFunction(next.doString("return function(t) return t == nil end"))->call(table), Value(true));
+}
+
+TEST_F(BindingTest, AFinaliserThatRaisesWhileNativeCodeAllocatesIsThrownToIt) {
+    const LuaFunctionPtr identity = AsLuaFunction(Run("return function(text) return text end"));
+    const std::pair<const char*, std::function<void(int)>> operations[] = {
+        {"a new table", [&](int) { state->NewTable(); }},
+        {"a call's argument", [&](int round) { identity->call(fmt::format("text {}", round)); }},
+    };
+    for (const auto& [operation, allocate] : operations) {
+        Run("local proxy = newproxy(true); getmetatable(proxy).__gc = function() error('late') end");
+        std::string error;
+        for (int round = 0; round < 1'000'000 && error.empty(); ++round) {
+            try {
+                allocate(round);
+            } catch (const ScriptError& raised) {
+                error = raised.what();
+            }
+        }
+        EXPECT_THAT(error, HasSubstr("late")) << operation;
+        EXPECT_EQ(Run("return 1 + 1"), Value(2.0)) << operation;
+    }
 }
 
 TEST_F(BindingTest, AnotherThreadMayReleaseButNotCall) {
