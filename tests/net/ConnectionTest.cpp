@@ -169,6 +169,37 @@ TEST_F(ConnectionThreadTest, EveryThirdRefusalIsReportedApartAndAnUnknownNameFal
     connection.serverRealIP = "";
 }
 
+TEST_F(ConnectionThreadTest, EachAttemptHasAFreshSocketOfItsAddresssFamily) {
+    RunLua(R"(
+        function Data.WaitingPanelManager:Open(_, key) note("Open", key) end
+        assert(GameFrameWork.AppFrame.instance:SimpleInstrSend(5, 3, nil, nil, false, 0) == 0)
+        socket:SocketSendError(5)
+    )");
+    EXPECT_THAT(TakeNotes(), ElementsAre("Open CommandWait_5_3", "SEND_ERROR 5"));
+    EXPECT_EQ(connection.GetResponsesCount(), 0);
+    RunLua("function Data.WaitingPanelManager:Open() end");
+
+    for (const std::string host : {"::1", "127.0.0.1", "::1"}) {
+        TestServer family(host);
+        connection.Connect(host, family.Port());
+        EXPECT_THAT(Await(1), ElementsAre("CONNECT_FAIL " + std::to_string(ECONNREFUSED))) << host;
+        family.Listen();
+        connection.Connect(host, family.Port());
+        family.Accept();
+        ASSERT_THAT(Await(1), ElementsAre("CONNECT 0")) << host;
+        EXPECT_TRUE(
+            WasLogged(fmt::format("{} CONNECTING [{}:{}] ...", host == "::1" ? "ipv6" : "ipv4", host, family.Port())));
+
+        RunLua("send(5, 3, {10, 20})");  // A sequence goes out as an object.
+        const std::string frame = family.Read(44);
+        EXPECT_EQ(frame.substr(12, 4), BigEndian(1));
+        EXPECT_EQ(frame.substr(29), R"({"1":10,"2":20})");
+        family.Answer({.payload = "[7]", .sn = 1});
+        EXPECT_THAT(Await(1), ElementsAre("1"));
+        connection.Disconnect(false, true, 0);
+    }
+}
+
 TEST_F(ConnectionThreadTest, ALostConnectionSaysWhyAndTheNextStartsAfresh) {
     const std::string halfAFrame = std::string(ResponseBytes{"lost"}).substr(0, 20);
     const std::pair<std::function<void()>, const char*> cases[] = {
@@ -244,12 +275,17 @@ TEST_F(ConnectionThreadTest, ModulesRefuseDuplicatesAndShowErrorCodes) {
     )");
     EXPECT_THAT(TakeNotes(), ElementsAre("-1_-5", "105_-2147483648", "7_-10001"));
 
+    // With full logging a result that is no integer counts as 0, wherever it is.
     LogManager::instance().OpenAllLog = true;
-    RunLua(
-        "GameFrameWork.AppFrame.instance:SendSocketInstruction(GameFrameWork.Instruction(5, 3, Hashtable({result = "
-        "'x'}), '1', 0, nil, false, 0))");
+    RunLua(R"(
+        local router = GameFrameWork.AppFrame.instance
+        router:SendSocketInstruction(GameFrameWork.Instruction(5, 3, Hashtable({result = 'x'}), '1', 0, nil, false, 0))
+        router:SendSocketInstruction(GameFrameWork.Instruction(5, 3, {result = -5}, '1', 0, nil, false, 0))
+    )");
     LogManager::instance().OpenAllLog = false;
-    EXPECT_THAT(TakeNotes(), ElementsAre("Hashtable"));
+    EXPECT_THAT(TakeNotes(), ElementsAre("Hashtable", "0"));
+    EXPECT_TRUE(WasLogged("moduld：5 cmd：3 返回错误代码： code=-5"));
+    EXPECT_TRUE(WasLogged(" 【接收】【5_3】Scout            "));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "app/core/codecs/Base64.h"
+#include "app/core/codecs/Zlib.h"
 #include "net/socket/Payloads.h"
 #include "net/wire/Frames.h"
 #include "tests/net/support/ResponseBytes.h"
@@ -74,6 +76,31 @@ TEST(WireTest, ScalarPayloadsKeepTheirKind) {
         payload.Init(1, 2, AsBytes(text), false);
         EXPECT_EQ(payload.DoHandler(), value) << text;
     }
+}
+
+TEST(WireTest, RequestValuesGoOutAsJsonOrBytes) {
+    const auto stream = std::make_shared<SocketStream>();
+    stream->InitStream(3);
+    stream->WriteBytes(std::array<uint8_t, 3>{'a', 0, 'b'});
+    const std::pair<Value, std::string> cases[] = {
+        {Value(), ""},
+        {42, "{}"},
+        {MakeList({3, 1, 2}), "[3,1,2]"},
+        {MakeTable({{"z", 1}, {"a", "中"}, {"m", MakeList({1.5})}}), R"({"z":1,"a":"中","m":[1.5]})"},
+        {stream, std::string("a\0b", 3)}};
+    for (const auto& [value, bytes] : cases) EXPECT_EQ(AsText(EncodePayload(value)), bytes) << bytes;
+}
+
+TEST(WireTest, ScriptHelpersDecodeJsonAndPackedText) {
+    const auto json = [](std::string_view text) {
+        return std::string(AsText(EncodePayload(ParseJsonString(text, 1, 2))));
+    };
+    EXPECT_EQ(json("[1,2]"), "[1,2]");
+    EXPECT_EQ(json(R"({"id":5000000000,"n":[7]})"), R"({"id":"5000000000","n":[7]})");
+    EXPECT_EQ(ParseJsonString("5000000000", 1, 2), Value(int64_t{5'000'000'000}));
+    EXPECT_TRUE(ParseJsonString("null", 1, 2).IsAbsent());
+    EXPECT_EQ(DecompressCustomObjectByString(Base64::FromBytes(Zlib::Deflate(AsBytes("城市")))), "城市");
+    EXPECT_THROW(DecompressCustomObjectByString(Base64::FromBytes(AsBytes("plain"))), Error);
 }
 
 TEST(WireTest, AStreamNeverGrowsAndAFailureLeavesItsPosition) {
