@@ -237,6 +237,10 @@ TEST_F(ConnectionThreadTest, AClearingDisconnectKeepsOneErrorAndOneLoss) {
     RunLua("socket:Connect('', 1); socket:Disconnect(true, true, -1003)");
     EXPECT_THAT(Await(2), ElementsAre("6 超时 nil", "CONNECT_FAIL -1009"));
     EXPECT_EQ(connection.GetResponsesCount(), 0);
+
+    connection.Connect("", 1);
+    connection.Disconnect(false, true, 0);
+    EXPECT_EQ(connection.GetResponsesCount(), 0);
 }
 
 TEST_F(ConnectionThreadTest, ManyConnectionsAndRestartsLeaveNoDescriptorOrThread) {
