@@ -146,6 +146,21 @@ TEST_F(ConnectionThreadTest, ABurstIsSpreadOverFramesAndNothingIsLost) {
                 ElementsAre("35", "36", "37", "38", "39", "40", "41", "42", "43", "44", "CloseAll", "3 没有权限 nil"));
 }
 
+TEST_F(ConnectionThreadTest, ScriptsCanHaveBytesParsed) {
+    EXPECT_THAT(ErrorOf("socket:ParseResponse('no frame at all', 15)"), HasSubstr("读取不到数据头"));
+    SetGlobal("frame", std::string(ResponseBytes{.payload = "[1,2,3]", .dest = 5, .cmd = 3}));
+    RunLua(R"(
+        note(socket:ParseResponse(frame, #frame))
+        local stream = GameFrameWork.Borvik.SocketStream()
+        note(socket:OnResponse(stream))
+        stream:InitStream(4096)
+        stream:WriteString(frame)
+        note(socket:OnResponse(stream))
+    )");
+    EXPECT_THAT(Await(5), ElementsAre("5 3", "false", "false", "3", "3"));
+    TakeErrors();
+}
+
 TEST_F(ConnectionThreadTest, AResponseThatAScriptHoldsIsNotReused) {
     Connect();
     RunLua("socket.protocolEventHandler = function(event) kept = event.response; note(kept.sn) end");
