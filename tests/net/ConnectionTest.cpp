@@ -74,8 +74,8 @@ protected:
     }
 
     /// A new connection counts from 1 and has nothing left over from the last.
-    void ExpectFreshConnection() {
-        Connect();
+    void ExpectFreshConnection(const std::string& host = "127.0.0.1") {
+        Connect(host);
         RunLua("send(5, 3)");
         EXPECT_EQ(server.Read(29).substr(12, 4), BigEndian(1));
         server.Answer({"fresh"});
@@ -180,7 +180,7 @@ TEST_F(ConnectionThreadTest, EveryThirdRefusalIsReportedApartAndAnUnknownNameFal
     connection.Connect("", server.Port());
     EXPECT_THAT(Await(1), ElementsAre("CONNECT_FAIL -1009"));
     connection.serverRealIP = "127.0.0.1";
-    Connect("");
+    ExpectFreshConnection("");
     connection.serverRealIP = "";
 }
 
