@@ -241,6 +241,7 @@ TEST_F(ConnectionThreadTest, TooLongInTheBackgroundEndsTheConnectionAfterARead) 
     }));
     EXPECT_THAT(Await(1), ElementsAre("DISCONNECT -10010"));
     connection.backType = false;
+    connection.backgroundLimitSeconds = 180;
     ExpectFreshConnection();
 }
 
