@@ -257,6 +257,15 @@ TEST_F(ConnectionThreadTest, AClearingDisconnectKeepsOneErrorAndOneLoss) {
     connection.Connect("", 1);
     connection.Disconnect(false, true, 0);
     EXPECT_EQ(connection.GetResponsesCount(), 0);
+
+    // A failing handler after an answer without instruction is still logged.
+    const std::string dropped = ResponseBytes{.state = 1};
+    int dest, cmd;
+    connection.ParseResponse(AsBytes(dropped), static_cast<int>(dropped.size()), dest, cmd);
+    connection.Connect("", 1);
+    connection.SetSocketEventHandler([] { throw Error("a native handler fails"); });
+    connection.DispatchResponse();
+    EXPECT_TRUE(WasLogged("Socket 派发消息错误: a native handler fails"));
 }
 
 TEST_F(ConnectionThreadTest, ManyConnectionsAndRestartsLeaveNoDescriptorOrThread) {
