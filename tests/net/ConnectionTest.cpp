@@ -74,8 +74,8 @@ protected:
     }
 
     /// A new connection counts from 1 and has nothing left over from the last.
-    void ExpectFreshConnection() {
-        Connect();
+    void ExpectFreshConnection(const std::string& host = "127.0.0.1") {
+        Connect(host);
         RunLua("send(5, 3)");
         EXPECT_EQ(server.Read(29).substr(12, 4), BigEndian(1));
         server.Answer({"fresh"});
@@ -146,6 +146,21 @@ TEST_F(ConnectionThreadTest, ABurstIsSpreadOverFramesAndNothingIsLost) {
                 ElementsAre("35", "36", "37", "38", "39", "40", "41", "42", "43", "44", "CloseAll", "3 没有权限 nil"));
 }
 
+TEST_F(ConnectionThreadTest, ScriptsCanHaveBytesParsed) {
+    EXPECT_THAT(ErrorOf("socket:ParseResponse('no frame at all', 15)"), HasSubstr("读取不到数据头"));
+    SetGlobal("frame", std::string(ResponseBytes{.payload = "[1,2,3]", .dest = 5, .cmd = 3}));
+    RunLua(R"(
+        note(socket:ParseResponse(frame, #frame))
+        local stream = GameFrameWork.Borvik.SocketStream()
+        note(socket:OnResponse(stream))
+        stream:InitStream(4096)
+        stream:WriteString(frame)
+        note(socket:OnResponse(stream))
+    )");
+    EXPECT_THAT(Await(5), ElementsAre("5 3", "false", "false", "3", "3"));
+    TakeErrors();
+}
+
 TEST_F(ConnectionThreadTest, AResponseThatAScriptHoldsIsNotReused) {
     Connect();
     RunLua("socket.protocolEventHandler = function(event) kept = event.response; note(kept.sn) end");
@@ -165,8 +180,39 @@ TEST_F(ConnectionThreadTest, EveryThirdRefusalIsReportedApartAndAnUnknownNameFal
     connection.Connect("", server.Port());
     EXPECT_THAT(Await(1), ElementsAre("CONNECT_FAIL -1009"));
     connection.serverRealIP = "127.0.0.1";
-    Connect("");
+    ExpectFreshConnection("");
     connection.serverRealIP = "";
+}
+
+TEST_F(ConnectionThreadTest, EachAttemptHasAFreshSocketOfItsAddresssFamily) {
+    RunLua(R"(
+        function Data.WaitingPanelManager:Open(_, key) note("Open", key) end
+        assert(GameFrameWork.AppFrame.instance:SimpleInstrSend(5, 3, nil, nil, false, 0) == 0)
+        socket:SocketSendError(5)
+    )");
+    EXPECT_THAT(TakeNotes(), ElementsAre("Open CommandWait_5_3", "SEND_ERROR 5"));
+    EXPECT_EQ(connection.GetResponsesCount(), 0);
+    RunLua("function Data.WaitingPanelManager:Open() end");
+
+    for (const std::string host : {"::1", "127.0.0.1", "::1"}) {
+        TestServer family(host);
+        connection.Connect(host, family.Port());
+        EXPECT_THAT(Await(1), ElementsAre("CONNECT_FAIL " + std::to_string(ECONNREFUSED))) << host;
+        family.Listen();
+        connection.Connect(host, family.Port());
+        family.Accept();
+        ASSERT_THAT(Await(1), ElementsAre("CONNECT 0")) << host;
+        EXPECT_TRUE(
+            WasLogged(fmt::format("{} CONNECTING [{}:{}] ...", host == "::1" ? "ipv6" : "ipv4", host, family.Port())));
+
+        RunLua("send(5, 3, {10, 20})");  // A sequence goes out as an object.
+        const std::string frame = family.Read(44);
+        EXPECT_EQ(frame.substr(12, 4), BigEndian(1));
+        EXPECT_EQ(frame.substr(29), R"({"1":10,"2":20})");
+        family.Answer({.payload = "[7]", .sn = 1});
+        EXPECT_THAT(Await(1), ElementsAre("1"));
+        connection.Disconnect(false, true, 0);
+    }
 }
 
 TEST_F(ConnectionThreadTest, ALostConnectionSaysWhyAndTheNextStartsAfresh) {
@@ -195,6 +241,7 @@ TEST_F(ConnectionThreadTest, TooLongInTheBackgroundEndsTheConnectionAfterARead) 
     }));
     EXPECT_THAT(Await(1), ElementsAre("DISCONNECT -10010"));
     connection.backType = false;
+    connection.backgroundLimitSeconds = 180;
     ExpectFreshConnection();
 }
 
@@ -206,6 +253,19 @@ TEST_F(ConnectionThreadTest, AClearingDisconnectKeepsOneErrorAndOneLoss) {
     RunLua("socket:Connect('', 1); socket:Disconnect(true, true, -1003)");
     EXPECT_THAT(Await(2), ElementsAre("6 超时 nil", "CONNECT_FAIL -1009"));
     EXPECT_EQ(connection.GetResponsesCount(), 0);
+
+    connection.Connect("", 1);
+    connection.Disconnect(false, true, 0);
+    EXPECT_EQ(connection.GetResponsesCount(), 0);
+
+    // A failing handler after an answer without instruction is still logged.
+    const std::string dropped = ResponseBytes{.state = 1};
+    int dest, cmd;
+    connection.ParseResponse(AsBytes(dropped), static_cast<int>(dropped.size()), dest, cmd);
+    connection.Connect("", 1);
+    connection.SetSocketEventHandler([] { throw Error("a native handler fails"); });
+    connection.DispatchResponse();
+    EXPECT_TRUE(WasLogged("Socket 派发消息错误: a native handler fails"));
 }
 
 TEST_F(ConnectionThreadTest, ManyConnectionsAndRestartsLeaveNoDescriptorOrThread) {
@@ -244,12 +304,17 @@ TEST_F(ConnectionThreadTest, ModulesRefuseDuplicatesAndShowErrorCodes) {
     )");
     EXPECT_THAT(TakeNotes(), ElementsAre("-1_-5", "105_-2147483648", "7_-10001"));
 
+    // With full logging a result that is no integer counts as 0, wherever it is.
     LogManager::instance().OpenAllLog = true;
-    RunLua(
-        "GameFrameWork.AppFrame.instance:SendSocketInstruction(GameFrameWork.Instruction(5, 3, Hashtable({result = "
-        "'x'}), '1', 0, nil, false, 0))");
+    RunLua(R"(
+        local router = GameFrameWork.AppFrame.instance
+        router:SendSocketInstruction(GameFrameWork.Instruction(5, 3, Hashtable({result = 'x'}), '1', 0, nil, false, 0))
+        router:SendSocketInstruction(GameFrameWork.Instruction(5, 3, {result = -5}, '1', 0, nil, false, 0))
+    )");
     LogManager::instance().OpenAllLog = false;
-    EXPECT_THAT(TakeNotes(), ElementsAre("Hashtable"));
+    EXPECT_THAT(TakeNotes(), ElementsAre("Hashtable", "0"));
+    EXPECT_TRUE(WasLogged("moduld：5 cmd：3 返回错误代码： code=-5"));
+    EXPECT_TRUE(WasLogged(" 【接收】【5_3】Scout            "));
 }
 
 }  // namespace

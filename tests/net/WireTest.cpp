@@ -2,7 +2,10 @@
 
 #include <random>
 
+#include "app/core/codecs/Base64.h"
+#include "app/core/codecs/Zlib.h"
 #include "net/socket/Payloads.h"
+#include "net/socket/SocketConnection.h"
 #include "net/wire/Frames.h"
 #include "tests/net/support/ResponseBytes.h"
 
@@ -45,20 +48,33 @@ TEST(WireTest, AFailureDropsWhatWasHeld) {
 }
 
 TEST(WireTest, MutatedStreamsGiveFramesOrAnError) {
+    SocketConnection& connection = SocketConnection::instance();
+    const std::string packed(AsText(Zlib::Deflate(AsBytes("second"))));
     std::mt19937 random(14);
-    size_t frames = 0, failures = 0;
+    int frames = 0, failures = 0;
     for (int round = 0; round < 2000; ++round) {
-        std::string stream = std::string(ResponseBytes{"{}"}) + std::string(ResponseBytes{"second"});
+        std::string stream =
+            std::string(ResponseBytes{"{}"}) + std::string(ResponseBytes{.payload = packed, .isCompressed = true});
         for (int edits = 0; edits < 3; ++edits) stream[random() % stream.size()] = static_cast<char>(random());
+        if (round % 4 == 0) {  // A magic, then noise: its length and fields are anything.
+            stream.resize(4 + random() % 120);
+            std::generate(stream.begin() + 4, stream.end(), [&] { return static_cast<char>(random()); });
+        }
         try {
-            FrameReader reader;
-            frames += PayloadsOf(reader, stream, 1 + random() % 60).size();
-        } catch (const Error&) {
+            const size_t chunkSize = 1 + random() % 60;
+            for (size_t at = 0; at < stream.size(); at += chunkSize) {
+                const std::string_view chunk = std::string_view(stream).substr(at, chunkSize);
+                int dest, cmd;
+                connection.ParseResponse(AsBytes(chunk), static_cast<int>(chunk.size()), dest, cmd);
+            }
+        } catch (const std::exception&) {
             ++failures;
         }
+        frames += connection.GetResponsesCount();
+        connection.Disconnect(false, true, 0);  // Also a new reader.
     }
-    EXPECT_GT(frames, 0u);
-    EXPECT_GT(failures, 0u);
+    EXPECT_GT(frames, 0);
+    EXPECT_GT(failures, 0);
 }
 
 TEST(WireTest, SequenceNumbersSkipZeroAndTheLargest) {
@@ -74,6 +90,31 @@ TEST(WireTest, ScalarPayloadsKeepTheirKind) {
         payload.Init(1, 2, AsBytes(text), false);
         EXPECT_EQ(payload.DoHandler(), value) << text;
     }
+}
+
+TEST(WireTest, RequestValuesGoOutAsJsonOrBytes) {
+    const auto stream = std::make_shared<SocketStream>();
+    stream->InitStream(3);
+    stream->WriteBytes(std::array<uint8_t, 3>{'a', 0, 'b'});
+    const std::pair<Value, std::string> cases[] = {
+        {Value(), ""},
+        {42, "{}"},
+        {MakeList({3, 1, 2}), "[3,1,2]"},
+        {MakeTable({{"z", 1}, {"a", "中"}, {"m", MakeList({1.5})}}), R"({"z":1,"a":"中","m":[1.5]})"},
+        {stream, std::string("a\0b", 3)}};
+    for (const auto& [value, bytes] : cases) EXPECT_EQ(AsText(EncodePayload(value)), bytes) << bytes;
+}
+
+TEST(WireTest, ScriptHelpersDecodeJsonAndPackedText) {
+    const auto json = [](std::string_view text) {
+        return std::string(AsText(EncodePayload(ParseJsonString(text, 1, 2))));
+    };
+    EXPECT_EQ(json("[1,2]"), "[1,2]");
+    EXPECT_EQ(json(R"({"id":5000000000,"n":[7]})"), R"({"id":"5000000000","n":[7]})");
+    EXPECT_EQ(ParseJsonString("5000000000", 1, 2), Value(int64_t{5'000'000'000}));
+    EXPECT_TRUE(ParseJsonString("null", 1, 2).IsAbsent());
+    EXPECT_EQ(DecompressCustomObjectByString(Base64::FromBytes(Zlib::Deflate(AsBytes("城市")))), "城市");
+    EXPECT_THROW(DecompressCustomObjectByString(Base64::FromBytes(AsBytes("plain"))), Error);
 }
 
 TEST(WireTest, AStreamNeverGrowsAndAFailureLeavesItsPosition) {

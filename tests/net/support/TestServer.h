@@ -14,8 +14,8 @@ namespace zorva::testing {
 /// A loopback port that refuses connections until it listens, and the server's end of the last one accepted.
 class TestServer {
 public:
-    TestServer() {
-        const auto address = net::IpAddress::Parse("127.0.0.1");
+    explicit TestServer(const std::string& host = "127.0.0.1")
+        : address(net::IpAddress::Parse(host)), listener(socket(address.Native()->sa_family, SOCK_STREAM, 0)) {
         EXPECT_EQ(bind(listener, address.Native(), address.Size()), 0);
     }
     ~TestServer() {
@@ -24,10 +24,11 @@ public:
     }
 
     int Port() const {
-        sockaddr_in address;
-        socklen_t size = sizeof address;
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-        return ntohs(address.sin_port);
+        sockaddr_storage bound;
+        socklen_t size = sizeof bound;
+        getsockname(listener, reinterpret_cast<sockaddr*>(&bound), &size);
+        return ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6&>(bound).sin6_port
+                                                 : reinterpret_cast<sockaddr_in&>(bound).sin_port);
     }
     void Listen() { listen(listener, 8); }
     void Accept() {
@@ -50,7 +51,8 @@ public:
     void Answer(const ResponseBytes& frame) { Write(std::string(frame)); }
 
 private:
-    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    net::IpAddress address;
+    int listener;
     int peer = -1;
 };
 
