@@ -8,6 +8,7 @@
 #include "base/Numbers.h"
 #include "engine/Engine.h"
 #include "engine/assets/StrictJson.h"
+#include "resources/files/InstalledFiles.h"
 #include "resources/files/PackagedText.h"
 
 namespace zorva {
@@ -67,6 +68,10 @@ void DecompressPackageFileManager::Parse(std::string_view text) {
     for (const auto& [key, piece] : ReadTable(root, PiecesKey).Linq()) {
         bigFileData[key] = {ExpectText(ExpectObject(piece)["fileName"]), ReadInteger<int64_t>(piece["length"]),
                             piece["md5"].To<std::string>(), ReadInteger<int32_t>(piece["index"])};
+        // A piece is copied into the storage under this name, and deleted there.
+        if (!InstalledFiles::IsSafeName("", bigFileData[key].fileName)) {
+            Throw<FormatError>("the piece name \"{}\" is not allowed", bigFileData[key].fileName);
+        }
     }
     if (!data.empty() && GetPackageStreamingList().empty()) throw FormatError("it lists files but no compressed piece");
 }

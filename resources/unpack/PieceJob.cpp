@@ -7,6 +7,7 @@
 #include "app/core/log/ErrorTrace.h"
 #include "app/core/log/LogManager.h"
 #include "base/Sleep.h"
+#include "resources/files/InstalledFiles.h"
 
 namespace zorva {
 namespace {
@@ -143,6 +144,10 @@ bool PieceJob::DecompressOneFile(const std::stop_token& stop) {
 }
 
 std::unique_ptr<FileStream> PieceJob::CreateTarget(const ResVO& record, const std::stop_token& stop) {
+    if (!InstalledFiles::IsSafeName(PathData::URL_UNCOMPRESS_ASSET, record.guidName)) {
+        Report("DecompressOneFile: the file name is not allowed: " + record.guidName);
+        return nullptr;
+    }
     const std::string path = outNewFilePath + "/" + record.guidName;
     while (createFailures <= MaxCreateFailures) {
         if (stop.stop_requested()) return nullptr;

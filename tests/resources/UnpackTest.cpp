@@ -185,5 +185,25 @@ TEST_F(UnpackThread, AnIndexWithoutCompressedPieces) {
     ExpectAlert("<loading8>");
 }
 
+/// A name that the index and the list give to the same file.
+class RenamedInThePackage : public UnpackThread,
+                            public ::testing::WithParamInterface<std::pair<std::string, std::string>> {};
+
+TEST_P(RenamedInThePackage, OutsideTheStorageIsRefused) {
+    const auto& [from, to] = GetParam();
+    WriteResource("PackageFileInfo.txt", ReplaceAll(package.Read("Resources/PackageFileInfo.txt"), from, to));
+    WriteResource("Version.txt", ReplaceAll(package.Read("Resources/Version.txt"), from, to));
+    ExpectAlert("<loading8>");
+    EXPECT_FALSE(std::filesystem::exists(storage.Path(to)));
+    EXPECT_FALSE(std::filesystem::exists(storage.Path("ABAsset/" + to)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, RenamedInThePackage,
+                         ::testing::Values(
+                             // A piece is copied into the storage, and deleted there.
+                             std::pair("ABAsset.pkglzma_1", "../ABAsset.pkglzma_1"),
+                             // A file is cut out of its piece.
+                             std::pair("sub/a.assetbundles", "../../a.assetbundles")));
+
 }  // namespace
 }  // namespace zorva
