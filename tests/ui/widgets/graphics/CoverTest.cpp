@@ -73,6 +73,7 @@ TEST_F(CoverTest, RenderersAreClippedToTheMasksAlsoThoseAddedLater) {
     Step();
     EXPECT_EQ(screen.Count({150, 90, 100, 60}, LooksLike(Color::Red)), 100 * 60);
     EXPECT_EQ(screen.Count({0, 0, 400, 300}, LooksLike(Color::Red)), 100 * 60);
+    screen.Save("clipped-renderer");
     EXPECT_LT(shared->GetVector("_ClipRect").x, -1000);
 }
 

@@ -230,6 +230,7 @@ TEST_F(ImageExTest, TheHsvVectorTurnsTheHue) {
     RunLua("image.HSV = Engine.Vector4(1 / 3, 1, 0.5, 1)");
     Step();
     EXPECT_THAT(screen.Pixel(200, 150), LooksLike({0, 0.5f, 0}));
+    screen.Save("hsv-image");
 
     const Material* plain = image->GetMaterial();
     Texture2D* texture = image->GetSprite()->GetTexture();
@@ -240,6 +241,39 @@ TEST_F(ImageExTest, TheHsvVectorTurnsTheHue) {
     EXPECT_EQ(image->GetMaterial(), split);
     image->SetOverrideSprite(nullptr);
     EXPECT_NE(image->GetMaterial(), plain);
+}
+
+TEST_F(ImageExTest, EveryKindOfImageCarriesTheHsvVectorAndOnlyANewOneRebuilds) {
+    Show("panel");
+    const Vector4 hsv(0.25f, 0.5f, 0.75f, 1);
+    image->SetHSV(hsv);
+    const auto setUp = [&](ImageType type, bool spriteMesh, FillMethod method) {
+        image->SetImageType(type);
+        image->SetUseSpriteMesh(spriteMesh);
+        image->SetFillMethod(method);
+        image->SetFillAmount(0.6f);
+    };
+    const std::tuple<ImageType, bool, FillMethod> kinds[] = {
+        {ImageType::Simple, false, FillMethod::Horizontal}, {ImageType::Simple, true, FillMethod::Horizontal},
+        {ImageType::Sliced, false, FillMethod::Horizontal}, {ImageType::Tiled, false, FillMethod::Horizontal},
+        {ImageType::Filled, false, FillMethod::Vertical},   {ImageType::Filled, false, FillMethod::Radial180},
+        {ImageType::Filled, false, FillMethod::Radial360}};
+    for (const auto& [type, spriteMesh, method] : kinds) {
+        setUp(type, spriteMesh, method);
+        Step();
+        const auto vertices = VerticesOf(image);
+        ASSERT_FALSE(vertices.empty()) << static_cast<int>(type);
+        for (const Vertex& vertex : vertices) EXPECT_TRUE(vertex.uv1.Equals(hsv)) << static_cast<int>(type);
+    }
+
+    // A mesh that nobody rebuilds stays as it was left.
+    image->GetCanvasRenderer()->Clear();
+    image->SetHSV(hsv);
+    Step();
+    EXPECT_TRUE(VerticesOf(image).empty());
+    image->SetHSV({0, 1, 1, 1});
+    Step();
+    EXPECT_FALSE(VerticesOf(image).empty());
 }
 
 }  // namespace
