@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "battle/core/TraceId.h"
 #include "battle/core/XRandomUtil.h"
 #include "battle/units/components/ComFSM.h"
 #include "battle/units/states/StateMachine.h"
@@ -145,6 +148,9 @@ TEST_F(Machine, KingKongLeapsOnAPlantStrikesOnceAndCannotBeHitUntilItIsHome) {
     EXPECT_EQ(plant.Hp(), Fix(940));
     EXPECT_EQ(Animations(kong.Guid), (Texts{"stand", "attack", "attack2_1", "attack2_2", "back", "back2"}));
     EXPECT_EQ(BuffStory(kong.Guid), (Texts{"+7020", "-7020"}));
+    const auto landed = ArgumentsOf(TraceId::StateKingKongMove_OnEndMoving);
+    EXPECT_FALSE(landed.empty());
+    EXPECT_THAT(landed, ::testing::Each(::testing::IsEmpty()));
 }
 
 TEST_F(Machine, KingKongWithoutACellLeapsInPlace) {
