@@ -195,9 +195,9 @@ void BaseEntity::UpdateTransformation(Fix64 timeLeft) {
 
 std::string BaseEntity::GizmosString() {
     Trace(TraceId::BaseEntity_GizmosString);
+    const Fix64 maxHp = Attributes().GetMaxHp();  // Both look-ups trace, in the order of the text.
     const ComFSM* machine = GetComponent<ComFSM>();
     const StateBase* state = machine ? machine->Current : nullptr;
-    const Fix64 maxHp = Attributes().GetMaxHp();
     return fmt::format("{}:{}/{}\n{}, state:{}", Guid, Hp().ToString(), maxHp.ToString(), ClassName(),
                        state ? zorva::ClassName(typeid(*state)) : "");
 }
