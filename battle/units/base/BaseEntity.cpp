@@ -88,9 +88,13 @@ void BaseEntity::InitAttribute() {
     }
 }
 
-void BaseEntity::InitAttributeFromRow() {
+void BaseEntity::InitAttributeFromRow(std::string_view className) {
     const TDHeroAttribute& row = Require(m_tDHeroAttribute);
-    Attributes().Init(Battle().GetAttributes(row.id, row.attribute), true);
+    if (const AttributeTable* table = Battle().GetAttributes(row.id, row.attribute)) {
+        Attributes().Init(table, true);
+    } else {
+        TDBattleLog::Log("m_tDHeroAttribute.id = {} >>>>>> {} InitAttribute 失败", row.id, className);
+    }
 }
 
 void BaseEntity::InitColliderAttribute() {
