@@ -3,6 +3,7 @@
 #include "battle/core/TraceId.h"
 #include "battle/core/XRandomUtil.h"
 #include "battle/units/components/ComFSM.h"
+#include "battle/units/components/Components.h"
 #include "battle/units/states/StateMachine.h"
 #include "tests/battle/units/Field.h"
 
@@ -114,6 +115,18 @@ TEST_F(Machine, ARiderFlattensTrapsAndWithOneSkillHarmsNobody) {
     StepUntilGone(mushroom);
     EXPECT_EQ(StatesUntil(rider, "CrossDeadline").back(), "CrossDeadline");
     EXPECT_EQ(rider.EnitityType, EntityType::Zombie);
+}
+
+TEST_F(Machine, ARiderStunnedAsItsChargeEndsDoesNotDash) {
+    FSMZombieEntity& rider = Monster(Zombies::Rider, 10, 1);
+    StatesUntil(rider, "Charge");
+    ComFSM& machine = rider.RequireComponent<ComFSM>();
+    StepUntil([&] { return machine.CurrentTransition && machine.CurrentTransition->Target == eState::RiderDash; });
+    Give(rider, Buffs::Stun);
+    // The dash state keeps its edge to the stunned state, so the rider leaves it before any update, and charges anew.
+    EXPECT_EQ(StatesUntil(rider, "Charge"), (Texts{"RiderDash", "BeatFly", "Idle", "Charge"}));
+    EXPECT_FALSE(rider.RequireComponent<ComRiderCharge>().m_bDashFinished);
+    EXPECT_THAT(Animations(rider.Guid), ::testing::Not(::testing::Contains("run")));
 }
 
 TEST_F(Machine, TheGoblinKingDashesToTheEdgeAndJumpsHome) {
