@@ -267,6 +267,7 @@ void SubPlantEntity::ListFields(EntityFields& fields) const {
     BasePlant::ListFields(fields);
     fields.Add("m_showPos", m_showPos);
     fields.Add("m_callState", m_callState);
+    fields.Add("m_caster", m_caster);
 }
 
 void ShieldEntity::ListFields(EntityFields& fields) const {

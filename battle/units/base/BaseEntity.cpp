@@ -88,9 +88,13 @@ void BaseEntity::InitAttribute() {
     }
 }
 
-void BaseEntity::InitAttributeFromRow() {
+void BaseEntity::InitAttributeFromRow(std::string_view className) {
     const TDHeroAttribute& row = Require(m_tDHeroAttribute);
-    Attributes().Init(Battle().GetAttributes(row.id, row.attribute), true);
+    if (const AttributeTable* table = Battle().GetAttributes(row.id, row.attribute)) {
+        Attributes().Init(table, true);
+    } else {
+        TDBattleLog::Log("m_tDHeroAttribute.id = {} >>>>>> {} InitAttribute 失败", row.id, className);
+    }
 }
 
 void BaseEntity::InitColliderAttribute() {
@@ -195,9 +199,9 @@ void BaseEntity::UpdateTransformation(Fix64 timeLeft) {
 
 std::string BaseEntity::GizmosString() {
     Trace(TraceId::BaseEntity_GizmosString);
+    const Fix64 maxHp = Attributes().GetMaxHp();  // Both look-ups trace, in the order of the text.
     const ComFSM* machine = GetComponent<ComFSM>();
     const StateBase* state = machine ? machine->Current : nullptr;
-    const Fix64 maxHp = Attributes().GetMaxHp();
     return fmt::format("{}:{}/{}\n{}, state:{}", Guid, Hp().ToString(), maxHp.ToString(), ClassName(),
                        state ? zorva::ClassName(typeid(*state)) : "");
 }

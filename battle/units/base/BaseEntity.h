@@ -255,8 +255,9 @@ protected:
     /// Stores the time that a running transformation has left, and ends it at zero.
     void UpdateTransformation(Fix64 timeLeft);
     bool IsTransformed() const { return m_changeEntityId > 0; }
-    /// Fills the attribute set from the attribute row's own text.
-    void InitAttributeFromRow();
+    /// Fills the attribute set from the attribute row's own text; `className` names the unit in the log line of a text
+    /// that gives no attributes.
+    void InitAttributeFromRow(std::string_view className = "BaseEntity");
     /// Takes the skill of a `TDSkill` row from its pool into `skill` and sets it up; false without a row.
     bool MakeSkill(int skillId, BaseSkill*& skill);
     /// Counts `lifeDuration` down; once it is below zero the unit vanishes and the result is true.

@@ -42,7 +42,7 @@ void MorningGloryEntity::Init(int baseId, FixVector2 position, int teamType) {
 
 void MorningGloryEntity::InitAttribute() {
     Trace(TraceId::MorningGloryEntity_InitAttribute);
-    InitAttributeFromRow();
+    InitAttributeFromRow("MorningGloryEntity");
 }
 
 void MorningGloryEntity::Update(Fix64 deltaTime) {
@@ -66,7 +66,7 @@ void AmanitaEntity::Init(int baseId, FixVector2 position, int teamType) {
 
 void AmanitaEntity::InitAttribute() {
     Trace(TraceId::AmanitaEntity_InitAttribute);
-    InitAttributeFromRow();
+    InitAttributeFromRow("AmanitaEntity");
 }
 
 void AmanitaEntity::Update(Fix64 deltaTime) {
@@ -102,7 +102,7 @@ void FrostTrapEntity::Init(int baseId, FixVector2 position, int teamType) {
 
 void FrostTrapEntity::InitAttribute() {
     Trace(TraceId::FrostTrapEntity_InitAttribute);
-    InitAttributeFromRow();
+    InitAttributeFromRow("FrostTrapEntity");
 }
 
 void FrostTrapEntity::Update(Fix64 deltaTime) {

@@ -62,7 +62,7 @@ void AntlionEntity::OnPoolReset() {
 void LifeTimeEntity::Init(int baseId, FixVector2 position, int teamType) {
     Trace(TraceId::LifeTimeEntity_Init, baseId, position, teamType);
     BasePlant::Init(baseId, position, teamType);
-    m_lifeDuration = Fix64(m_tDHeroAttribute->lifeTime);
+    m_lifeDuration = Fix64(Require(m_tDHeroAttribute).lifeTime);
 }
 
 void LifeTimeEntity::Update(Fix64 deltaTime) {
@@ -126,6 +126,7 @@ void TreehopperEntity::Revive() {
 
 void SubPlantEntity::Init(int baseId, BaseEntity* caster, FixVector2 showGrid, int teamType) {
     Trace(TraceId::SubPlantEntity_Init, baseId, showGrid, teamType);
+    m_caster = caster;
     m_showPos = Battle().Grids->ServerToClientPos(showGrid);
     m_callState = true;
     BasePlant::Init(baseId, Require(caster).GridIndex, teamType);
@@ -157,6 +158,7 @@ void SubPlantEntity::OnPoolReset() {
     BasePlant::OnPoolReset();
     m_showPos = {};
     m_callState = false;
+    m_caster = nullptr;
 }
 
 }  // namespace zorva::battle

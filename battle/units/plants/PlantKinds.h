@@ -80,6 +80,7 @@ public:
 private:
     FixVector2 m_showPos;
     bool m_callState = false;
+    BaseEntity* m_caster = nullptr;  ///< The unit that summons it.
 };
 
 }  // namespace zorva::battle

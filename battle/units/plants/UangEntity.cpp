@@ -133,8 +133,10 @@ void UangEntity::AddAttackSpecialValue(BaseEntity* entity, bool) {
 /// Also "gives back" the attribute -1 of a plant that has none; the call is in the checksum.
 void UangEntity::RemoveAllSpecialValue(BaseEntity*) {
     Trace(TraceId::UangEntity_RemoveAllSpecialValue);
-    for (int guid : specialValueEntitisGuids) {
-        BaseEntity* unit = Battle().GetEntity(guid);
+    // By index with the count read once: an attribute change may reach this plant again.
+    const auto count = std::ssize(specialValueEntitisGuids);
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        BaseEntity* unit = Battle().GetEntity(At(specialValueEntitisGuids, i));
         if (IsAlive(unit) && m_attributeType != AttributeType::HP)
             unit->UpdateAttribute(m_attributeType, -m_minusValue);
     }

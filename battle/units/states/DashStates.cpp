@@ -128,7 +128,8 @@ void StateRiderMoveToDestination::Enter(FSMZombieEntity& entity) {
     auto& rider = entity.RequireComponent<ComRiderCharge>();
     rider.m_bReadyFinished = true;  // Even an interrupted entry is not repeated.
     rider.m_ReadyX = 10 * cellWidth;
-    StartStraight(entity, {11 * cellWidth, entity.WorldPosY()}, {rider.m_ReadyX, entity.WorldPosY()});
+    const Fix64 row = movement.WorldPostion.y;
+    StartStraight(entity, {11 * cellWidth, row}, {rider.m_ReadyX, row});
     entity.ChangeAnimation(AnimationKeys::WALK, 1);
 }
 

@@ -81,7 +81,7 @@ void StateKingKongMove::LeapOut(FSMZombieEntity& entity, ComMoveToTarget& leap) 
 }
 
 void StateKingKongMove::_onEndMoving(ComFSM& com, FSMZombieEntity& entity, Fix64 deltaTime) {
-    Trace(TraceId::StateKingKongMove_OnEndMoving, deltaTime);
+    Trace(TraceId::StateKingKongMove_OnEndMoving);
     auto& leap = entity.RequireComponent<ComMoveToTarget>();
     switch (leap.Current) {
         case Phase::ToTarget: Land(entity, leap); break;

@@ -26,6 +26,7 @@ std::optional<std::string> FieldHost::ReadTable(const std::string& path) {
 void TraceRecorder::LogTrack(uint16_t hashId, std::span<const int64_t> args) {
     PCMode::LogTrack(hashId, args);
     ids.push_back(hashId);
+    arguments.emplace_back(args.begin(), args.end());
 }
 
 Field::Field() {
@@ -123,8 +124,17 @@ Texts Field::BuffStory(int guid) {
 Ids Field::TraceOf(const std::function<void()>& action) {
     Battle();
     recorder.ids.clear();
+    recorder.arguments.clear();
     action();
     return recorder.ids;
+}
+
+std::vector<std::vector<int64_t>> Field::ArgumentsOf(TraceId id) const {
+    std::vector<std::vector<int64_t>> found;
+    for (size_t i = 0; i < recorder.ids.size(); ++i) {
+        if (recorder.ids[i] == static_cast<int>(id)) found.push_back(recorder.arguments[i]);
+    }
+    return found;
 }
 
 }  // namespace zorva::battle::testing

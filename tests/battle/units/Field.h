@@ -7,6 +7,7 @@
 
 #include "battle/core/TDDataManager.h"
 #include "battle/core/TDGridManager.h"
+#include "battle/core/TraceId.h"
 #include "battle/core/trace/LockStepLog.h"
 #include "battle/units/attributes/BaseAttribute.h"
 #include "battle/units/buffs/BaseBuff.h"
@@ -114,12 +115,13 @@ private:
     std::map<std::string, std::string> ownRows;
 };
 
-/// Keeps the ids of the trace points, in order.
+/// Keeps the ids of the trace points, in order, and their arguments.
 class TraceRecorder : public PCMode {
 public:
     void LogTrack(uint16_t hashId, std::span<const int64_t> args) override;
 
     std::vector<int> ids;
+    std::vector<std::vector<int64_t>> arguments;
 };
 
 /// An empty battlefield on which a test places its units. Cell (c, r) has its centre at (c + 0.5, -r - 0.5), no honey
@@ -160,6 +162,8 @@ protected:
     std::vector<std::string> BuffStory(int guid);
     /// The trace points that `action` writes.
     std::vector<int> TraceOf(const std::function<void()>& action);
+    /// The arguments of every trace point with that id since the battle started or the last `TraceOf`.
+    std::vector<std::vector<int64_t>> ArgumentsOf(TraceId id) const;
 
     FieldHost host;
     int seed = 1;

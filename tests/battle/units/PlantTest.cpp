@@ -147,6 +147,24 @@ TEST_F(Garden, TheShieldPlantLetsGoInSlotOrderAndHealsAfterTheCalm) {
     EXPECT_EQ(StepUntil([&] { return plant.Hp() == 600; }), 14);
 }
 
+TEST_F(Garden, TheShieldPlantGivesBackItsSpecialValueAndWithoutOneStillCallsForTypeMinusOne) {
+    host.Prepend("TDSkillEffect", R"({"id": 9014, "effectType": 2, "effectparam": "103_2000_1000_0.125|9_0.5"})");
+    host.Prepend("TDSkill", R"({"id": 9014, "skillid": 9014, "skillEntity": "BaseSkill", "effectIDS": "9014"})");
+    AddPlant(9003, R"("heroEntity": "UangEntity", "subType": 5, "normalskill": "9014")");
+    const std::pair<int, std::vector<int64_t>> cases[] = {
+        {Plants::ShieldPlant, {10, Fix(0.5).RawValue()}},
+        {9003, {-1, 0}},
+    };
+    for (const auto& [id, givenBack] : cases) {
+        BaseEntity& plant = Plant(id, 1, 0);
+        ZombieEntity& zombie = Zombie(Zombies::Walker, 10, 1);
+        plant.PrevHarm(&zombie);
+        TraceOf([&] { plant.RemoveAllSpecialValue(nullptr); });
+        EXPECT_EQ(ArgumentsOf(TraceId::ZombieEntity_UpdateAttribute), std::vector<std::vector<int64_t>>{givenBack})
+            << id;
+    }
+}
+
 TEST_F(Garden, AWallCoversItsColumnIsRefilledAndFallsWithItsPlant) {
     BaseEntity& plant = Plant(Plants::WallPlant, 4, 1, 300);
     StepUntil([&] { return Find(Plants::Wall); });

@@ -1,5 +1,9 @@
+#include <gmock/gmock.h>
+
+#include "battle/core/TraceId.h"
 #include "battle/core/XRandomUtil.h"
 #include "battle/units/components/ComFSM.h"
+#include "battle/units/components/Components.h"
 #include "battle/units/states/StateMachine.h"
 #include "tests/battle/units/Field.h"
 
@@ -113,6 +117,18 @@ TEST_F(Machine, ARiderFlattensTrapsAndWithOneSkillHarmsNobody) {
     EXPECT_EQ(rider.EnitityType, EntityType::Zombie);
 }
 
+TEST_F(Machine, ARiderStunnedAsItsChargeEndsDoesNotDash) {
+    FSMZombieEntity& rider = Monster(Zombies::Rider, 10, 1);
+    StatesUntil(rider, "Charge");
+    ComFSM& machine = rider.RequireComponent<ComFSM>();
+    StepUntil([&] { return machine.CurrentTransition && machine.CurrentTransition->Target == eState::RiderDash; });
+    Give(rider, Buffs::Stun);
+    // The dash state keeps its edge to the stunned state, so the rider leaves it before any update, and charges anew.
+    EXPECT_EQ(StatesUntil(rider, "Charge"), (Texts{"RiderDash", "BeatFly", "Idle", "Charge"}));
+    EXPECT_FALSE(rider.RequireComponent<ComRiderCharge>().m_bDashFinished);
+    EXPECT_THAT(Animations(rider.Guid), ::testing::Not(::testing::Contains("run")));
+}
+
 TEST_F(Machine, TheGoblinKingDashesToTheEdgeAndJumpsHome) {
     FSMZombieEntity& king = Monster(Zombies::GoblinKing, 10, 2);
     EXPECT_EQ(StatesUntil(king, "Jump"), (Texts{"Appear", "Idle", "ConditionSkill", "Idle", "Dash", "Jump"}));
@@ -145,6 +161,9 @@ TEST_F(Machine, KingKongLeapsOnAPlantStrikesOnceAndCannotBeHitUntilItIsHome) {
     EXPECT_EQ(plant.Hp(), Fix(940));
     EXPECT_EQ(Animations(kong.Guid), (Texts{"stand", "attack", "attack2_1", "attack2_2", "back", "back2"}));
     EXPECT_EQ(BuffStory(kong.Guid), (Texts{"+7020", "-7020"}));
+    const auto landed = ArgumentsOf(TraceId::StateKingKongMove_OnEndMoving);
+    EXPECT_FALSE(landed.empty());
+    EXPECT_THAT(landed, ::testing::Each(::testing::IsEmpty()));
 }
 
 TEST_F(Machine, KingKongWithoutACellLeapsInPlace) {
