@@ -20,11 +20,12 @@ void NodeTap::Press(const URichLabel& label, const engine::PointerEventData& eve
     if (const auto localPosition = PointIn(label, event)) d_down_basedata = label.renderCache().Get(*localPosition);
 }
 
-NodePtr NodeTap::Release(const URichLabel& label, const engine::PointerEventData& event) const {
-    if (event.dragging || !d_down_basedata) return nullptr;
+NodePtr NodeTap::Release(const URichLabel& label, const engine::PointerEventData& event) {
+    const std::optional<RenderCache::Hit> pressed = std::exchange(d_down_basedata, std::nullopt);
+    if (event.dragging || !pressed) return nullptr;
     const auto localPosition = PointIn(label, event);
-    if (!localPosition || label.renderCache().Get(*localPosition) != d_down_basedata) return nullptr;
-    return label.renderCache().NodeOf(*d_down_basedata);
+    if (!localPosition || label.renderCache().Get(*localPosition) != pressed) return nullptr;
+    return label.renderCache().NodeOf(*pressed);
 }
 
 }  // namespace zorva::ui::richtext

@@ -11,8 +11,8 @@ class URichLabel;
 class NodeTap {
 public:
     void Press(const URichLabel& label, const engine::PointerEventData& event);
-    /// The node that was tapped, if any.
-    NodePtr Release(const URichLabel& label, const engine::PointerEventData& event) const;
+    /// The node that was tapped, if any. The press is used up, so a second release reports nothing.
+    NodePtr Release(const URichLabel& label, const engine::PointerEventData& event);
     void Forget() { d_down_basedata.reset(); }
 
 private:

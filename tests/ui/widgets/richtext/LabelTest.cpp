@@ -20,10 +20,12 @@ protected:
             {data.m_Rect.Center().x, data.m_Rect.y + (data.line ? data.line->size.y : data.m_Rect.height) - 5});
     }
 
-    void PressAndRelease(Vector2 down, Vector2 up) {
+    void PressAndRelease(std::optional<Vector2> down, Vector2 up) {
         engine::PointerEventData event;
-        event.position = down;
-        label->OnPointerDown(event);
+        if (down) {
+            event.position = *down;
+            label->OnPointerDown(event);
+        }
         event.position = up;
         label->OnPointerUp(event);
     }
@@ -49,6 +51,7 @@ TEST_F(LabelTest, AChatLineFromLuaWrapsAnimatesAndReportsItsLink) {
 
     Click(PointOn(3));
     EXPECT_THAT(TakeNotes(), ElementsAre("the gate 12,34"));
+    PressAndRelease(std::nullopt, PointOn(3));
     Click(PointOn(2));
     PressAndRelease(PointOn(2), PointOn(3));
     EXPECT_THAT(TakeNotes(), IsEmpty());

@@ -5,5 +5,6 @@ return {
     {name = "Gallery", order = 50, hidesLobby = true},
     {name = "Battle", order = 10, hidesLobby = true},
     {name = "Siege", order = 30, hidesLobby = true},
+    {name = "Chat", order = 60},
     {name = "Settings", order = 90},
 }
