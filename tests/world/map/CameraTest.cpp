@@ -13,6 +13,9 @@ using ::testing::ElementsAre;
 
 class MapCameraTest : public testing::MapTest {
 protected:
+    // The gesture flags outlive the component, and a test may end with fingers down.
+    MapCameraTest() { SceneMove::isTouchTwo = SceneMove::isMove = false; }
+
     void AddSceneMove() {
         camera->orthographicSize = 7;
         camera->GetTransform()->SetPosition({0, -45, -10});
