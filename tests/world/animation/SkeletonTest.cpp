@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "app/runtime/MainThread.h"
 #include "engine/render/Camera.h"
 #include "tests/engine/support/Near.h"
@@ -69,6 +71,10 @@ TEST_F(SkeletonThreadTest, ItIsBuiltOnAWorkerAndThenTellsLuaOfEachCompletion) {
     RunLua("arm:AddCompleteFun({name = 'me'}, Done)");
     Advance(2);
     EXPECT_THAT(TakeNotes(), ElementsAre("me wave", "me wave"));
+    std::thread([&] { arm->GetAnimationState()->Update(1); }).join();
+    EXPECT_THAT(TakeNotes(), ElementsAre());
+    Step();
+    EXPECT_THAT(TakeNotes(), ElementsAre("me wave"));
     RunLua("arm:RemoveCompleteFun()");
     Advance(1);
     EXPECT_THAT(TakeNotes(), ElementsAre());

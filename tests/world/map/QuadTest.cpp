@@ -228,6 +228,9 @@ TEST_F(QuadTest, SheetsAndConfigurationComeFromTheBundles) {
     RunLua(Load);
     EXPECT_EQ(RunLua("return WorldMapBaseQuad.configTable.Loaded.TextureWidth").ToInt32(), 16);
     EXPECT_THAT(ErrorOf(Load), HasSubstr("already"));
+    for (const char* lists : {"{1}, {'Number'}", "{'Map/Atlas.json'}, {false}", "{'Map/Atlas.json'}, {}"})
+        EXPECT_NE(ErrorOf(fmt::format("WorldMapBaseQuad.LoadPackConfig({})", lists)), "") << lists;
+    EXPECT_TRUE(RunLua("return WorldMapBaseQuad.configTable.Number").IsAbsent());
 }
 
 TEST_F(QuadTest, AMapMoveTravelsOnTheSocketThreadAndItsAnswerCarriesTheClientTable) {
