@@ -114,20 +114,26 @@ void ResUpdate::CheckHotUpdateRes() {
     ResetDeleteFile();
 }
 
+// Runs for every record of a hot update: it copies no shared pointer unless it keeps one.
 void ResUpdate::Compare(const ResVOPtr& server) {
-    const ResVOPtr current = GameVersion::instance().GetCurRecordOf(*server);
-    const bool isChanged = !current || current->abHashStr() != server->abHashStr();
+    const GameVersion& lists = GameVersion::instance();
+    const ResVOPtr* current = (server->isCustomAsset ? lists.CurFiles() : lists.CurBundles()).Find(server->name);
+    const bool isChanged = !current || (*current)->abHashStr() != server->abHashStr();
     if (server->dynamic()) {
-        if (isChanged || current->md5 != server->md5) _resText.Add(*server);
-        if (isChanged && current) _delList.push_back(current);
-    } else if (isChanged || !(current->isStreamingFile() || current->isPersistentFile())) {
+        if (isChanged || (*current)->md5 != server->md5) _resText.Add(*server);
+        if (isChanged && current) _delList.push_back(*current);
+    } else if (isChanged || !((*current)->isStreamingFile() || (*current)->isPersistentFile())) {
         _resList[server->name] = server;
     }
 }
 
+// The current bundles, then the current plain files, walked in place.
 void ResUpdate::ResetDeleteFile() {
-    for (const ResVOPtr& current : GameVersion::instance().GetAllVerionInfo()) {
-        if (IsDropped(*current)) _delList.push_back(current);
+    const GameVersion& lists = GameVersion::instance();
+    for (const ResVOMap* records : {&lists.CurBundles(), &lists.CurFiles()}) {
+        for (const auto& [name, current] : *records) {
+            if (IsDropped(*current)) _delList.push_back(current);
+        }
     }
 }
 
