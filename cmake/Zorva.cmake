@@ -75,6 +75,7 @@ function(zorva_end_to_end name module)
     if(ZORVA_TESTS)
         add_test(NAME ${name} COMMAND Python3::Interpreter -B -m unittest -v ${module}
                  WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}/tests/e2e")
-        set_tests_properties(${name} PROPERTIES ENVIRONMENT "ZORVA_BUILD=${PROJECT_BINARY_DIR}")
+        # Real programs on a busy machine may take many times their usual minutes: the limit only ends a hang.
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "ZORVA_BUILD=${PROJECT_BINARY_DIR}" TIMEOUT 1800)
     endif()
 endfunction()

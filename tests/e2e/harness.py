@@ -1,5 +1,6 @@
 """Runs the real client on the packed sample, with its servers. ZORVA_BUILD names the build."""
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -13,6 +14,14 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "sample"))
 from launch import IN_THE_LOBBY, SAMPLE, Sample, tour_steps  # For the tests too.
 
 TIME_LIMIT = 900
+# A wait of the steps, and the limit that it may have: a busy machine may need far more than the 60 s that the client
+# allows by default, so each wait is given the whole time limit. It still ends a run that hangs.
+WAIT = re.compile(r'^(\s*\S+\s+wait(?:-gone)?\s+(?:"[^"]*"|[^\s"#]\S*))(?:\s+[\d.]+)?(?=\s*(?:#.*)?$)', re.M)
+
+
+def patient(steps):
+    """The steps, with the time limit on each wait."""
+    return WAIT.sub(rf"\1 {TIME_LIMIT}", steps)
 
 
 def pixel(path, across, down):
@@ -51,8 +60,8 @@ class SampleTest(unittest.TestCase):
         """A headless client that replays the steps (docs/player.md). Its screenshots go to `self.folder`."""
         environment = os.environ | {"LANGUAGE": language, "LC_ALL": language, "SDL_AUDIODRIVER": "dummy"}
         with open(self.folder / "out.log", "w") as out, open(self.folder / "error.log", "w") as errors:
-            client = subprocess.Popen(self.sample.replay_command(steps, "--size", size, *options), cwd=self.folder,
-                                      env=environment, stdout=out, stderr=errors)
+            command = self.sample.replay_command(patient(steps), "--size", size, *options)
+            client = subprocess.Popen(command, cwd=self.folder, env=environment, stdout=out, stderr=errors)
         self.addCleanup(client.wait)
         self.addCleanup(client.kill)
         return client

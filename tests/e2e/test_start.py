@@ -6,7 +6,7 @@ import shutil
 import signal
 import threading
 
-from harness import IN_THE_LOBBY, SAMPLE, SampleTest, pixel
+from harness import IN_THE_LOBBY, SAMPLE, SampleTest, patient, pixel
 
 ASSETS = "Assets/ResourcesData"
 UNPACKED = "lzma解压成功"
@@ -92,7 +92,7 @@ class StartTest(SampleTest):
         client = self.start("0 screenshot begun.png\n0 wait GameStartContent/Tip\n0 click @GameStartContent/Repair\n"
                             "0 wait GameAlert\n0.2 click @GameAlert/Shade/Frame/Confirm\n0.2 wait Nothing")
         self.await_screenshot(client, "begun.png")
-        self.sample.replay_command(IN_THE_LOBBY)  # For the second run of the program.
+        self.sample.replay_command(patient(IN_THE_LOBBY))  # For the second run of the program.
         stray = self.sample.storage / "ABAsset/stray"
         stray.touch()
         server.send_signal(signal.SIGCONT)

@@ -33,8 +33,9 @@ protected:
     /// Steps the frames that make up that many seconds.
     static void Advance(double seconds);
     /// Steps until the condition holds, and tells whether it did within `timeoutSeconds` of the machine's own time.
-    /// For waiting on threads and servers: it sleeps a moment between frames.
-    static bool StepUntil(const std::function<bool()>& condition, double timeoutSeconds = 20);
+    /// For waiting on threads and servers: it sleeps a moment between frames. The default only ends a hang, since a
+    /// busy machine, or one that runs the sanitizers, may take many times the usual second.
+    static bool StepUntil(const std::function<bool()>& condition, double timeoutSeconds = 300);
 
     /// A new active object with one component.
     template <class T>
