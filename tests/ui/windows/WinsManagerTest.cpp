@@ -23,7 +23,7 @@ protected:
     /// Steps until the event comes, and gives the seconds that took.
     double SecondsUntil(const std::string& event) {
         const double start = Time::GetUnscaledTimeAsDouble();
-        EXPECT_TRUE(StepUntil([&] { return std::ranges::count(TakeEvents(), event) > 0; }, 5)) << event;
+        EXPECT_TRUE(StepUntil([&] { return std::ranges::count(TakeEvents(), event) > 0; })) << event;
         return Time::GetUnscaledTimeAsDouble() - start;
     }
 };
