@@ -125,7 +125,7 @@ void SiegeArmyView::StartRequestedMotion() {
 }
 
 void SiegeArmyView::PlayerMotion(SiegeMotionType motion, bool isResetTime) {
-    if (!shownClip) return;
+    if (!shownClip || KeepsMotion(motion, isResetTime)) return;
     const std::optional<SiegeMotionType> previous = FindMotion(shownClip->name);
     StartClip(motion, isResetTime);
     motionCallbacks.ReportChange(previous, motion, parmSelf, this);

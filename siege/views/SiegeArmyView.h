@@ -70,6 +70,8 @@ protected:
     /// Of the first component; nothing when there is none.
     virtual std::optional<ShownClip> ReadClip() const = 0;
     virtual void StartClip(SiegeMotionType motion, bool isResetTime) = 0;
+    /// Whether a motion start does nothing at all, callbacks included.
+    virtual bool KeepsMotion(SiegeMotionType /*motion*/, bool /*isResetTime*/) const { return false; }
     virtual void ApplyPlaySpeed(float speed) = 0;
     virtual void ApplyRunSpeed(float speed) = 0;
     virtual void ApplyIgnoreTimeScale(bool value) = 0;

@@ -30,8 +30,11 @@ void SiegeCompatibleAnimatorBehavior::ApplyRequests() {
     StartRequestedMotion();
 }
 
-void SiegeCompatibleAnimatorBehavior::StartClip(SiegeMotionType motion, bool isResetTime) {
-    if (motion == GetCurMotionType() && !isResetTime) return;
+bool SiegeCompatibleAnimatorBehavior::KeepsMotion(SiegeMotionType motion, bool isResetTime) const {
+    return !isResetTime && motion == GetCurMotionType();
+}
+
+void SiegeCompatibleAnimatorBehavior::StartClip(SiegeMotionType motion, bool) {
     motion_animators::Request(_anims, motion);
     // The animator follows later in the frame. Until then the update thread would take a soldier that has stopped to
     // strike for one that still runs, and cut the blow short with a "stand".

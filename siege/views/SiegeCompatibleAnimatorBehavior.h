@@ -29,6 +29,8 @@ private:
     void ApplyRequests() final;
     std::optional<ShownClip> ReadClip() const final;
     void StartClip(SiegeMotionType motion, bool isResetTime) final;
+    /// The same motion again, unless it is to start over. A state without a clip counts as "stand".
+    bool KeepsMotion(SiegeMotionType motion, bool isResetTime) const final;
     void ApplyRunSpeed(float speed) final { motion_animators::SetRunSpeed(_anims, speed); }
     void ApplyIgnoreTimeScale(bool value) final { motion_animators::SetIgnoreTimeScale(_anims, value); }
     void ApplyColor(engine::Color color) final;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/core/events/EventManager.h"
+#include "engine/anim/clips/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/support/OffscreenScreen.h"
@@ -225,6 +226,21 @@ TEST_P(SiegeViewThread, AMotionIsLeftBeforeTheNextIsEnteredAndTheFirstBlowLands)
     RunLua("soldier:UpdateAnim(Motion.attack, true, -1)");
     EXPECT_TRUE(PlayUntil("enemy.hp == 98", 1));
     EXPECT_THAT(TakeNotes(), IsEmpty());
+}
+
+TEST_F(SiegeSoldierThread, AnAnimatorInAStateWithoutAClipStandsWithoutReportingIt) {
+    RunLua(R"(
+        soldier = Soldier("Animator", V.zero)
+        animator = soldier._anims[0]
+        soldier:SetMotionInCallBack(Motion.stand, function() note("stand") end))");
+    auto* animator = Get("animator").As<Animator>();
+    animator->GetController()->states.front().clip = nullptr;
+    animator->Rebind();
+    Play(1);
+    RunLua("soldier:UpdateAnim(Motion.stand, false, 1)");
+    Play(2);
+    EXPECT_THAT(TakeNotes(), IsEmpty());
+    EXPECT_TRUE(Is("animator.currentClip == nil and animator:GetInteger('curMotion') == -1"));
 }
 
 TEST_P(SiegeViewThread, AHitFlashes) {
