@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
-#include <filesystem>
 
 #include "app/core/store/LocalData.h"
 #include "app/runtime/ServerTimeManager.h"
@@ -13,6 +12,7 @@
 #include "resources/version/GameVersion.h"
 #include "tests/app/boot/support/ClientTest.h"
 #include "tests/resources/support/ResourceServer.h"
+#include "tests/support/Folders.h"
 
 namespace zorva::testing {
 namespace {
@@ -34,10 +34,6 @@ class RestartThreadTest : public ClientTest {
 protected:
     static bool IsCovered() { return GameObject::Find("ResetGameObject_System/ChildGameObject") != nullptr; }
     static size_t CountRoots() { return Engine::Get<World>().GetAllRoots().size(); }
-    /// Of this process, as the system counts them.
-    static size_t CountEntries(const char* folder) {
-        return std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
-    }
 };
 
 TEST_F(RestartThreadTest, TwentyRestartsLeaveNothingOfTheOldGameBehind) {

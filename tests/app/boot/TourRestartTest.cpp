@@ -22,10 +22,6 @@ namespace {
 
 using engine::ReplayStep;
 
-size_t CountEntries(const char* folder) {
-    return std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
-}
-
 /// The steps of the tour's parts, without their screenshots. Each begins in the lobby.
 std::vector<std::vector<ReplayStep>> TourParts() {
     std::vector<std::filesystem::path> files;
