@@ -139,6 +139,7 @@ void GameManager::ReadyRestartGame() {
     timers::CancelAll();
     EventManager::instance().Init();
     ReleaseAssets();
+    SceneManager::CancelRequests();  // A scene asked for while the restart waited has lost its bundle.
     LevelManager::instance().ResetLoginScene();
     if (WorldMapBaseQuad::configTable) WorldMapBaseQuad::configTable->Clear();
     net::SocketConnection::instance().Disconnect(false, true, 0);

@@ -97,6 +97,10 @@ Notification<std::string>& SceneManager::SceneUnloaded() {
     return notification;
 }
 
+void SceneManager::CancelRequests() {
+    if (auto* requests = Engine::Find<SceneRequests>()) requests->list.clear();
+}
+
 void SceneManager::RunRequests() {
     auto* requests = Engine::Find<SceneRequests>();
     if (!requests) return;

@@ -26,6 +26,9 @@ public:
     /// The only loaded scene can't be unloaded.
     static std::shared_ptr<AsyncOperation> UnloadScene(std::string name);
 
+    /// Drops the loads and unloads that were asked for and have not run yet; their operations never complete.
+    static void CancelRequests();
+
     /// Where new top-level objects go. Before the first load it is a scene without a name.
     static Scene* GetActiveScene();
     /// Null when it is not loaded.

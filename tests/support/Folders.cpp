@@ -18,6 +18,10 @@ std::string BuildPath(std::string_view relative) {
     return fmt::format("{}/{}", ZORVA_BUILD_DIR, relative);
 }
 
+size_t CountEntries(const char* folder) {
+    return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+}
+
 TempFolder::TempFolder() : path(fs::temp_directory_path() / "zorva-XXXXXX") {
     if (!mkdtemp(path.data())) Throw<IoError>("Cannot create {}", path);
 }

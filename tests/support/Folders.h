@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,8 @@ namespace zorva::testing {
 std::string SourcePath(std::string_view relative);
 /// The absolute path of a file of this build, such as "bin/zorva-client".
 std::string BuildPath(std::string_view relative);
+/// How many entries a folder has, such as "/proc/self/fd" for the files that this process holds open.
+size_t CountEntries(const char* folder);
 
 /// A new empty folder that is removed, with all that it holds, when this object ends.
 class TempFolder {

@@ -12,6 +12,7 @@
 #include "resources/version/GameVersion.h"
 #include "tests/app/boot/support/ClientTest.h"
 #include "tests/resources/support/ResourceServer.h"
+#include "tests/support/Folders.h"
 
 namespace zorva::testing {
 namespace {
@@ -45,7 +46,7 @@ TEST_F(RestartThreadTest, TwentyRestartsLeaveNothingOfTheOldGameBehind) {
         GameFrameWork.ServerTimeManager.instance:AddTimeCountEvent("tick" .. run, function() note("tick", run) end)
         GameLuaCommand(5):LuaRegisterHandler(3, function() end, "A log text, which may be registered only once"))");
     ServerTimeManager::instance().UpdateTime(1e12);
-    std::vector<size_t> rootCounts;
+    std::vector<size_t> rootCounts, threadCounts, descriptorCounts;
 
     for (int run = 2; run <= 21; ++run) {
         const int stepsBefore = Worker::steps;
@@ -64,8 +65,12 @@ TEST_F(RestartThreadTest, TwentyRestartsLeaveNothingOfTheOldGameBehind) {
         Advance(1);
         EXPECT_THAT(TakeNotes(), ElementsAre("poked " + std::to_string(run), "tick " + std::to_string(run)));
         rootCounts.push_back(CountRoots());
+        threadCounts.push_back(CountEntries("/proc/self/task"));
+        descriptorCounts.push_back(CountEntries("/proc/self/fd"));
     }
     EXPECT_THAT(rootCounts, Each(rootCounts.front()));
+    EXPECT_THAT(threadCounts, Each(threadCounts.front()));
+    EXPECT_THAT(descriptorCounts, Each(descriptorCounts.front()));
     EXPECT_GT(ServerTimeManager::instance().curTime(), 1e12);
     EXPECT_TRUE(WasLogged("等待资源耗时:0.3"));
 }

@@ -191,6 +191,14 @@ TEST_F(LifeCycle, ScenesReplaceOrJoinEachOtherAtTheNextFrame) {
     Step();
     EXPECT_EQ(Trace(), "Two.Disable Two.Destroy Kept.Update One.Update");
     EXPECT_FALSE(two);
+
+    const auto dropped = SceneManager::LoadScene("Missing");
+    SceneManager::CancelRequests();
+    SceneManager::LoadScene("Two", LoadSceneMode::Additive);
+    Step();
+    EXPECT_EQ(Trace(), "Two.Awake Two.Enable loaded:Two Two.Start Kept.Update One.Update Two.Update");
+    EXPECT_FALSE(dropped->IsDone());
+    EXPECT_THAT(TakeErrors(), ::testing::IsEmpty());
     SceneManager::SceneLoaded().Remove(listener);
 }
 
