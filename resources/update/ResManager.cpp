@@ -128,6 +128,7 @@ void ResManager::ReportError(const std::string& reason) const {
 }
 
 void ResManager::Fail(const std::string& reason) const {
+    engine::Console::LogWarning("热更新资源下载失败：" + reason);  // Also when no script listens for it.
     ReportError(reason);
     ResourceHost& host = ResourceHost::Current();
     host.CallAlertWindow(host.GetResourcesLanguage("hotUpdateError"), host.GetResourcesLanguage("loading5"),
