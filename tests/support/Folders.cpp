@@ -43,9 +43,11 @@ std::string TempFolder::Write(std::string_view relative, std::string_view conten
 }
 
 std::string TempFolder::Read(std::string_view relative) const {
-    std::ifstream file(Path(relative), std::ios::binary);
-    if (!file) Throw<IoError>("Cannot read {}", Path(relative));
-    return {std::istreambuf_iterator<char>(file), {}};
+    std::ifstream file(Path(relative), std::ios::binary | std::ios::ate);
+    std::string content(file ? static_cast<size_t>(file.tellg()) : 0, '\0');
+    // In one read: character by character takes minutes for a battle module under the sanitizers.
+    if (!file.seekg(0).read(content.data(), std::ssize(content))) Throw<IoError>("Cannot read {}", Path(relative));
+    return content;
 }
 
 bool TempFolder::Has(std::string_view relative) const {
