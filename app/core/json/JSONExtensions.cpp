@@ -34,6 +34,13 @@ auto ReadElements(const JSONNode& node, Read read) -> std::optional<std::vector<
     return elements;
 }
 
+template <class T>
+void WriteElements(const JSONNode& node, const std::optional<std::vector<T>>& elements) {
+    if (!node.IsArray() || !elements) return;
+    node.Clear();
+    for (const T& element : *elements) node.Add(JSONNode(element));
+}
+
 }  // namespace
 
 std::optional<Decimal> Decimal::TryParse(std::string_view text) {
@@ -94,6 +101,14 @@ std::optional<std::vector<uint8_t>> AsByteArray(const JSONNode& node) {
 
 std::optional<std::vector<std::string>> AsStringArray(const JSONNode& node) {
     return ReadElements(node, [](const JSONNode& child) { return child.Value(); });
+}
+
+void SetByteArray(const JSONNode& node, const std::optional<std::vector<uint8_t>>& bytes) {
+    WriteElements(node, bytes);
+}
+
+void SetStringArray(const JSONNode& node, const std::optional<std::vector<std::optional<std::string>>>& texts) {
+    WriteElements(node, texts);
 }
 
 void SetChar(const JSONNode& node, char16_t unit) {

@@ -44,6 +44,9 @@ inline uint16_t AsUShort(const JSONNode& node) {
 // Nothing unless the node is an array.
 std::optional<std::vector<uint8_t>> AsByteArray(const JSONNode& node);
 std::optional<std::vector<std::string>> AsStringArray(const JSONNode& node);
+// Only an array takes a present value: it is emptied and then holds one node per entry. An absent text is null.
+void SetByteArray(const JSONNode& node, const std::optional<std::vector<uint8_t>>& bytes);
+void SetStringArray(const JSONNode& node, const std::optional<std::vector<std::optional<std::string>>>& texts);
 
 void SetChar(const JSONNode& node, char16_t unit);
 inline void SetUInt(const JSONNode& node, uint32_t value) {

@@ -8,6 +8,7 @@
 #include "app/core/log/ConsoleLog.h"
 #include "app/core/log/ErrorTrace.h"
 #include "app/core/log/LogManager.h"
+#include "base/Text.h"
 
 namespace zorva {
 namespace {
@@ -21,6 +22,13 @@ void Report(std::string_view key, const Error& error, const std::string& trace, 
     } else {
         LogManager::instance().LogWarning(message);
     }
+}
+
+std::u16string Mixed(std::u16string text, std::string_view secretKey) {
+    const std::u16string key = ToUtf16(secretKey);
+    if (key.empty()) return text;
+    for (size_t i = 0; i < text.size(); ++i) text[i] ^= key[i % key.size()];
+    return text;
 }
 
 }  // namespace
@@ -64,6 +72,14 @@ void LocalFile::RemoveKey(std::string_view key) {
 
 void LocalFile::ClearAll() {
     Directory::Delete(localBasePath);
+}
+
+std::u16string LocalFile::TextEncrypt(std::string_view content, std::string_view secretKey) {
+    return Mixed(ToUtf16(content), secretKey);
+}
+
+std::string LocalFile::TextDecrypt(std::u16string_view data, std::string_view secretKey) {
+    return ToUtf8(Mixed(std::u16string(data), secretKey));
 }
 
 }  // namespace zorva

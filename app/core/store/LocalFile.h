@@ -28,6 +28,11 @@ public:
 
     static bool CheckIsDiskFull(std::string_view message) { return Contains(message, "Disk full"); }
 
+    /// Each 16-bit unit of the text mixed with the key's units in turn, and back. A scramble that keeps idle eyes
+    /// off a text, not encryption; an empty key leaves the text as it is. Stored values never go through it.
+    static std::u16string TextEncrypt(std::string_view content, std::string_view secretKey);
+    static std::string TextDecrypt(std::u16string_view data, std::string_view secretKey);
+
 private:
     std::string localBasePath;
 };

@@ -5,6 +5,8 @@
 #include <csignal>
 
 #include "app/core/codecs/ValueSerializer.h"
+#include "app/core/store/LocalFile.h"
+#include "base/Text.h"
 #include "tests/app/core/support/CoreTest.h"
 
 namespace zorva {
@@ -93,6 +95,15 @@ TEST_F(Store, IsInertUntilOpenedAndWorksAgainAfterClearAll) {
     EXPECT_EQ(store.GetData("k").AsInt32(), 2);
     store.RemoveKey("k");
     EXPECT_FALSE(store.Judge("k"));
+}
+
+TEST(LocalFileText, AScrambledTextComesBackWithItsKey) {
+    EXPECT_EQ(LocalFile::TextEncrypt("abc", "\x01\x02"), u"``b");
+    EXPECT_EQ(LocalFile::TextEncrypt("abc", ""), u"abc");
+    const std::string text = "存档 😀 ok";
+    const std::u16string scrambled = LocalFile::TextEncrypt(text, "k8Hs2mQz");
+    EXPECT_NE(scrambled, ToUtf16(text));
+    EXPECT_EQ(LocalFile::TextDecrypt(scrambled, "k8Hs2mQz"), text);
 }
 
 }  // namespace

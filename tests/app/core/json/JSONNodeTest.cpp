@@ -148,6 +148,24 @@ TEST(JSONExtensions, RareTypesTravelAsText) {
     EXPECT_EQ(json::ToNode(std::vector<std::string>{"a"}).ToString(), R"(["a"])");
 }
 
+TEST(JSONExtensions, OnlyAnArrayTakesBytesOrTexts) {
+    using Texts = std::vector<std::optional<std::string>>;
+    const JSONNode array = JSON::Parse(R"([9,"old",7])");
+    json::SetByteArray(array, std::vector<uint8_t>{0, 255});
+    EXPECT_EQ(array.ToString(), "[0,255]");
+    EXPECT_EQ(array[1].Tag(), JSONNodeType::Number);
+    json::SetStringArray(array, Texts{"a", std::nullopt});
+    EXPECT_EQ(array.ToString(), R"(["a",null])");
+    EXPECT_TRUE(array[1].IsNull());
+    json::SetByteArray(array, std::nullopt);
+    EXPECT_EQ(array.Count(), 2);
+
+    const JSONNode object = JSON::Parse(R"({"k":"v"})");
+    json::SetByteArray(object, std::vector<uint8_t>{1});
+    json::SetStringArray(object["missing"], Texts{"x"});
+    EXPECT_EQ(object.ToString(), R"({"k":"v"})");
+}
+
 TEST(JSONRecords, ComponentsGoByNameOrPosition) {
     EXPECT_EQ(json::WriteRect(JSONObject(), {1, 2, 3, 4.5}).ToString(2), R"({"x":1,"y":2,"width":3,"height":4.5})");
     EXPECT_EQ(json::ColorToNode(json::ColorBytes{1, 2, 3, 4}).ToString(), "[1,2,3,4]");
