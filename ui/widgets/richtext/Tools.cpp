@@ -41,11 +41,27 @@ int Tools::HexToDecimal(char16_t c) {
 }
 
 std::optional<Color> Tools::ParseColor(std::u16string_view text) {
-    if (text.size() < 6) return std::nullopt;
-    const auto channel = [text](size_t at) {
-        return static_cast<uint8_t>(16 * HexToDecimal(text[at]) + HexToDecimal(text[at + 1]));
-    };
-    return Color(engine::Color32(channel(0), channel(2), channel(4), text.size() >= 8 ? channel(6) : 255));
+    if (text.size() >= 8) return ParseColor32(text, 0);
+    if (text.size() >= 6) return ParseColor24(text, 0);
+    return std::nullopt;
+}
+
+namespace {
+
+uint8_t Channel(std::u16string_view text, size_t at) {
+    return static_cast<uint8_t>(16 * Tools::HexToDecimal(At(text, static_cast<int64_t>(at))) +
+                                Tools::HexToDecimal(At(text, static_cast<int64_t>(at + 1))));
+}
+
+}  // namespace
+
+Color Tools::ParseColor24(std::u16string_view text, size_t offset) {
+    return Color(engine::Color32(Channel(text, offset), Channel(text, offset + 2), Channel(text, offset + 4), 255));
+}
+
+Color Tools::ParseColor32(std::u16string_view text, size_t offset) {
+    return Color(engine::Color32(Channel(text, offset), Channel(text, offset + 2), Channel(text, offset + 4),
+                                 Channel(text, offset + 6)));
 }
 
 Color Tools::ParseColorOrName(std::u16string_view text, Color fallback) {

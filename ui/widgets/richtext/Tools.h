@@ -33,6 +33,9 @@ public:
     static int HexToDecimal(char16_t c);
     /// RRGGBBAA from eight or more characters and RRGGBB from six or seven, whatever they are.
     static std::optional<engine::Color> ParseColor(std::u16string_view text);
+    /// RRGGBB, opaque, and RRGGBBAA from the characters at `offset`; a text too short for them throws.
+    static engine::Color ParseColor24(std::u16string_view text, size_t offset);
+    static engine::Color ParseColor32(std::u16string_view text, size_t offset);
     /// "#" and hex digits, or a name.
     static engine::Color ParseColorOrName(std::u16string_view text, engine::Color fallback);
     /// NaN and infinity don't parse, and the result is kept so small that no sum or product of layout overflows.

@@ -1,4 +1,5 @@
 #include "tests/ui/widgets/richtext/RichTextTest.h"
+#include "ui/widgets/richtext/Tools.h"
 #include "ui/widgets/richtext/markup/LabelMarkup.h"
 #include "ui/widgets/richtext/markup/TagAttributes.h"
 #include "ui/widgets/richtext/nodes/RectNodes.h"
@@ -150,6 +151,17 @@ TEST_F(ParserTest, ChatMarkupBecomesCodesAndTags) {
     EXPECT_EQ(FilterTextSpecialTags("<ol c=#000000 x=0.5 y=1><color=#123456>a</color>#12<b>#hb{7}#h{c}#u</ol>",
                                     TextEffectType::OutLine),
               "ab{c}");
+}
+
+TEST(ColorReadingTest, SixOrEightCharactersCountAsDigitsWhateverTheyAre) {
+    const std::pair<std::u16string_view, std::string> whole[] = {
+        {u"FF000080", "ff000080"}, {u"FF0000", "ff0000"}, {u"ff00007", "ff0000"}, {u"GG0000", "ff0000"}};
+    for (const auto& [text, hex] : whole) EXPECT_EQ(Hex(Tools::ParseColor(text).value()), hex) << ToUtf8(text);
+    EXPECT_FALSE(Tools::ParseColor(u"FF00"));
+
+    EXPECT_EQ(Hex(Tools::ParseColor24(u"#00ff7f80", 1)), "00ff7f");
+    EXPECT_EQ(Hex(Tools::ParseColor32(u"#00ff7f80", 1)), "00ff7f80");
+    EXPECT_THROW(Tools::ParseColor32(u"#00ff7f", 1), IndexError);
 }
 
 TEST(SegmenterTest, KeepsWordsTogetherAndLetsWideCharactersPart) {
