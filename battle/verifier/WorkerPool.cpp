@@ -36,6 +36,11 @@ void WorkerPool::Stop() {
     }
 }
 
+size_t WorkerPool::CountIdle() const {
+    const std::lock_guard lock(mutex);
+    return idle.size();
+}
+
 void WorkerPool::Work() {
     Waiter self;
     std::unique_lock lock(mutex);

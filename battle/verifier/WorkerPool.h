@@ -23,6 +23,8 @@ public:
     void Post(std::function<void()> job);
     /// Waits for the jobs that have begun. The others are dropped with the pool.
     void Stop();
+    /// How many threads wait for a job.
+    size_t CountIdle() const;
 
 private:
     struct Waiter {
@@ -32,7 +34,7 @@ private:
 
     void Work();
 
-    std::mutex mutex;
+    mutable std::mutex mutex;
     std::deque<std::function<void()>> jobs;
     /// The latest at the back.
     std::vector<Waiter*> idle;

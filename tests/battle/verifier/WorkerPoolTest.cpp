@@ -11,14 +11,21 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST(WorkerPoolThreadTest, TheThreadThatWentIdleLastTakesTheNextJob) {
-    WorkerPool pool(8);
-    std::this_thread::sleep_for(50ms);  // Time for all of them to begin waiting.
+    constexpr size_t Count = 8;
+    WorkerPool pool(Count);
+    const auto awaitAllIdle = [&pool] {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;  // Only ends a hang.
+        while (pool.CountIdle() < Count && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(1ms);
+        }
+        return pool.CountIdle() == Count;
+    };
     std::set<std::thread::id> threads;
     for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(awaitAllIdle());
         std::promise<std::thread::id> ran;
         pool.Post([&ran] { ran.set_value(std::this_thread::get_id()); });
         threads.insert(ran.get_future().get());
-        std::this_thread::sleep_for(2ms);  // Time for it to wait again.
     }
     EXPECT_EQ(threads.size(), 1u);
 }
