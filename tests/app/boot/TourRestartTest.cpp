@@ -8,6 +8,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "app/boot/GameManager.h"
 #include "base/Errors.h"
@@ -70,9 +71,18 @@ TEST_F(TourRestartThreadTest, TwentyRestartsAtSeededMomentsLeaveNoMoreRootsThrea
         GameManager::instance().RestartGame();
         AwaitLobby();
         Advance(2);  // For the lobby's own requests to end.
+        // A request's thread and socket may take a while to end on a busy machine: what a restart leaves behind is
+        // what stays throughout a further half second of real time.
+        size_t fewestThreads = SIZE_MAX, fewestFiles = SIZE_MAX;
+        for (int sample = 0; sample < 10; ++sample) {
+            Advance(0.1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            fewestThreads = std::min(fewestThreads, CountEntries("/proc/self/task"));
+            fewestFiles = std::min(fewestFiles, CountEntries("/proc/self/fd"));
+        }
         roots.push_back(engine::Engine::Get<engine::World>().GetAllRoots().size());
-        threads.push_back(CountEntries("/proc/self/task"));
-        files.push_back(CountEntries("/proc/self/fd"));
+        threads.push_back(fewestThreads);
+        files.push_back(fewestFiles);
     }
     // What is made once, on first use, may come in the first half.
     for (const std::vector<size_t>* counts : {&roots, &threads, &files}) {
