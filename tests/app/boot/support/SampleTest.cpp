@@ -44,7 +44,8 @@ void SampleTest::Publish(const std::string& contentFolder, const std::string& ve
 void SampleTest::Offer(const std::string& version) {
     resourceServer.HandleOthers([this](const HttpServer::Request& request) -> HttpServer::Response {
         const std::string name = request.Path().substr(1);
-        return published.Has(name) ? HttpServer::Response{.body = published.Read(name)} : HttpServer::Response{.status = 404};
+        return published.Has(name) ? HttpServer::Response{.body = published.Read(name)}
+                                   : HttpServer::Response{.status = 404};
     });
     resourceServer.Serve("/VersionTime.txt", {.body = version});
 }
