@@ -17,6 +17,8 @@ from urllib.parse import urlsplit
 SAMPLE = Path(__file__).resolve().parent
 # Steps that end when the player is logged in and the lobby takes clicks.
 IN_THE_LOBBY = "0 wait Layer_MENU/LobbyWindow/Player\n0.3 wait-gone Layer_LOADING/WaitingPanel\n"
+# A player's quit from the lobby: the window is closed, as a phone's player swipes the game away.
+QUIT = "0.5 quit\n"
 
 
 class Server:
@@ -94,10 +96,11 @@ class Sample(contextlib.ExitStack):
 
 
 def tour_steps(screens=()):
-    """The files of tour/ in the order of their names, or those whose names hold one of `screens`. Each begins in the lobby."""
+    """The files of tour/ in the order of their names, or those whose names hold one of `screens`. Each begins in the lobby.
+    The tour ends as a player ends the game."""
     files = [file for file in sorted((SAMPLE / "tour").glob("*.input"))
              if not screens or any(screen.lower() in file.stem for screen in screens)]
-    return "".join(f"{IN_THE_LOBBY}{file.read_text()}\n" for file in files) + IN_THE_LOBBY
+    return "".join(f"{IN_THE_LOBBY}{file.read_text()}\n" for file in files) + IN_THE_LOBBY + QUIT
 
 
 def play_tour(sample, screens, client_options):

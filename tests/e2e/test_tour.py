@@ -7,7 +7,12 @@ from harness import SampleTest, tour_steps
 class TourTest(SampleTest):
     def test_the_tour_logs_no_error_and_each_screenshot_shows_something_else(self):
         steps = tour_steps()
-        self.play(steps)
+        log = self.play(steps)  # Fails on any warning or error, and unless the client ends with 0.
+        # The root's quit hook runs once: it shows the restart cover, and the process ends before the restart's teardown.
+        quit_hook = ["上报数据资源清理", "重启游戏", "Socket数据资源清理"]
+        _, after_the_quit = log.split(quit_hook[0])
+        self.assertEqual(re.findall("|".join(quit_hook[1:]), after_the_quit), quit_hook[1:])
+        self.assertNotIn("等待资源耗时", after_the_quit)
         names = re.findall(r"^[\d.]+\s+screenshot\s+(\S+)", steps, re.M)
         self.assertEqual(len({(self.folder / name).read_bytes() for name in names}), len(names))
 

@@ -37,6 +37,19 @@ SampleTest::~SampleTest() {
     pclose(gameServer);
 }
 
+void SampleTest::Publish(const std::string& contentFolder, const std::string& version) {
+    Packer({.contentFolder = contentFolder, .version = version}).WriteServer(published.Path());
+}
+
+void SampleTest::Offer(const std::string& version) {
+    resourceServer.HandleOthers([this](const HttpServer::Request& request) -> HttpServer::Response {
+        const std::string name = request.Path().substr(1);
+        return published.Has(name) ? HttpServer::Response{.body = published.Read(name)}
+                                   : HttpServer::Response{.status = 404};
+    });
+    resourceServer.Serve("/VersionTime.txt", {.body = version});
+}
+
 void SampleTest::Launch() {
     engine::SceneManager::LoadScene("Start");
 }

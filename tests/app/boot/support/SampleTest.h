@@ -18,8 +18,15 @@ protected:
     /// Steps until the player is logged in and nothing lies over the lobby.
     static void AwaitLobby();
 
+    /// Packs that content as a version for the resource server, which keeps the versions published before. Pack before
+    /// `Launch`: the packer uses the engine.
+    void Publish(const std::string& contentFolder, const std::string& version);
+    /// From now on a start finds this published version on the resource server, and downloads what it changed.
+    void Offer(const std::string& version);
+
 private:
     HttpServer resourceServer;
+    TempFolder published;
     std::FILE* gameServer;
     int gameServerProcess = 0;
 };
