@@ -41,9 +41,17 @@ using engine::AssetBundle;
 using engine::AssetBundleManifest;
 using engine::Console;
 
-constexpr bool UsesBundles = !PredefineUtil::IS_RESOURCES;
-constexpr bool UsesEditorLoader = PredefineUtil::IS_RESOURCES && !PredefineUtil::IS_RELEASE;
-constexpr bool TextsAreLoose = PredefineUtil::IS_RESOURCES || PredefineUtil::IS_SCRIPT_RESOURCE;
+bool UsesBundles() {
+    return !PredefineUtil::IS_RESOURCES;
+}
+
+bool UsesEditorLoader() {
+    return PredefineUtil::IS_RESOURCES && !PredefineUtil::IS_RELEASE;
+}
+
+bool TextsAreLoose() {
+    return PredefineUtil::IS_RESOURCES || PredefineUtil::IS_SCRIPT_RESOURCE;
+}
 
 struct Loaders {
     ABAdapter abAdapter;
@@ -107,7 +115,7 @@ void ReportUnreadableManifest(const AssetPackPathVO& place) {
 }
 
 Value LoadWithoutBundles(const std::string& path, const LoadCallback& action, const Value& parm, bool isABPackage) {
-    if (UsesEditorLoader) {
+    if (UsesEditorLoader()) {
         const EditorLoadResources& loader = State().editorLoadResources;
         return isABPackage ? loader.LoadSpritesResource(path, action, parm) : loader.LoadResource(path, action, parm);
     }
@@ -204,7 +212,7 @@ void AssetManager::SetSyncLoadAB(bool isSync) {
 
 void AssetManager::LoadAllManifest(const Callback& callback) {
     Console::Log(fmt::format("AssetPackManager.openState{}", BoolToString(AssetPackManager::openState())));
-    if (UsesBundles) {
+    if (UsesBundles()) {
         const AssetPackPathVO place = LocateManifest();
         State().mainAllfest = ReadManifest(place);
         if (!GetManifest()) return ReportUnreadableManifest(place);
@@ -251,7 +259,7 @@ void AssetManager::LoadSpritesAsset(std::string_view path, const LoadCallback& a
 
 void AssetManager::LoadAssetBackground(std::string_view path, const LoadCallback& action, const Value& parm,
                                        bool isABPackage, int backgrounpIndex) {
-    if (!UsesBundles) {
+    if (!UsesBundles()) {
         LoadWithoutBundles(TypeAB::FullPath(path), action, parm, isABPackage);
     } else if (CheckManifest(path)) {
         State().loadAsynAB.JLoadAsynFromFile(std::string(path), action, parm, isABPackage, backgrounpIndex);
@@ -264,12 +272,12 @@ void AssetManager::LoadSpriteAssetBackground(std::string_view path, const LoadCa
 }
 
 Value AssetManager::LoadAssetSync(std::string_view path) {
-    if (!UsesBundles) return LoadWithoutBundles(TypeAB::AddRoot(path), {}, {}, false);
+    if (!UsesBundles()) return LoadWithoutBundles(TypeAB::AddRoot(path), {}, {}, false);
     return CheckManifest(path) ? State().loadSyncAB.JLoadSyncFromFile(TypeAB::AddRoot(path), false) : Value();
 }
 
 BytesPtr AssetManager::LoadTextFileByteSync(std::string_view path) {
-    if (TextsAreLoose) {
+    if (TextsAreLoose()) {
         const std::string file = LooseTextPath(path);
         return File::Exists(file) ? MakeBytes(PersistentFileUtil::CleanUTF8Bom(File::ReadAllBytes(file))) : nullptr;
     }
@@ -279,7 +287,7 @@ BytesPtr AssetManager::LoadTextFileByteSync(std::string_view path) {
 }
 
 std::optional<std::string> AssetManager::LoadTextFileStringSync(std::string_view path) {
-    if (TextsAreLoose) {
+    if (TextsAreLoose()) {
         const std::string file = LooseTextPath(path);
         return File::Exists(file) ? std::optional(File::ReadAllText(file)) : std::nullopt;
     }
@@ -288,18 +296,18 @@ std::optional<std::string> AssetManager::LoadTextFileStringSync(std::string_view
 }
 
 BytesPtr AssetManager::LoadTextBytes(std::string_view path) {
-    if (!UsesBundles) return File::Exists(LoosePath(path)) ? MakeBytes(File::ReadAllBytes(LoosePath(path))) : nullptr;
+    if (!UsesBundles()) return File::Exists(LoosePath(path)) ? MakeBytes(File::ReadAllBytes(LoosePath(path))) : nullptr;
     const engine::TextAsset* asset = LoadBundledText(path);
     return asset ? MakeBytes(asset->GetBytes()) : nullptr;
 }
 
 bool AssetManager::HasAsset(std::string_view path) {
-    if (TextsAreLoose) return File::Exists(LooseTextPath(path));
+    if (TextsAreLoose()) return File::Exists(LooseTextPath(path));
     return CheckManifest(path) && GameVersion::instance().GetResVOByAssetPath(TypeAB::AddRoot(BundledTextPath(path)));
 }
 
 bool AssetManager::HasAssetsInNotAB(std::string_view name) {
-    if (TextsAreLoose) return File::Exists(fmt::format("{}/{}", Application::GetDataPath(), name));
+    if (TextsAreLoose()) return File::Exists(fmt::format("{}/{}", Application::GetDataPath(), name));
     const ResVOPtr record = GameVersion::instance().GetCurNotABResVO(name);
     return record && record->isPersistentFile();
 }
@@ -390,14 +398,14 @@ void AssetManager::DestroyAll() {
 }
 
 bool AssetManager::AddCustomLoadDependencies(std::string_view assetPath, std::string_view parentPath) {
-    if (!UsesBundles) return true;
+    if (!UsesBundles()) return true;
     const ResVOPtr asset = GameVersion::instance().GetResVOByResourcePath(assetPath);
     const ResVOPtr parent = GameVersion::instance().GetResVOByResourcePath(parentPath);
     return asset && parent && State().loadAsynAB.AddCunstomLoadDependenciesAsset(asset->realPath(), parent->realPath());
 }
 
 void AssetManager::DownLoadAsset(const std::shared_ptr<ResVO>& resVO) {
-    if (!UsesBundles) return;
+    if (!UsesBundles()) return;
     const std::string& name = Require(resVO).name;
     if (!GetManifest()) return LogManager::instance().Log("AB配置文件Manifest还没加载，不能启动预下载！  " + name);
     DownLoadDynResComponent::DownLoadAsset(resVO);

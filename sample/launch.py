@@ -45,6 +45,7 @@ class Sample(contextlib.ExitStack):
         super().__init__()
         self.build, self.folder = Path(build).resolve(), Path(folder).resolve()
         self.package, self.storage = self.folder / "package", self.folder / "storage"
+        self.client = self.build / "bin/zorva-client"
         self.game_server = self.resource_server = self.verifier = None
 
     def pack(self, *options, content=SAMPLE / "content", out=None):
@@ -87,7 +88,7 @@ class Sample(contextlib.ExitStack):
                      "gamePort": int(self.game_server.address)}
         self.storage.mkdir(parents=True, exist_ok=True)
         (self.storage / "servers.json").write_text(json.dumps(addresses))
-        return [self.build / "bin/zorva-client", "--package", self.package, "--storage", self.storage, *options]
+        return [self.client, "--package", self.package, "--storage", self.storage, *options]
 
     def replay_command(self, steps, *options):
         """For a headless run of an input file with these steps."""

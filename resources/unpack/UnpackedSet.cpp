@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/core/PredefineUtil.h"
 #include "app/core/files/PersistentFileUtil.h"
 #include "resources/files/InstalledFiles.h"
 
@@ -9,7 +10,7 @@ namespace zorva {
 
 void UnpackedSet::InitPackageVersion() {
     _packageDict.Clear();
-    if (!PersistentFileUtil::IsExistFile(InstalledFiles::UnpackedSetPath())) return;
+    if (PredefineUtil::IS_RESOURCES || !PersistentFileUtil::IsExistFile(InstalledFiles::UnpackedSetPath())) return;
     try {
         const auto stored = PackageDecompress::Parse(PersistentFileUtil::ReadFile(InstalledFiles::UnpackedSetPath()));
         if (!std::ranges::all_of(stored.data, &std::optional<GameVersionABVO>::has_value)) {

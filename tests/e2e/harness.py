@@ -48,12 +48,14 @@ def pixel(path, across, down):
 
 
 class SampleTest(unittest.TestCase):
-    """Each test has `self.sample`: freshly packed, never started, and with its servers running."""
+    """Each test has `self.sample`: freshly packed with `pack_options`, never started, and with its servers running."""
+
+    pack_options = ()
 
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.sample = self.enterContext(Sample(os.environ["ZORVA_BUILD"], self.folder))
-        self.sample.pack()
+        self.sample.pack(*self.pack_options)
         self.sample.start_servers()
 
     def start(self, steps, *options, size="667x375", language="en_US"):

@@ -14,6 +14,10 @@ struct PackOptions {
     int scrambleCode = ResourceSettings::DefaultScrambleCode;
     /// The battle's loadable module, to ship as the updatable battle code.
     std::string battleModule;
+    /// Also lay out the resource folder loose, for clients built to read it so: its texts and scripts as packaged
+    /// files, and with `looseAssets` every file of it among the packaged resources and the plain battle module.
+    bool looseTexts = false;
+    bool looseAssets = false;
     /// Is told of each step of each stage.
     std::function<void(std::string_view stage, size_t done, size_t total)> onProgress;
 

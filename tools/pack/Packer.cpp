@@ -9,6 +9,7 @@
 #include "app/core/codecs/MD5Util.h"
 #include "app/core/files/File.h"
 #include "engine/assets/AssetBundleManifest.h"
+#include "resources/TypeAB.h"
 #include "resources/bundles/AssetPack.h"
 #include "resources/bundles/AssetPackManager.h"
 #include "resources/files/InstalledFiles.h"
@@ -37,6 +38,17 @@ std::string PackagedFilePath(const std::string& package, std::string_view name) 
 
 std::string Md5(ByteSpan bytes) {
     return MD5Util::GetMD5(AsText(bytes));
+}
+
+std::string WithoutSuffix(std::string_view path, std::string_view suffix) {
+    return std::string(path.substr(0, path.size() - suffix.size()));
+}
+
+bool IsText(std::string_view path) {
+    for (const std::string_view suffix : {".lua", ".txt", ".json", ".bytes"}) {
+        if (path.ends_with(suffix)) return true;
+    }
+    return false;
 }
 
 int32_t ListedSize(const std::string& name, ByteSpan bytes) {
@@ -134,6 +146,28 @@ void Packer::WritePackage(const std::string& folder) const {
     WritePackagedText(folder, UnCompressFile::UN_COMPRESS_FILE_NAME, settings.UncompressedList());
     WritePackagedText(folder, PackagedText::Version, VersionList());
     WritePackagedText(folder, PackagedText::VersionTime, settings.version);
+    if (options.looseTexts || options.looseAssets) WriteLoose(folder);
+}
+
+// A loose text has the name by which the client asks for it, with ".lua" read as ".txt". It is read as it is, so
+// nothing is scrambled, and a battle table is there under both of the names that the bundles give it.
+void Packer::WriteLoose(const std::string& folder) const {
+    const std::string root = std::string(PathData::URL_RESOURCES) + "/";
+    for (const std::string& path : ListContent(options.contentFolder, PathData::URL_RESOURCES)) {
+        const ByteArray bytes = File::ReadAllBytes(options.contentFolder + "/" + path);
+        const std::string name = path.substr(root.size());
+        if (options.looseAssets) Write(fmt::format("{}/{}/{}", folder, ResourcesFolder, name), bytes);
+        if (!IsText(name)) continue;
+        Write(PackagedFilePath(folder, ReplaceAll(name, ".lua", ".txt")), bytes);
+        const std::string_view extension = Path::GetExtension(name);
+        if (TypeAB::isTypeO(path) && (extension == ".json" || extension == ".txt")) {
+            const std::string twin = ReplaceAll(WithoutSuffix(name, extension), "/basedata/", "/basedata_jit/");
+            Write(PackagedFilePath(folder, twin + ".bytes"), bytes);
+        }
+    }
+    if (options.looseAssets && !options.battleModule.empty()) {
+        Write(PackagedFilePath(folder, PathData::IL_DLL_PATH), File::ReadAllBytes(options.battleModule));
+    }
 }
 
 void Packer::WritePieces(std::vector<const PackedFile*> bundles, const std::string& folder) const {

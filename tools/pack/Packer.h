@@ -31,6 +31,7 @@ private:
     const ResVO& AddBundle(const std::string& path, const std::string& fileName, ByteArray bytes);
     void AddPlainFiles();
     std::string VersionList() const;
+    void WriteLoose(const std::string& folder) const;
     void WritePieces(std::vector<const PackedFile*> bundles, const std::string& folder) const;
 
     PackOptions options;

@@ -32,6 +32,10 @@ int RunPacker(int argc, char** argv) {
         ->check(CLI::Range(0, 255).description(""));
     app.add_option("--battle-module", options.battleModule, "Ship this as the updatable battle code")
         ->type_name("FILE");
+    app.add_flag("--loose-texts", options.looseTexts,
+                 "Also ship the texts and scripts loose, for a script-resource build");
+    app.add_flag("--loose-assets", options.looseAssets,
+                 "Also ship the whole resource folder loose, for a resource build");
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& helpRequest) {

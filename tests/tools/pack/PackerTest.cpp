@@ -81,5 +81,29 @@ TEST_F(Packing, TheBattleModuleShipsScrambledWithTheGivenCode) {
     EXPECT_EQ(*AssetManager::LoadTextBytes(PathData::ILL_TARGET_DLL_PATH), ToBytes("DMG"));
 }
 
+TEST_F(Packing, ALooseLayoutHasEachTextUnderTheNameThatTheClientReadsAsItIs) {
+    WriteAsset("LuaScript/Main.lua", "secret()");
+    WriteAsset("GameData/basedb_F/basedata/TDHero_json.json", "[]");
+    WriteAsset("UI/Shop.prefab", "{}");
+    const std::string module = storage.Write("module.so", "ELF");
+    const std::string loose = "StreamingAssets/";
+    const std::string texts[] = {"LuaScript/Main.txt", "GameData/basedb_F/basedata/TDHero_json.json",
+                                 "GameData/basedb_F/basedata_jit/TDHero_json.bytes"};
+    for (const bool looseAssets : {false, true}) {
+        const TempFolder out;
+        Packer(
+            {.contentFolder = content.Path(), .battleModule = module, .looseTexts = true, .looseAssets = looseAssets})
+            .WritePackage(out.Path());
+        const FileTree tree = ReadTree(out.Path());
+        for (const std::string& text : texts) EXPECT_EQ(tree.count(loose + text), 1u) << text;
+        EXPECT_EQ(tree.at(loose + "LuaScript/Main.txt"), "secret()");
+        EXPECT_EQ(tree.at(loose + "GameData/basedb_F/basedata_jit/TDHero_json.bytes"), "[]");
+        EXPECT_EQ(tree.count(loose + "UI/Shop.prefab"), 0u);
+        EXPECT_EQ(tree.count("Resources/UI/Shop.prefab"), looseAssets);
+        EXPECT_EQ(tree.count("Resources/LuaScript/Main.lua"), looseAssets);
+        EXPECT_EQ(tree.count(loose + PathData::IL_DLL_PATH), looseAssets);
+    }
+}
+
 }  // namespace
 }  // namespace zorva::testing
