@@ -11,6 +11,7 @@ namespace zorva {
 template <class T>
 struct Convert;
 
+/// A copy of a struct, held in a Value.
 template <class T>
 class Boxed final : public Box {
 public:

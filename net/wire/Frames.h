@@ -7,6 +7,7 @@
 // The game server's wire format, which docs/protocol.md lays out.
 namespace zorva::net {
 
+/// The frame's marker, sizes and result codes.
 struct ResponseType {
     static void Describe(TypeBuilder<ResponseType>& type);
 

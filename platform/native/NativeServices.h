@@ -6,6 +6,7 @@
 // is a line in the console log.
 namespace zorva {
 
+/// Reports crashes and handled errors to the crash service.
 struct CrashReporter {
     /// Configures it with the resource version and the device id, and starts it.
     static void Start(std::string_view appId);

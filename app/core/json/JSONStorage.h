@@ -8,6 +8,7 @@
 // What a `JSONNode` refers to. Private to this folder.
 namespace zorva::json {
 
+/// What every kind of node holds: its kind, which never changes.
 struct Storage {
     explicit Storage(JSONNodeType kind) : tag(kind) {}
 

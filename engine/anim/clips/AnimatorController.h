@@ -8,6 +8,7 @@ namespace zorva::engine {
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
 
+/// A named input of the state machine, which scripts set and conditions read.
 struct AnimatorParameter {
     static void Describe(TypeBuilder<AnimatorParameter>& type);
 
