@@ -18,6 +18,7 @@ struct AnimatorParameter {
     double value = 0;
 };
 
+/// A test of one parameter, which a transition needs to pass.
 struct AnimatorCondition {
     static void Describe(TypeBuilder<AnimatorCondition>& type);
 
@@ -28,6 +29,7 @@ struct AnimatorCondition {
     double threshold = 0;
 };
 
+/// A state of the machine: the clip it plays, and how fast.
 struct AnimatorState {
     static void Describe(TypeBuilder<AnimatorState>& type);
 
@@ -38,6 +40,7 @@ struct AnimatorState {
     std::string speedParameter;
 };
 
+/// An edge between states, taken when all its conditions hold.
 struct AnimatorTransition {
     static void Describe(TypeBuilder<AnimatorTransition>& type);
 
