@@ -15,6 +15,7 @@ struct Request : Object {
     Value value;
 };
 
+/// A reply or a push from the server: its command, result and body.
 struct Response : Object {
     static void Describe(TypeBuilder<Response>& type);
 

@@ -18,6 +18,7 @@ struct CrashReporter {
     static void ReportException(std::string_view name, std::string_view message, std::string_view stackTrace);
 };
 
+/// Registers the device for pushed messages and binds it to an alias.
 struct PushService {
     static void Describe(TypeBuilder<PushService>& type);
 
@@ -35,6 +36,7 @@ struct BindAliasActionType {
     static constexpr char UNBIND_ALIAS[] = "unbindAlias";
 };
 
+/// Sends named events with their values to the analytics service.
 struct Analytics {
     static void CustomEvent(std::string_view name, const Table& values);
 };
