@@ -17,6 +17,7 @@ public:
 
 namespace detail {
 
+/// A Callable around a free function or a function object.
 template <class Function>
 class FunctionCallable final : public Callable {
 public:
@@ -37,6 +38,7 @@ private:
     Function function;
 };
 
+/// A Callable around a method of one object. Once an Object has been destroyed, a call does nothing.
 template <class T, class Method>
 class MethodCallable final : public Callable {
 public:

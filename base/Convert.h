@@ -11,6 +11,7 @@ namespace zorva {
 template <class T>
 struct Convert;
 
+/// A copy of a struct, held in a Value.
 template <class T>
 class Boxed final : public Box {
 public:
@@ -183,6 +184,7 @@ struct Convert<TablePtr> {
 template <class T>
 concept SharedContainer = std::same_as<T, ByteArray> || std::same_as<T, List> || std::same_as<T, Table>;
 
+/// A container passed by value: read as a copy of the shared one, and pushed as a new shared one.
 template <SharedContainer T>
 struct ConvertContainerCopy : Convert<std::shared_ptr<T>> {
     /// Absent is empty.
@@ -314,6 +316,7 @@ public:
     ListPtr ToList() const;
 };
 
+/// A vector of a native type seen as a List: a shared one of its own, or a field of a live object.
 template <class T>
 class VectorList final : public TypedList {
 public:

@@ -45,6 +45,7 @@ struct OverflowError : Error {
     using Error::Error;
 };
 
+/// A division or a remainder by zero.
 struct DivideByZeroError : Error {
     using Error::Error;
 };

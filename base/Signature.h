@@ -110,6 +110,7 @@ struct ArgumentList<std::index_sequence<Place...>, Parameters...> : PlacedArgume
     void Finish([[maybe_unused]] Frame& frame) { (PlacedArgument<Place, Parameters>::Finish(frame), ...); }
 };
 
+/// Calls a function with a given result and parameters through a Frame: reads the arguments, then pushes the result.
 template <class Result, class... Parameters>
 struct Signature {
     using BareResult = std::remove_cvref_t<Result>;

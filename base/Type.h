@@ -14,6 +14,7 @@ struct Invoker {
     alignas(void*) std::byte target[2 * sizeof(void*)] = {};
 };
 
+/// What every member of a registered type has: its name, owner and visibility.
 struct MemberInfo {
     std::string name;
     const Type* owner = nullptr;

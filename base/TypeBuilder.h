@@ -329,6 +329,7 @@ const Type& RegisterEnum(std::string_view name, std::initializer_list<TypeBuilde
     return *typeSlot<Enum>;
 }
 
+/// Picks the overload of a function or a method that takes exactly these parameters.
 template <class... Parameters>
 struct OverloadPicker {
     template <class Result>

@@ -133,6 +133,7 @@ private:
     };
 };
 
+/// Lets a Value be the key of an unordered container.
 struct ValueHash {
     size_t operator()(const Value& value) const { return value.Hash(); }
 };

@@ -4,6 +4,7 @@
 
 namespace zorva::net {
 
+/// Whether an instruction goes out to the server or came in from it.
 struct InstructionType {
     static constexpr char TYPE_SEND[] = "0";
     static constexpr char TYPE_RESIVE[] = "1";

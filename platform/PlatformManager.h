@@ -4,6 +4,7 @@
 
 namespace zorva {
 
+/// The names of the systems that a client may log in from.
 struct ClientType {
     static constexpr char IOS[] = "IOS";
     static constexpr char ANDROID[] = "ANDROID";

@@ -8,6 +8,7 @@ namespace engine {
 class GameObject;
 }
 
+/// Reads an object's members by name, for callers that follow dotted paths.
 struct ObjectUtil {
     /// The value of a public field or property of the object's registered class. An unknown name throws KeyError.
     static Value GetFiled(const Value& obj, std::string_view name);
@@ -22,6 +23,7 @@ public:
     static TablePtr GetNameObjHash(engine::GameObject& root);
 };
 
+/// Number conversion by the general rules of a Value.
 struct MathUtil {
     static float ToFloat(const Value& obj) { return obj.ToFloat(); }
 };
@@ -34,6 +36,7 @@ struct MotionData {
     float motionStartTime = 0;
 };
 
+/// Where a message goes.
 struct Destination {
     static constexpr int16_t SERVER = 2;
 };

@@ -8,6 +8,7 @@
 
 namespace zorva {
 
+/// One update that the update thread runs for a behaviour: what, whom and with which frame times.
 struct ThreadUpdateData {
     Handle<ThreadMonoBehavior> target;
     float deltaTime;

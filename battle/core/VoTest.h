@@ -25,6 +25,7 @@ public:
     void JitTest(const std::vector<Fix64>&, const std::vector<int32_t>&, std::vector<int32_t>&) const {}
 };
 
+/// The work item of the allocation self-test.
 class VoTest {
 public:
     /// Fills a pooled table like a unit's first view command, and never returns it. Needs a battle's scope.

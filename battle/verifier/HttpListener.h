@@ -20,6 +20,7 @@ struct HttpRequest {
     std::optional<std::string> bodyError;
 };
 
+/// What one request and one client may take: sizes, time and how many at once.
 struct HttpLimits {
     uint32_t headerBytes = 64 * 1024;
     uint64_t bodyBytes = 16 * 1024 * 1024;

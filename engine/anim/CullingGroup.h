@@ -12,11 +12,13 @@ namespace zorva::engine {
 class Camera;
 class Transform;
 
+/// A sphere in world space that stands for one object of a culling group.
 struct BoundingSphere {
     Vector3 position;
     float radius = 0;
 };
 
+/// A sphere's change of visibility or of distance band.
 struct CullingGroupEvent {
     int index;
     bool isVisible;

@@ -9,6 +9,7 @@ struct Mix_Chunk;
 
 namespace zorva::engine {
 
+/// A named sound with the way it is played.
 struct SoundEvent {
     /// Null without a sound device.
     std::shared_ptr<Mix_Chunk> samples;

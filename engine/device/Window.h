@@ -14,6 +14,7 @@ namespace zorva::engine {
 class GraphicsDevice;
 struct PixelRect;
 
+/// How the window is opened.
 struct WindowOptions {
     std::string title;
     int width = Screen::DefaultWidth;

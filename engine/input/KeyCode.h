@@ -21,6 +21,7 @@ enum class KeyCode {
 
 constexpr int KeyCodeCount = static_cast<int>(KeyCode::RightAlt) + 1;
 
+/// A key and the name that input files and scripts use for it.
 struct NamedKey {
     std::string_view name;
     KeyCode key;

@@ -37,6 +37,7 @@ private:
     virtual std::optional<RaycastHit> Intersect(const Ray& ray) const = 0;
 };
 
+/// A box of a given centre and size, in the object's space.
 class BoxCollider final : public Collider {
 public:
     static void Describe(TypeBuilder<BoxCollider>& type);

@@ -12,6 +12,7 @@ namespace zorva::engine {
 
 class Engine;
 
+/// How a player is run: from the command line, or from a test.
 struct PlayerOptions {
     std::string packageFolder;
     /// Created when it is missing.

@@ -32,6 +32,7 @@ struct StateSetting {
     std::optional<PropertyId> property;
 };
 
+/// The fixed-function state of a pass: blending, culling and depth, each a constant or a material property.
 struct ShaderPass {
     StateSetting sourceBlend{static_cast<int>(BlendFactor::One)};
     StateSetting destinationBlend{static_cast<int>(BlendFactor::Zero)};

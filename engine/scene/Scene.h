@@ -23,7 +23,6 @@ public:
     const std::string& GetName() const { return name; }
     bool HoldsTemplates() const { return holdsTemplates; }
 
-    const std::vector<Transform*>& GetRoots() const { return roots; }
     std::vector<GameObject*> GetRootGameObjects() const;
 
     /// Moves a top-level object here.

@@ -8,6 +8,7 @@
 
 namespace zorva::engine {
 
+/// How a label or button of the immediate interface looks.
 struct GuiStyle {
     int fontSize = 14;
     Color textColor = Color::White;

@@ -11,6 +11,7 @@
 
 namespace zorva::engine {
 
+/// What to fetch, and how long to wait for it.
 struct HttpRequest {
     std::string url;
     /// With a body the request is a POST, without one a GET.

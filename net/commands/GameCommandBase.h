@@ -51,6 +51,7 @@ public:
     using GameCommandBase::GameCommandBase;
 };
 
+/// Turns a command's result code into the text that the player sees.
 struct ErrorCodeManager {
     /// The localized text of a result code. Those of fewer than five digits are common to all modules.
     static std::string GetErrorCodeTxt(int dest, int selfDest, int result);

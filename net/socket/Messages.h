@@ -5,6 +5,7 @@
 // What the connection sends, receives and reports. All are shared, and used by one thread at a time.
 namespace zorva::net {
 
+/// A command to send: its serial number, destination, command code and body.
 struct Request : Object {
     static void Describe(TypeBuilder<Request>& type);
 
@@ -14,6 +15,7 @@ struct Request : Object {
     Value value;
 };
 
+/// A reply or a push from the server: its command, result and body.
 struct Response : Object {
     static void Describe(TypeBuilder<Response>& type);
 

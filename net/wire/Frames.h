@@ -7,6 +7,7 @@
 // The game server's wire format, which docs/protocol.md lays out.
 namespace zorva::net {
 
+/// The frame's marker, sizes and result codes.
 struct ResponseType {
     static void Describe(TypeBuilder<ResponseType>& type);
 
@@ -32,6 +33,7 @@ constexpr int32_t NextSequenceNumber(int32_t sn) {
 
 BytesPtr EncodeRequest(int32_t sn, int32_t dest, int32_t cmd, ByteSpan payload);
 
+/// One frame from the game server, taken apart.
 struct ResponseFrame {
     int32_t sn = 0;
     int32_t dest = 0;

@@ -6,6 +6,7 @@
 // is a line in the console log.
 namespace zorva {
 
+/// Reports crashes and handled errors to the crash service.
 struct CrashReporter {
     /// Configures it with the resource version and the device id, and starts it.
     static void Start(std::string_view appId);
@@ -17,6 +18,7 @@ struct CrashReporter {
     static void ReportException(std::string_view name, std::string_view message, std::string_view stackTrace);
 };
 
+/// Registers the device for pushed messages and binds it to an alias.
 struct PushService {
     static void Describe(TypeBuilder<PushService>& type);
 
@@ -34,6 +36,7 @@ struct BindAliasActionType {
     static constexpr char UNBIND_ALIAS[] = "unbindAlias";
 };
 
+/// Sends named events with their values to the analytics service.
 struct Analytics {
     static void CustomEvent(std::string_view name, const Table& values);
 };

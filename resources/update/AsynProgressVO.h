@@ -7,6 +7,7 @@
 // What the scripts' progress and error callbacks are given.
 namespace zorva {
 
+/// How far a download or an unpack has come.
 class AsynProgressVO : public Object {
 public:
     static void Describe(TypeBuilder<AsynProgressVO>& type);
@@ -19,6 +20,7 @@ public:
     float curAsynTotalProgress = 0;
 };
 
+/// Why a download or an unpack failed.
 class AsynErrorVO : public Object {
 public:
     static void Describe(TypeBuilder<AsynErrorVO>& type);

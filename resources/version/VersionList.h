@@ -13,6 +13,7 @@
 // FormatError for a text that is not whole, well-formed JSON of that shape.
 namespace zorva {
 
+/// One bundle's record: where it lies, its file and its digests.
 struct GameVersionABVO {
     static void Describe(TypeBuilder<GameVersionABVO>& type);
 

@@ -29,6 +29,7 @@ private:
     LuaFunctionPtr _luaOnLocalize;
 };
 
+/// The general component under a second name, which some templates use.
 class LuaItemsParams final : public LuaItems {
 public:
     static void Describe(TypeBuilder<LuaItemsParams>& type);

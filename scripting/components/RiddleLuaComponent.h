@@ -27,6 +27,7 @@ private:
     std::array<LuaFunctionPtr, messageCount> receivers;
 };
 
+/// The physics component under a second name, which some templates use.
 class RiddleLuaComponentParams final : public RiddleLuaComponent {
 public:
     static void Describe(TypeBuilder<RiddleLuaComponentParams>& type);

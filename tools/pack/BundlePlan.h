@@ -9,6 +9,7 @@
 
 namespace zorva {
 
+/// A bundle that the packer will write, with what it holds and what it needs.
 struct PlannedBundle {
     std::string fileName;
     engine::BundleFile content;

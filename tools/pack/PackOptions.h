@@ -7,6 +7,7 @@
 
 namespace zorva {
 
+/// What the packer is asked to do.
 struct PackOptions {
     std::string contentFolder;
     /// In place of the one in the content's settings.

@@ -24,6 +24,7 @@ protected:
     int zOffset;
 };
 
+/// Keeps the battle markers of the map in front of its camera.
 class WorldMapBattleController final : public CameraDepthFollower {
 public:
     static void Describe(TypeBuilder<WorldMapBattleController>& type);
@@ -31,6 +32,7 @@ public:
     WorldMapBattleController() : CameraDepthFollower(10) {}
 };
 
+/// Keeps the march lines of the map in front of its camera, behind the markers.
 class LineSegmentController final : public CameraDepthFollower {
 public:
     static void Describe(TypeBuilder<LineSegmentController>& type);
@@ -38,6 +40,7 @@ public:
     LineSegmentController() : CameraDepthFollower(5) {}
 };
 
+/// Keeps the map's fog in front of its camera.
 class FogFollowCamera final : public CameraDepthFollower {
 public:
     static void Describe(TypeBuilder<FogFollowCamera>& type);

@@ -12,6 +12,7 @@ namespace zorva {
 
 enum class GPUSkinningWrapMode { Once = 0, Loop = 1 };
 
+/// A joint of the baked skeleton, with its bind pose.
 struct GPUSkinningBone {
     static void Describe(TypeBuilder<GPUSkinningBone>& type);
 
@@ -30,6 +31,7 @@ struct GPUSkinningBone {
     mutable engine::Matrix4x4 bindposeInv;
 };
 
+/// The joints' matrices and the root's motion at one frame of a clip.
 struct GPUSkinningFrame {
     static void Describe(TypeBuilder<GPUSkinningFrame>& type);
 
@@ -46,6 +48,7 @@ struct GPUSkinningFrame {
     mutable engine::Matrix4x4 rootMotionInv;
 };
 
+/// An event that a player raises when its clip reaches that frame.
 struct GPUSkinningAnimEvent {
     static void Describe(TypeBuilder<GPUSkinningAnimEvent>& type);
 
@@ -74,6 +77,7 @@ public:
     std::vector<GPUSkinningAnimEvent> events;
 };
 
+/// A baked model: its skeleton, clips, bounds and level-of-detail meshes. Loaded as an asset, shared by its players.
 class GPUSkinningAnimation final : public engine::Asset {
 public:
     static constexpr int PixelsPerBone = 3;

@@ -37,6 +37,7 @@ struct GPUSkinningMaterial {
     GPUSkinningExecuteOncePerFrame executeOncePerFrame;
 };
 
+/// Builds the matrix texture of a baked animation.
 struct GPUSkinningUtil {
     /// The matrix texture; null without either argument. Throws unless the bytes fill it exactly.
     static engine::Texture2D* CreateTexture2D(const engine::TextAsset* textureRawData,

@@ -15,6 +15,7 @@ static_assert(std::endian::native == std::endian::little);
 template <class T>
 concept BinaryNumber = (std::is_arithmetic_v<T> || std::is_enum_v<T>)&&!std::is_same_v<T, bool>;
 
+/// Builds bytes in this format, in a buffer that it owns.
 class BinaryWriter {
 public:
     void Write(BinaryNumber auto number) { WriteBytes({reinterpret_cast<const uint8_t*>(&number), sizeof number}); }

@@ -26,6 +26,7 @@ private:
     std::vector<Ref> childs;
 };
 
+/// What a tree of nodes can be asked, whatever holds its nodes.
 template <class Node>
 class ITree {
 public:

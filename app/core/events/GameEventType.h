@@ -58,6 +58,7 @@ struct InputEventType {
     static constexpr char NULL_ON_CLICK_SEND[] = "NULL_ON_CLICK_SEND";
 };
 
+/// The names of the events that the framework itself sends.
 struct FrameWorkEventType {
     /// Sent just before "CHANGE_LANGUAGE".
     static constexpr char BEFORE_ON_LOCALIZE[] = "BEFORE_ON_LOCALIZE";

@@ -35,6 +35,7 @@ private:
     int descriptor;
 };
 
+/// Whole-file operations on a path.
 struct File {
     /// What `WriteAtomically` appends to a path while it writes.
     static constexpr char UnfinishedSuffix[] = ".writing";
@@ -60,6 +61,7 @@ struct File {
     static void Delete(const std::string& path);
 };
 
+/// Folder operations on a path.
 struct Directory {
     static bool Exists(const std::string& path);
     /// Creates the folder and its parents, as far as they are missing.

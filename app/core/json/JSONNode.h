@@ -245,6 +245,7 @@ public:
     explicit JSONLazyCreator(JSONNode parent, std::optional<std::string> key = std::nullopt);
 };
 
+/// The parser under the name that callers know.
 struct JSON {
     static JSONNode Parse(std::string_view text) { return JSONNode::Parse(text); }
 };

@@ -8,6 +8,7 @@
 // What a `JSONNode` refers to. Private to this folder.
 namespace zorva::json {
 
+/// What every kind of node holds: its kind, which never changes.
 struct Storage {
     explicit Storage(JSONNodeType kind) : tag(kind) {}
 
@@ -21,6 +22,7 @@ struct Storage {
     const JSONNodeType tag;
 };
 
+/// A string, number, long or bool node: one value of its own.
 template <JSONNodeType Tag, class T>
 struct Scalar : Storage {
     static constexpr JSONNodeType Kind = Tag;
@@ -34,6 +36,7 @@ using NumberStorage = Scalar<JSONNodeType::Number, double>;
 using LongStorage = Scalar<JSONNodeType::Long, int64_t>;
 using BoolStorage = Scalar<JSONNodeType::Boolean, bool>;
 
+/// What arrays and objects share.
 struct ContainerStorage : Storage {
     using Storage::Storage;
 
@@ -41,6 +44,7 @@ struct ContainerStorage : Storage {
     uint32_t version = 0;  ///< Counts changes, so that an enumerator notices them.
 };
 
+/// An array node's elements.
 struct ArrayStorage : ContainerStorage {
     static constexpr JSONNodeType Kind = JSONNodeType::Array;
     ArrayStorage() : ContainerStorage(Kind) {}
@@ -50,6 +54,7 @@ struct ArrayStorage : ContainerStorage {
     std::vector<JSONNode> m_List;
 };
 
+/// An object node's members.
 struct ObjectStorage : ContainerStorage {
     static constexpr JSONNodeType Kind = JSONNodeType::Object;
     ObjectStorage() : ContainerStorage(Kind) {}
@@ -57,6 +62,7 @@ struct ObjectStorage : ContainerStorage {
     Members m_Dict;
 };
 
+/// A lazy creator's place: its parent and, for an object, its key.
 struct LazyStorage : Storage {
     static constexpr JSONNodeType Kind = JSONNodeType::None;
     LazyStorage(JSONNode parent, std::optional<std::string> key)

@@ -19,6 +19,7 @@ constexpr int POSB_103 = 8;
 constexpr int POSB_104 = 16;
 constexpr int POSB_105 = 512;  ///< As a skill's position set: any position.
 
+/// A configured position code and the bit that stands for it.
 struct PosBit {
     int code;
     int bit;

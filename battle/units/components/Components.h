@@ -45,6 +45,7 @@ private:
     int _entityID = 0;
 };
 
+/// How far a dash and its jump back have come.
 struct DashProgress {
     std::optional<SkillMovmentObj> m_data;  ///< The way out and the way back.
     Fix64 m_speed;
@@ -73,6 +74,7 @@ public:
     void OnEvent(BaseEntity& entity, int eventID) override;
 };
 
+/// A parrot's timing and its current prey.
 struct ParrotProgress {
     Fix64 ParrotStayToKillDuration{2000};
     Fix64 ParrotPickingDuration{2000};
@@ -91,6 +93,7 @@ public:
     void Parse(const FieldList& param) override;
 };
 
+/// How far a rider's charge and dash have come.
 struct RiderProgress {
     Fix64 m_dashSpeed;
     Fix64 m_ReadyX;
@@ -135,6 +138,7 @@ public:
     Fix64 HpPctLimit;
 };
 
+/// The settings and the progress of a leap to a target and back.
 struct LeapProgress {
     enum class eState { ToTarget, OnTarget, ToStart };
 

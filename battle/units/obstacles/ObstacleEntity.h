@@ -34,6 +34,7 @@ private:
     Fix64 m_lifeDuration;
 };
 
+/// An obstacle that is there from the start, without an appearing animation.
 class NoAppearObstacleEntity : public ObstacleEntity {
 public:
     void OnInitAnim() override;

@@ -19,12 +19,14 @@ class StateIdle : public StateBase {
     void Exit(FSMZombieEntity& entity) override;
 };
 
+/// Runs the normal skill until it stops attacking, then goes back to idle.
 class StateCastNormalSkill : public StateBase {
     void Enter(FSMZombieEntity& entity) override;
     void Update(ComFSM& com, FSMZombieEntity& entity, Fix64 deltaTime) override;
     void Exit(FSMZombieEntity& entity) override;
 };
 
+/// Runs the condition skill until it is done, unless the skill has sent the unit elsewhere.
 class StateConditionSkill : public StateBase {
     void Enter(FSMZombieEntity& entity) override;
     void Update(ComFSM& com, FSMZombieEntity& entity, Fix64 deltaTime) override;

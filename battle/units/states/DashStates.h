@@ -29,6 +29,7 @@ class StateRiderMoveToDestination : public StateBase {
     void Exit(FSMZombieEntity& entity) override;
 };
 
+/// The rider charges up while it walks, then dashes.
 class StateCharge : public StateBase {
     void Enter(FSMZombieEntity& entity) override;
     void Update(ComFSM& com, FSMZombieEntity& entity, Fix64 deltaTime) override;

@@ -5,6 +5,7 @@
 
 namespace zorva::battle {
 
+/// Taken at once.
 class TransitionAlwaysTrue : public TransitionBase {
     bool Check(FSMZombieEntity& entity, Fix64 deltaTime) const override;
 };
@@ -14,6 +15,7 @@ class TransitionNotAuto : public TransitionBase {
     bool Check(FSMZombieEntity& entity, Fix64 deltaTime) const override;
 };
 
+/// Taken once the unit has died.
 class TransitionDead : public TransitionBase {
     bool Check(FSMZombieEntity& entity, Fix64 deltaTime) const override;
 };

@@ -8,6 +8,7 @@ namespace zorva::engine {
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
 
+/// A named input of the state machine, which scripts set and conditions read.
 struct AnimatorParameter {
     static void Describe(TypeBuilder<AnimatorParameter>& type);
 
@@ -17,6 +18,7 @@ struct AnimatorParameter {
     double value = 0;
 };
 
+/// A test of one parameter, which a transition needs to pass.
 struct AnimatorCondition {
     static void Describe(TypeBuilder<AnimatorCondition>& type);
 
@@ -27,6 +29,7 @@ struct AnimatorCondition {
     double threshold = 0;
 };
 
+/// A state of the machine: the clip it plays, and how fast.
 struct AnimatorState {
     static void Describe(TypeBuilder<AnimatorState>& type);
 
@@ -37,6 +40,7 @@ struct AnimatorState {
     std::string speedParameter;
 };
 
+/// An edge between states, taken when all its conditions hold.
 struct AnimatorTransition {
     static void Describe(TypeBuilder<AnimatorTransition>& type);
 

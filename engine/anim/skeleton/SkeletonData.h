@@ -18,6 +18,7 @@ struct PlanePose {
     Vector2 scale = Vector2::One;
 };
 
+/// A bone of the setup pose.
 struct SkeletonBone {
     std::string name;
     /// An earlier bone, or -1.
@@ -56,6 +57,7 @@ struct SkeletonTimeline {
     std::vector<std::string> names;
 };
 
+/// A named animation: timelines over a duration in seconds.
 struct SkeletonClip {
     bool Moves(const SkeletonTimeline& like) const;
 

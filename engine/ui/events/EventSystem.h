@@ -36,7 +36,6 @@ public:
     /// Sends deselect and select. A call from one of their handlers is ignored. A press that hits no select handler
     /// of the selected object deselects it; controls select themselves when they are pressed.
     void SetSelected(GameObject* object);
-    bool IsAlreadySelecting() const { return isSelecting; }
 
     /// How far a pointer moves from its press before a drag begins.
     int pixelDragThreshold = 10;

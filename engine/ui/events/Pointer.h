@@ -15,7 +15,6 @@ public:
     Pointer(EventSystem& system, int id);
 
     int GetId() const { return id; }
-    bool IsPressed() const { return isPressed; }
     /// Whether its last ray cast met a graphic.
     bool IsOverGraphic() const { return static_cast<bool>(event->pointerCurrentRaycast.gameObject); }
 

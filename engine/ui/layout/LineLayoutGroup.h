@@ -50,6 +50,7 @@ private:
     ChildRule rules[2];
 };
 
+/// Lays its children out in a row.
 class HorizontalLayoutGroup : public LineLayoutGroup {
 public:
     static void Describe(TypeBuilder<HorizontalLayoutGroup>& type);
@@ -57,6 +58,7 @@ public:
     HorizontalLayoutGroup() : LineLayoutGroup(0) {}
 };
 
+/// Lays its children out in a column.
 class VerticalLayoutGroup : public LineLayoutGroup {
 public:
     static void Describe(TypeBuilder<VerticalLayoutGroup>& type);

@@ -37,11 +37,13 @@ struct TextGenerationSettings {
     Vector2 pivot;
 };
 
+/// Where a laid-out character lies.
 struct TextCharacter {
     Vector2 cursorPos;  ///< The character's left edge at the top of its line.
     float charWidth = 0;
 };
 
+/// Where a laid-out line lies, and its first character.
 struct TextLine {
     int startCharIdx = 0;
     float topY = 0;

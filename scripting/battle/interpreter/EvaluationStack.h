@@ -26,6 +26,7 @@ enum class SlotKind : int32_t {
     ArrayReference = 11,
 };
 
+/// One place on the evaluation stack: its kind and up to two words.
 struct Slot {
     /// Both words, the low half first.
     int64_t Wide() const { return std::bit_cast<int64_t>(std::array{value, secondValue}); }

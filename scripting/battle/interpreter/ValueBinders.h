@@ -7,6 +7,7 @@
 // from the same native operation as in a compiled battle.
 namespace zorva::il {
 
+/// Moves a T between native code and the evaluation stack.
 template <class T>
 class ValueBinder {
 public:

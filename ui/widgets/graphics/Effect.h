@@ -21,6 +21,7 @@ struct OutlineEx {
     static void ModifyMesh(engine::MeshBuilder& vh, float width, engine::Color color, int start);
 };
 
+/// The shadows, outlines and gradients that a rich text's effect asks for.
 struct Effect {
     static void Shadow(engine::MeshBuilder& vh, int start, engine::Color effectColor, engine::Vector2 effectDistance);
     /// The width is the distance's x.

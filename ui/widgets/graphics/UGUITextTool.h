@@ -4,6 +4,7 @@
 
 namespace zorva::ui {
 
+/// Reads the rich-text tags of a label's text.
 struct UGUITextTool {
     /// Steps over the rich-text tag at `index`, if there is one. `tagType` then is "b", "i", "size" or "color", and
     /// empty after a closing tag. Any seven characters from a "<" on pass for "<color=".
