@@ -1,9 +1,9 @@
 #include "world/map/WorldMapData.h"
 
 #include "app/core/codecs/LZCompresser.h"
-#include "app/core/files/File.h"
 #include "base/TypeBuilder.h"
 #include "engine/Engine.h"
+#include "platform/telemetry/LogUpLoadManager.h"
 #include "resources/AssetManager.h"
 #include "scripting/host/ScriptData.h"
 
@@ -12,7 +12,8 @@ namespace zorva {
 void WorldMapData::Describe(TypeBuilder<WorldMapData>& type) {
     type.StaticProperty("instance", &instance)
         .Method("InitData", &WorldMapData::InitData)
-        .Method("LoadTileConfigData", &WorldMapData::LoadTileConfigData);
+        .Method("LoadTileConfigData", &WorldMapData::LoadTileConfigData)
+        .StaticMethod("CopyStream", &CopyStream);
 }
 
 WorldMapData& WorldMapData::instance() {
@@ -28,9 +29,8 @@ ListPtr WorldMapData::LoadTileConfigData(const Value& /*tileFileUrl*/, std::stri
         {MakeBytes(LZCompresser::DecompressForByte(*packed)), json ? ScriptData::GetJsonData(*json) : Value()});
 }
 
-void WorldMapData::CopyStream(FileStream& input, FileStream& output) {
-    std::array<uint8_t, 2000> buffer;
-    for (ByteSpan chunk; !(chunk = input.Read(buffer)).empty();) output.Write(chunk);
+void WorldMapData::CopyStream(ByteStream& input, ByteStream& output) {
+    LogUpLoadManager::CopyStream(input, output);
 }
 
 }  // namespace zorva

@@ -6,7 +6,7 @@
 
 namespace zorva {
 
-class FileStream;
+class ByteStream;
 
 /// Reads the map's static data for the scripts, who alone know its layout. Owned by the engine.
 class WorldMapData final : public Object {
@@ -18,7 +18,8 @@ public:
     /// Two entries: the decompressed bytes of the one tile configuration, whatever `tileFileUrl` says, and the JSON of
     /// `tileTexFileUrl` if there is such a file.
     ListPtr LoadTileConfigData(const Value& tileFileUrl, std::string_view tileTexFileUrl);
-    static void CopyStream(FileStream& input, FileStream& output);
+    /// Copies what is left of `input` to `output` and flushes it; neither stream is closed.
+    static void CopyStream(ByteStream& input, ByteStream& output);
 };
 
 }  // namespace zorva

@@ -282,6 +282,59 @@ const std::vector<Expected> records = {
     {"Zorva.UI.HyperlinkNode", {"d_text", "d_link"}},
 };
 
+/// A sample of the own classes, from every part of the client, with members that scripts use.
+const std::vector<Expected> scriptMembers = {
+    {"GameFrameWork.ServerTimeManager",
+     {"instance", "curTime", "updateTime", "InitTime", "UpdateTime", "AddTimeCountEvent", "RemoveTimeCountEvent"}},
+    {"GameFrameWork.TimeUtil",
+     {"ORIGIN_TIME", "unscaledTime", "timeScale", "CurTimeSeconds", "CreatServerTime", "CreatUtcServerTime",
+      "TimeToHHMMSS", "TimeToMMSS", "TimeToDDHHMMSS", "TimeToDHMS", "TimeToYMDHMS"}},
+    {"GameFrameWork.LocalData",
+     {"data", "instance", "InitData", "SetData", "GetData", "Judge", "RemoveKey", "ClearAll", "GetDataLua"}},
+    {"GameFrameWork.Borvik.SocketStream",
+     {"InitStream", "srcBuf", "Length", "position", "CopyIn", "GetData", "ReadDoubld", "ReadSByte", "WriteDouble",
+      "WriteString", "ArrayReverse"}},
+    {"GameFrameWork.PingManager",
+     {"StartGetIp", "GetPingVO", "DestroyPingList", "instance", "cacheList", "updateTime", "TIMEOUT", "allPing",
+      "ipAllString", "pingTravelTime"}},
+    {"GameFrameWork.TweenSettingManager",
+     {"instance", "OnComplete", "OnWaypointChange", "SetAs", "SetAutoKill", "SetEase", "SetLoop", "SetLoops",
+      "SetUpdate", "DOLocalPath"}},
+    {"TouchManager",
+     {"Instance", "ComQuery", "ComPluginTouch", "Init", "Enable", "Disable", "AddEvent", "RemoveEvent", "AddEventLua",
+      "RemoveEventLua", "AddGestureEventLua", "RemoveGestureEventLua"}},
+    {"UIController", {"PrepareAll", "RefreshController", "SetControllerIndex", "GetController", "controllerList"}},
+    {"UIControllerOper", {"Dispose", "name", "selectedIndex"}},
+    {"Zorva.UI.UILayerCom",
+     {"SetLayer", "RestoreLayer", "Canvas", "Order", "IsUI", "IsRelativeToParent", "RelativeOffset",
+      "IsAutoRestoreOnDestroy"}},
+    {"Zorva.UI.LuaUIScroller",
+     {"RegisterMethod", "SetItemTemplate", "SetCount", "SetData", "SetDataWithRate", "ResetPosition",
+      "GetNumberOfCells", "CallAllActiveFunc", "GetActiveItemCount"}},
+    {"Zorva.UI.URichLabel",
+     {"text", "OrigText", "ClickCB", "lastLineWidth", "WorkerMesh", "ActiveList", "HandleOriginText",
+      "OnFontWordSpaceing", "mLines"}},
+    {"CameraManager",
+     {"instance", "ratioWH", "main_camera", "init", "InitMainCamera", "WorldToUI", "CameraDistance", "Destroy"}},
+    {"LevelManager",
+     {"Init", "AddSVO", "GetSceneByName", "LoadLevel", "LoadAddLevel", "UnLoadAddLevel", "Destroy", "ResetLoginScene",
+      "GetSceneName", "instance", "curSceneName", "curScene"}},
+    {"QuadSprite",
+     {"ReInit", "Clear", "UpdateHandler", "InitTexturePackMaterial", "UpdateMesh", "TexturePackPrefab", "PixelsPreUnit",
+      "SpriteNames", "FPS", "IsLoop", "mat", "frameIndex", "currFrameName", "IsScale"}},
+    {"WorldMapData", {"instance", "InitData", "LoadTileConfigData", "CopyStream"}},
+    {"WorldMapBaseSprite",
+     {"ChangeSprite", "UpdateHandler", "Clear", "spriteRenderer", "frameIndex", "frameTime", "spriteNames"}},
+    {"LineSegmentSetting", {"SetPosition", "SetArmyTime", "SetShowType", "CustomUpdate"}},
+    {"GeomUtil",
+     {"CheckPointInTriangle", "ConvertPointToKey", "ConvertKeyToPoint", "WorldPosToCellPos", "CellPosToWorldPos",
+      "GetCrossRectangleLinePoint", "IsIntersect", "GetIntersectPoint"}},
+    {"SiegeCameraControler",
+     {"onCameraEvent", "lookAtTarget", "zoom", "isLock", "isOnlyLook", "PointToPos", "ClearMove", "SetLookAtDir",
+      "OnCameraAnimEvent"}},
+    {"SkeletonAnimationExt", {"LuaCom", "InitializeAsync", "FindAnimation", "AddCompleteFun", "RemoveCompleteFun"}},
+};
+
 /// Gives the names that scripts can't reach as the class of that name, one a line.
 constexpr std::string_view unreachable = R"(
     local missing = {}
@@ -297,12 +350,38 @@ constexpr std::string_view unreachable = R"(
     return table.concat(missing, "\n")
 )";
 
+/// Gives "Class.member" for each member that the class's table in Lua doesn't have, one a line. An instance member read
+/// from the class fails too, but not with the error of a missing one.
+constexpr std::string_view missingMembers = R"(
+    local missing = {}
+    for _, entry in ipairs({...}) do
+        local name, member = entry:match("^(.*)%.([^.]+)$")
+        local class = _G
+        for part in name:gmatch("[^.]+") do class = class[part] end
+        local ok, failure = pcall(function() return class[member] end)
+        if not ok and tostring(failure):find("no such member", 1, true) then missing[#missing + 1] = entry end
+    end
+    return table.concat(missing, "\n")
+)";
+
 class ClassListTest : public testing::ClientTest {
 protected:
     std::string Unreachable(const std::vector<std::string_view>& names) {
         std::string call = "return (function(...) " + std::string(unreachable) + " end)(";
         for (size_t index = 0; index < names.size(); ++index)
             call += fmt::format("{}'{}'", index ? ", " : "", names[index]);
+        return FromValue<std::string>(RunLua(call + ")"));
+    }
+
+    std::string MissingInLua(const std::vector<Expected>& classes) {
+        std::string call = "return (function(...) " + std::string(missingMembers) + " end)(";
+        std::string separator;
+        for (const Expected& expected : classes) {
+            for (std::string_view member : expected.members) {
+                call += fmt::format("{}'{}.{}'", separator, expected.name, member);
+                separator = ", ";
+            }
+        }
         return FromValue<std::string>(RunLua(call + ")"));
     }
 
@@ -339,6 +418,22 @@ TEST_F(ClassListTest, EveryListedClassIsReachableUnderItsFullName) {
     const Type* random = Type::Find("XRandom");
     ASSERT_NE(random, nullptr);
     EXPECT_TRUE(random->OwnProperties().empty() && random->OwnMethods().empty());
+    StopEngine();
+}
+
+TEST_F(ClassListTest, ScriptsReachTheMembersTheyUse) {
+    Boot();
+    EXPECT_EQ(MissingInLua(scriptMembers), "");
+    EXPECT_EQ(MissingInLua({{"XRandom", {"Next"}}}), "XRandom.Next");
+
+    const Value copied = RunLua(R"(
+        local input, output = MemoryStream(), MemoryStream()
+        input:Write("tile data")
+        WorldMapData.CopyStream(input, output)
+        return output:ToArray()
+    )");
+    ASSERT_TRUE(copied.IsBytes());
+    EXPECT_EQ(std::string(copied.AsBytes()->begin(), copied.AsBytes()->end()), "tile data");
     StopEngine();
 }
 
