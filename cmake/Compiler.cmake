@@ -29,5 +29,7 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD AND NOT CMAKE_CROSSCOMPILING)
-    add_link_options(-fuse-ld=mold)
+    # Each segment on pages of its own: this version of mold may otherwise start the read-only-after-relocation range
+    # a few bytes before the page of its first segment, and the loader then fails to protect the unmapped page.
+    add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
