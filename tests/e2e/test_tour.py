@@ -8,8 +8,11 @@ class TourTest(SampleTest):
     def test_the_tour_logs_no_error_and_each_screenshot_shows_something_else(self):
         steps = tour_steps()
         log = self.play(steps)  # Fails on any warning or error, and unless the client ends with 0.
-        # The root's quit hook runs once: it shows the restart cover, and the process ends before the restart's teardown.
-        quit_hook = ["上报数据资源清理", "重启游戏", "Socket数据资源清理"]
+        # The root's quit hook runs once, in this order: it shows the restart cover, closes the socket and stops the
+        # downloads. The process ends before the restart's teardown, and the root goes with it.
+        quit_hook = [
+            "上报数据资源清理", "重启游戏", "Socket数据资源清理", "DynamicDownManager数据资源清理", "GameStart OnDestroy"
+        ]
         _, after_the_quit = log.split(quit_hook[0])
         self.assertEqual(re.findall("|".join(quit_hook[1:]), after_the_quit), quit_hook[1:])
         self.assertNotIn("等待资源耗时", after_the_quit)
