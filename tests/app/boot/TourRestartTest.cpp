@@ -143,10 +143,14 @@ TEST_F(TourRestartThreadTest, TwentyRestartsAtSeededMomentsLeaveNoMoreRootsThrea
     // each update leaves its version list and download buffers: here they add some 3 MB in all, most of it at the
     // updates. A start builds a new script VM (its heap alone is about 0.8 MB in the lobby), scene, windows, bundles
     // and textures; keeping even the VM at each of the fifteen restarts measured would add 12 MB.
+    // Under the sanitizers freed memory waits in quarantine and the resident size swings by ten megabytes either way;
+    // there the leak checker at exit stands in for this bound.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     constexpr size_t allowedGrowth = 8 << 20;
     std::vector<size_t> residentMB;
     for (const size_t bytes : resident) residentMB.push_back(bytes >> 20);
     EXPECT_LE(resident.back(), resident[4] + allowedGrowth) << "MB: " << ::testing::PrintToString(residentMB);
+#endif
 }
 
 }  // namespace
