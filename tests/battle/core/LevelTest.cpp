@@ -192,7 +192,7 @@ struct Grid : ::testing::Test {
 };
 
 TEST_F(Grid, ConvertsBetweenCellsAndTheWorld) {
-    const FixVector2 world(Fix64(13.125), Fix64(-2.5));
+    const FixVector2 world(Fix64(105) / Fix64(8), Fix64(-2.5));  // Thirteen and an eighth.
     EXPECT_EQ(grid.ServerToClientPos({10, 4}), world);
     EXPECT_EQ(grid.GetXY(world), FixVector2(10, 4));
     EXPECT_EQ(grid.GetXY({-1, 3}), FixVector2(-1, -1));

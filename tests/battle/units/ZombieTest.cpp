@@ -83,7 +83,7 @@ TEST_F(Walker, StagesStunAndNeverGoBackWhilePlantsRecoverAndObstaclesStopShort) 
     EXPECT_EQ(stagesAfter(0.5), (Ids{2, 1, 2}));
     // 400 ms of stun run out in the sixth update, the flag falls in the seventh; one step restarts, the next walks.
     EXPECT_EQ(StepUntil([&] { return zombie.WorldPosX() != Fix(10.5); }), 9);
-    EXPECT_EQ(stagesAfter(0.125), (Ids{3, 2, 2}));
+    EXPECT_EQ(stagesAfter(1.0 / 8), (Ids{3, 2, 2}));
     EXPECT_EQ(stagesAfter(1), (Ids{3, 1, 2}));
 }
 
