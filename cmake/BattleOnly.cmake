@@ -7,7 +7,7 @@ add_library(fmt::fmt ALIAS fmt)
 
 add_subdirectory(base)
 add_subdirectory(fixmath)
-add_subdirectory(app/core/json)
+add_subdirectory(core/json)
 add_subdirectory(battle)
 
 zorva_sources(fixtures tests/battle/support)

@@ -1,16 +1,16 @@
-#include "app/core/CoreTypes.h"
+#include "core/CoreTypes.h"
 
-#include "app/core/PredefineUtil.h"
-#include "app/core/collections/SerializableDictionary.h"
-#include "app/core/convert/SamePropertyObjectUtil.h"
-#include "app/core/events/EventManager.h"
-#include "app/core/events/GameEventType.h"
-#include "app/core/files/PersistentFileUtil.h"
-#include "app/core/files/StreamingFileUtil.h"
-#include "app/core/log/LogManager.h"
-#include "app/core/log/TestLogManager.h"
-#include "app/core/store/LocalData.h"
 #include "base/TypeBuilder.h"
+#include "core/PredefineUtil.h"
+#include "core/collections/SerializableDictionary.h"
+#include "core/convert/SamePropertyObjectUtil.h"
+#include "core/events/EventManager.h"
+#include "core/events/GameEventType.h"
+#include "core/files/PersistentFileUtil.h"
+#include "core/files/StreamingFileUtil.h"
+#include "core/log/LogManager.h"
+#include "core/log/TestLogManager.h"
+#include "core/store/LocalData.h"
 
 namespace zorva {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/core/PathData.h"
+#include "core/PathData.h"
 
 #include "base/Text.h"
 

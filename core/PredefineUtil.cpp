@@ -1,4 +1,4 @@
-#include "app/core/PredefineUtil.h"
+#include "core/PredefineUtil.h"
 
 #include "base/TypeBuilder.h"
 

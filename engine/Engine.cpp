@@ -1,7 +1,7 @@
 #include "engine/Engine.h"
 
-#include "app/core/log/ConsoleLog.h"
 #include "base/Errors.h"
+#include "core/log/ConsoleLog.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/device/Console.h"

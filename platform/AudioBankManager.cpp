@@ -1,7 +1,7 @@
 #include "platform/AudioBankManager.h"
 
-#include "app/core/log/LogManager.h"
 #include "base/TypeBuilder.h"
+#include "core/log/LogManager.h"
 #include "engine/Engine.h"
 #include "engine/audio/SoundComponents.h"
 #include "engine/audio/SoundEngine.h"

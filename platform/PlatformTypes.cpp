@@ -1,6 +1,5 @@
 #include "platform/PlatformTypes.h"
 
-#include "app/runtime/AppRuntimeTypes.h"
 #include "base/TypeBuilder.h"
 #include "platform/AudioBankManager.h"
 #include "platform/PlatformManager.h"
@@ -11,6 +10,7 @@
 #include "platform/telemetry/BigDataManager.h"
 #include "platform/telemetry/ByteStream.h"
 #include "platform/telemetry/LogUpLoadManager.h"
+#include "runtime/AppRuntimeTypes.h"
 
 namespace zorva {
 

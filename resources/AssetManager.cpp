@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <set>
 
-#include "app/core/PredefineUtil.h"
-#include "app/core/codecs/MD5Util.h"
-#include "app/core/files/File.h"
-#include "app/core/files/PersistentFileUtil.h"
-#include "app/core/files/StreamingFileUtil.h"
-#include "app/core/log/LogManager.h"
 #include "base/Numbers.h"
 #include "base/TypeBuilder.h"
+#include "core/PredefineUtil.h"
+#include "core/codecs/MD5Util.h"
+#include "core/files/File.h"
+#include "core/files/PersistentFileUtil.h"
+#include "core/files/StreamingFileUtil.h"
+#include "core/log/LogManager.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"

@@ -1,8 +1,8 @@
 #include "resources/CommonAssetManager.h"
 
-#include "app/core/PredefineUtil.h"
-#include "app/core/log/LogManager.h"
 #include "base/TypeBuilder.h"
+#include "core/PredefineUtil.h"
+#include "core/log/LogManager.h"
 #include "engine/Engine.h"
 #include "engine/scene/Time.h"
 #include "resources/ResourceHost.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/core/files/File.h"
 #include "base/Text.h"
+#include "core/files/File.h"
 
 namespace zorva {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/PathData.h"
+#include "core/PathData.h"
 
 namespace zorva {
 

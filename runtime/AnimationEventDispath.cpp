@@ -1,7 +1,7 @@
-#include "app/runtime/AnimationEventDispath.h"
+#include "runtime/AnimationEventDispath.h"
 
-#include "app/core/events/EventManager.h"
 #include "base/TypeBuilder.h"
+#include "core/events/EventManager.h"
 
 namespace zorva {
 

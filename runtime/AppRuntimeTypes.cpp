@@ -1,17 +1,17 @@
-#include "app/runtime/AppRuntimeTypes.h"
+#include "runtime/AppRuntimeTypes.h"
 
-#include "app/core/CoreTypes.h"
-#include "app/runtime/AnimationEventDispath.h"
-#include "app/runtime/Comparers.h"
-#include "app/runtime/EngineDictionaries.h"
-#include "app/runtime/ObjectUtil.h"
-#include "app/runtime/ServerTimeManager.h"
-#include "app/runtime/ThreadMonoBehavior.h"
-#include "app/runtime/ThreadWorker.h"
-#include "app/runtime/TimeUtil.h"
-#include "app/runtime/TimedActivity.h"
 #include "base/TypeBuilder.h"
+#include "core/CoreTypes.h"
 #include "engine/EngineTypes.h"
+#include "runtime/AnimationEventDispath.h"
+#include "runtime/Comparers.h"
+#include "runtime/EngineDictionaries.h"
+#include "runtime/ObjectUtil.h"
+#include "runtime/ServerTimeManager.h"
+#include "runtime/ThreadMonoBehavior.h"
+#include "runtime/ThreadWorker.h"
+#include "runtime/TimeUtil.h"
+#include "runtime/TimedActivity.h"
 
 namespace zorva {
 namespace {

@@ -2,7 +2,7 @@
 
 namespace zorva {
 
-/// Registers the classes of app/runtime, and those of the core and the engine.
+/// Registers the classes of runtime, and those of the core and the engine.
 void RegisterAppRuntimeTypes();
 
 }  // namespace zorva

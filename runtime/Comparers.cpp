@@ -1,9 +1,9 @@
-#include "app/runtime/Comparers.h"
+#include "runtime/Comparers.h"
 
-#include "app/runtime/ObjectUtil.h"
 #include "base/Numbers.h"
 #include "base/TypeBuilder.h"
 #include "engine/device/Console.h"
+#include "runtime/ObjectUtil.h"
 
 namespace zorva {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/runtime/CustomMediaPlayerCtrl.h"
+#include "runtime/CustomMediaPlayerCtrl.h"
 
 #include "base/TypeBuilder.h"
 

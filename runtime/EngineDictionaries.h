@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/collections/SerializableDictionary.h"
+#include "core/collections/SerializableDictionary.h"
 #include "engine/math/Color.h"
 #include "engine/render/Light.h"
 #include "engine/render/Texture2D.h"

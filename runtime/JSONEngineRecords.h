@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "app/core/json/JSONRecords.h"
+#include "core/json/JSONRecords.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"

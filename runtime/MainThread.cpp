@@ -1,4 +1,4 @@
-#include "app/runtime/MainThread.h"
+#include "runtime/MainThread.h"
 
 #include <atomic>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "app/runtime/ObjectUtil.h"
+#include "runtime/ObjectUtil.h"
 
 #include "base/TypeBuilder.h"
 #include "engine/scene/GameObject.h"

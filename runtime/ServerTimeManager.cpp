@@ -1,12 +1,12 @@
-#include "app/runtime/ServerTimeManager.h"
+#include "runtime/ServerTimeManager.h"
 
-#include "app/core/events/EventManager.h"
-#include "app/core/events/GameEventType.h"
-#include "app/core/log/LogManager.h"
-#include "app/runtime/TimeUtil.h"
 #include "base/Numbers.h"
 #include "base/TypeBuilder.h"
+#include "core/events/EventManager.h"
+#include "core/events/GameEventType.h"
+#include "core/log/LogManager.h"
 #include "engine/Engine.h"
+#include "runtime/TimeUtil.h"
 
 namespace zorva {
 

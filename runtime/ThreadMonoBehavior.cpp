@@ -1,9 +1,9 @@
-#include "app/runtime/ThreadMonoBehavior.h"
+#include "runtime/ThreadMonoBehavior.h"
 
-#include "app/runtime/UpdateThread.h"
 #include "base/TypeBuilder.h"
 #include "engine/Engine.h"
 #include "engine/scene/Time.h"
+#include "runtime/UpdateThread.h"
 
 namespace zorva {
 

@@ -1,4 +1,4 @@
-#include "app/runtime/ThreadWorker.h"
+#include "runtime/ThreadWorker.h"
 
 #include <condition_variable>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "app/runtime/TimeUtil.h"
+#include "runtime/TimeUtil.h"
 
 #include "base/TypeBuilder.h"
 

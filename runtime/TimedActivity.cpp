@@ -1,4 +1,4 @@
-#include "app/runtime/TimedActivity.h"
+#include "runtime/TimedActivity.h"
 
 #include "base/TypeBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "app/runtime/TrajectoryUtils.h"
+#include "runtime/TrajectoryUtils.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "app/runtime/UpdateThread.h"
+#include "runtime/UpdateThread.h"
 
-#include "app/core/log/ErrorTrace.h"
-#include "app/core/log/LogManager.h"
-#include "app/runtime/MainThread.h"
+#include "core/log/ErrorTrace.h"
+#include "core/log/LogManager.h"
+#include "runtime/MainThread.h"
 
 namespace zorva {
 namespace {

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <thread>
 
-#include "app/runtime/ThreadMonoBehavior.h"
+#include "runtime/ThreadMonoBehavior.h"
 
 namespace zorva {
 

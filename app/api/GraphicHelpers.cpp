@@ -1,6 +1,6 @@
+#include "app/api/ScriptHelpers.h"
 #include "base/TypeBuilder.h"
 #include "engine/ui/text/Text.h"
-#include "scripting/api/ScriptHelpers.h"
 #include "scripting/host/LuaManager.h"
 #include "ui/widgets/graphics/Effect.h"
 #include "ui/widgets/graphics/ImageEx.h"

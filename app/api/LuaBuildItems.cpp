@@ -1,4 +1,4 @@
-#include "scripting/api/LuaBuildItems.h"
+#include "app/api/LuaBuildItems.h"
 
 #include "base/TypeBuilder.h"
 #include "scripting/host/GameGlobalData.h"

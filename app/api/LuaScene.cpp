@@ -1,4 +1,4 @@
-#include "scripting/api/LuaScene.h"
+#include "app/api/LuaScene.h"
 
 #include "base/TypeBuilder.h"
 

@@ -1,8 +1,8 @@
+#include "app/api/ScriptHelpers.h"
 #include "base/TypeBuilder.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
-#include "scripting/api/ScriptHelpers.h"
 #include "scripting/host/LuaManager.h"
 #include "ui/widgets/controls/IEvent.h"
 

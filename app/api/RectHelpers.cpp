@@ -1,7 +1,7 @@
+#include "app/api/ScriptHelpers.h"
 #include "base/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/canvas/RectTransformUtility.h"
-#include "scripting/api/ScriptHelpers.h"
 #include "scripting/host/LuaManager.h"
 #include "ui/widgets/Pools.h"
 #include "ui/widgets/RectPivot.h"

@@ -1,11 +1,11 @@
-#include "scripting/api/ScriptApiTypes.h"
+#include "app/api/ScriptApiTypes.h"
 
+#include "app/api/LuaBuildItems.h"
+#include "app/api/LuaScene.h"
+#include "app/api/ScriptHelpers.h"
+#include "app/api/standins/InertEffects.h"
+#include "app/api/standins/ScriptTools.h"
 #include "base/TypeBuilder.h"
-#include "scripting/api/LuaBuildItems.h"
-#include "scripting/api/LuaScene.h"
-#include "scripting/api/ScriptHelpers.h"
-#include "scripting/api/standins/InertEffects.h"
-#include "scripting/api/standins/ScriptTools.h"
 #include "scripting/host/LuaManager.h"
 #include "world/WorldTypes.h"
 

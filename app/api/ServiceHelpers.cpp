@@ -1,10 +1,10 @@
-#include "app/runtime/MainThread.h"
+#include "app/api/ScriptHelpers.h"
 #include "base/TypeBuilder.h"
 #include "engine/anim/particles/ParticleSystem.h"
 #include "engine/anim/tween/Tween.h"
 #include "engine/physics/Physics.h"
 #include "platform/native/NativeServices.h"
-#include "scripting/api/ScriptHelpers.h"
+#include "runtime/MainThread.h"
 #include "scripting/host/LuaManager.h"
 #include "scripting/host/RuntimeTypes.h"
 

@@ -1,6 +1,6 @@
+#include "app/api/ScriptHelpers.h"
 #include "base/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
-#include "scripting/api/ScriptHelpers.h"
 #include "scripting/host/LuaManager.h"
 
 namespace zorva {

@@ -1,6 +1,6 @@
-#include "scripting/battle/BattleAssembly.h"
+#include "app/battle/BattleAssembly.h"
 
-#include "app/core/PredefineUtil.h"
+#include "core/PredefineUtil.h"
 #include "resources/AssetManager.h"
 #include "resources/ResourceSettings.h"
 #include "resources/TypeAB.h"

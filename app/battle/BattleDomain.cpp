@@ -1,4 +1,4 @@
-#include "scripting/battle/BattleDomain.h"
+#include "app/battle/BattleDomain.h"
 
 namespace zorva {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/battle/ClientBattleHost.h"
+#include "app/battle/interpreter/RedirectionTable.h"
 #include "battle/loader/BattleModule.h"
-#include "scripting/battle/ClientBattleHost.h"
-#include "scripting/battle/interpreter/RedirectionTable.h"
 
 namespace zorva {
 

@@ -1,14 +1,14 @@
-#include "scripting/battle/BattleHostTypes.h"
+#include "app/battle/BattleHostTypes.h"
 
+#include "app/api/ScriptApiTypes.h"
+#include "app/battle/ClientLuaScene.h"
+#include "app/battle/ILManager.h"
+#include "app/battle/ILToluaManager.h"
+#include "app/battle/TestComponents.h"
+#include "app/battle/view/RendererEffects.h"
+#include "app/battle/view/TDBattleLuaUtils.h"
+#include "app/battle/view/TDBattleMonoUtil.h"
 #include "base/TypeBuilder.h"
-#include "scripting/api/ScriptApiTypes.h"
-#include "scripting/battle/ClientLuaScene.h"
-#include "scripting/battle/ILManager.h"
-#include "scripting/battle/ILToluaManager.h"
-#include "scripting/battle/TestComponents.h"
-#include "scripting/battle/view/RendererEffects.h"
-#include "scripting/battle/view/TDBattleLuaUtils.h"
-#include "scripting/battle/view/TDBattleMonoUtil.h"
 #include "scripting/host/LuaManager.h"
 
 namespace zorva {

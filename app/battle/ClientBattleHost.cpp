@@ -1,7 +1,7 @@
-#include "scripting/battle/ClientBattleHost.h"
+#include "app/battle/ClientBattleHost.h"
 
-#include "app/core/PredefineUtil.h"
-#include "app/core/log/LogManager.h"
+#include "core/PredefineUtil.h"
+#include "core/log/LogManager.h"
 #include "engine/device/Application.h"
 #include "resources/AssetManager.h"
 

@@ -1,9 +1,9 @@
-#include "scripting/battle/ClientLuaScene.h"
+#include "app/battle/ClientLuaScene.h"
 
-#include "app/runtime/MainThread.h"
+#include "app/battle/ILManager.h"
 #include "base/TypeBuilder.h"
 #include "engine/device/Screen.h"
-#include "scripting/battle/ILManager.h"
+#include "runtime/MainThread.h"
 #include "scripting/host/LuaManager.h"
 
 namespace zorva {

@@ -1,10 +1,10 @@
-#include "scripting/battle/ILToluaManager.h"
+#include "app/battle/ILToluaManager.h"
 
 #include <algorithm>
 
-#include "app/core/convert/SamePropertyObjectUtil.h"
+#include "app/battle/ILManager.h"
 #include "base/TypeBuilder.h"
-#include "scripting/battle/ILManager.h"
+#include "core/convert/SamePropertyObjectUtil.h"
 #include "scripting/host/LuaManager.h"
 
 namespace zorva {

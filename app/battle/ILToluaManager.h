@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/events/EventManager.h"
+#include "core/events/EventManager.h"
 
 namespace zorva {
 

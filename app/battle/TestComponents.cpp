@@ -1,8 +1,8 @@
-#include "scripting/battle/TestComponents.h"
+#include "app/battle/TestComponents.h"
 
+#include "app/battle/ILManager.h"
 #include "base/TypeBuilder.h"
 #include "engine/ui/Gui.h"
-#include "scripting/battle/ILManager.h"
 
 namespace zorva {
 namespace {

@@ -1,10 +1,10 @@
 #include "app/boot/FrameSteps.h"
 
-#include "app/runtime/ServerTimeManager.h"
-#include "app/runtime/TimeUtil.h"
 #include "base/Numbers.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
+#include "runtime/ServerTimeManager.h"
+#include "runtime/TimeUtil.h"
 #include "scripting/host/LuaManager.h"
 
 namespace zorva {

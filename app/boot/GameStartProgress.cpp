@@ -1,9 +1,9 @@
 #include "app/boot/GameStartProgress.h"
 
 #include "app/boot/GameManager.h"
-#include "app/core/events/GameEventType.h"
-#include "app/core/files/StreamingFileUtil.h"
 #include "base/TypeBuilder.h"
+#include "core/events/GameEventType.h"
+#include "core/files/StreamingFileUtil.h"
 #include "engine/device/Console.h"
 #include "engine/device/Screen.h"
 #include "engine/math/Random.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/boot/StartupProgress.h"
-#include "app/core/events/EventManager.h"
+#include "core/events/EventManager.h"
 #include "ui/windows/Windows.h"
 
 namespace zorva {

@@ -1,9 +1,9 @@
 #include "app/boot/Hosts.h"
 
 #include "app/boot/GameManager.h"
-#include "app/core/events/EventManager.h"
-#include "app/core/files/AppLocation.h"
-#include "app/core/log/LogHost.h"
+#include "core/events/EventManager.h"
+#include "core/files/AppLocation.h"
+#include "core/log/LogHost.h"
 #include "engine/Engine.h"
 #include "engine/device/Application.h"
 #include "engine/scene/GameObject.h"

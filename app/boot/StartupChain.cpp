@@ -1,9 +1,9 @@
 #include "app/boot/StartupChain.h"
 
-#include "app/core/PredefineUtil.h"
-#include "app/core/events/GameEventType.h"
-#include "app/core/log/LogManager.h"
-#include "app/core/store/LocalData.h"
+#include "core/PredefineUtil.h"
+#include "core/events/GameEventType.h"
+#include "core/log/LogManager.h"
+#include "core/store/LocalData.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/scene/GameObject.h"
 #include "net/commands/CommandBase.h"

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "app/core/json/JSONNode.h"
 #include "base/Convert.h"
 #include "battle/core/BattleRefMainManager.h"
+#include "core/json/JSONNode.h"
 
 namespace zorva::battle {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <variant>
 
-#include "app/core/json/JSONNode.h"
 #include "base/Errors.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "battle/core/ScriptNumbers.h"
 #include "battle/skills/selectors/AttackPosType.h"
 #include "battle/units/base/ModelAttributes.h"
+#include "core/json/JSONNode.h"
 
 namespace zorva::battle {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/core/json/JSONNode.h"
 #include "base/Numbers.h"
 #include "base/Value.h"
 #include "battle/core/PlantCooling.h"
@@ -12,6 +11,7 @@
 #include "battle/core/report/AttributeWriteCmd.h"
 #include "battle/core/report/Bytes.h"
 #include "battle/units/base/EntityTypes.h"
+#include "core/json/JSONNode.h"
 
 namespace zorva::battle {
 namespace {

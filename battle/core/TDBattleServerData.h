@@ -2,8 +2,8 @@
 
 #include <variant>
 
-#include "app/core/json/JSONNode.h"
 #include "battle/core/TDBattleData.h"
+#include "core/json/JSONNode.h"
 
 namespace zorva::battle {
 

@@ -1,11 +1,11 @@
 #include "battle/core/TDDataManager.h"
 
-#include "app/core/json/JSONNode.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "battle/core/BattleContext.h"
 #include "battle/core/BattleEnvironment.h"
 #include "battle/core/TDBattleLog.h"
+#include "core/json/JSONNode.h"
 
 namespace zorva::battle {
 namespace {

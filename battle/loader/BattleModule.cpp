@@ -7,9 +7,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "app/core/json/JSONNode.h"
 #include "base/Convert.h"
 #include "battle/module/BattleLibrary.h"
+#include "core/json/JSONNode.h"
 
 namespace zorva::battle {
 namespace {

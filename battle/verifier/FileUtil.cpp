@@ -1,11 +1,11 @@
 #include "battle/verifier/FileUtil.h"
 
-#include "app/core/files/File.h"
-#include "app/core/log/ConsoleLog.h"
 #include "battle/core/report/AttributeWriteCmd.h"
 #include "battle/verifier/LogText.h"
 #include "battle/verifier/ServerSettings.h"
 #include "battle/verifier/TDServerBattleScene.h"
+#include "core/files/File.h"
+#include "core/log/ConsoleLog.h"
 
 namespace zorva::battle {
 namespace {

@@ -10,10 +10,10 @@
 #include <deque>
 #include <thread>
 
-#include "app/core/log/ConsoleLog.h"
 #include "base/Errors.h"
 #include "base/Numbers.h"
 #include "battle/verifier/WorkerPool.h"
+#include "core/log/ConsoleLog.h"
 
 namespace zorva::battle {
 namespace {

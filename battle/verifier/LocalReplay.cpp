@@ -1,12 +1,12 @@
 #include "battle/verifier/LocalReplay.h"
 
-#include "app/core/files/File.h"
-#include "app/core/log/ConsoleLog.h"
 #include "battle/core/report/AttributeWriteCmd.h"
 #include "battle/core/report/Bytes.h"
 #include "battle/verifier/FileUtil.h"
 #include "battle/verifier/ServerHost.h"
 #include "battle/verifier/TDServerBattleScene.h"
+#include "core/files/File.h"
+#include "core/log/ConsoleLog.h"
 
 namespace zorva::battle {
 

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/core/log/ConsoleLog.h"
 #include "battle/verifier/Console.h"
 #include "battle/verifier/LocalReplay.h"
 #include "battle/verifier/ServerProgressManager.h"
+#include "core/log/ConsoleLog.h"
 
 namespace zorva::battle {
 namespace {

@@ -1,8 +1,8 @@
 #include "battle/verifier/ServerHost.h"
 
-#include "app/core/files/File.h"
-#include "app/core/log/ConsoleLog.h"
 #include "battle/core/TDBattleLog.h"
+#include "core/files/File.h"
+#include "core/log/ConsoleLog.h"
 
 namespace zorva::battle {
 

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "app/core/log/ConsoleLog.h"
 #include "base/Numbers.h"
 #include "base/Sleep.h"
 #include "battle/verifier/Booking.h"
 #include "battle/verifier/LogText.h"
+#include "core/log/ConsoleLog.h"
 
 namespace zorva::battle {
 

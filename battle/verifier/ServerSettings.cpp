@@ -1,10 +1,10 @@
 #include "battle/verifier/ServerSettings.h"
 
-#include "app/core/files/File.h"
-#include "app/core/json/JSONNode.h"
-#include "app/core/log/ConsoleLog.h"
 #include "base/Errors.h"
 #include "base/Numbers.h"
+#include "core/files/File.h"
+#include "core/json/JSONNode.h"
+#include "core/log/ConsoleLog.h"
 
 namespace zorva::battle {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/core/files/File.h"
-#include "app/core/log/ConsoleLog.h"
 #include "base/Errors.h"
 #include "base/Numbers.h"
 #include "battle/verifier/FileUtil.h"
 #include "battle/verifier/ServerSettings.h"
+#include "core/files/File.h"
+#include "core/log/ConsoleLog.h"
 
 namespace zorva::battle {
 namespace {

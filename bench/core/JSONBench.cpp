@@ -1,9 +1,9 @@
 #include <lua.hpp>
 #include <memory>
 
-#include "app/core/json/JSONNode.h"
 #include "base/Errors.h"
 #include "bench/support/Ratio.h"
+#include "core/json/JSONNode.h"
 
 extern "C" int luaopen_cjson(lua_State* lua);
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <random>
 
-#include "app/core/files/File.h"
 #include "bench/support/Ratio.h"
+#include "core/files/File.h"
 #include "engine/Engine.h"
 #include "engine/device/Application.h"
 #include "engine/device/SystemInfo.h"

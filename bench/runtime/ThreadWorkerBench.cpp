@@ -1,8 +1,8 @@
 #include <ctime>
 #include <thread>
 
-#include "app/runtime/ThreadWorker.h"
 #include "bench/support/Ratio.h"
+#include "runtime/ThreadWorker.h"
 
 namespace zorva {
 namespace {

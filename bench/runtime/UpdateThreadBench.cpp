@@ -1,9 +1,9 @@
 #include <atomic>
 #include <thread>
 
-#include "app/runtime/ThreadMonoBehavior.h"
 #include "bench/support/Ratio.h"
 #include "engine/Engine.h"
+#include "runtime/ThreadMonoBehavior.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace zorva {

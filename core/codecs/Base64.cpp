@@ -1,4 +1,4 @@
-#include "app/core/codecs/Base64.h"
+#include "core/codecs/Base64.h"
 
 #include <openssl/evp.h>
 

@@ -1,4 +1,4 @@
-#include "app/core/codecs/BinaryStream.h"
+#include "core/codecs/BinaryStream.h"
 
 #include "base/Errors.h"
 

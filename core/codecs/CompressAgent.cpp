@@ -1,7 +1,7 @@
-#include "app/core/codecs/CompressAgent.h"
+#include "core/codecs/CompressAgent.h"
 
-#include "app/core/codecs/Lzma.h"
-#include "app/core/files/File.h"
+#include "core/codecs/Lzma.h"
+#include "core/files/File.h"
 
 namespace zorva {
 

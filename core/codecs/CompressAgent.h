@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/codecs/LZCompresser.h"
+#include "core/codecs/LZCompresser.h"
 
 namespace zorva {
 

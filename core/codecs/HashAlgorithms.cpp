@@ -1,4 +1,4 @@
-#include "app/core/codecs/HashAlgorithms.h"
+#include "core/codecs/HashAlgorithms.h"
 
 namespace zorva {
 

@@ -1,8 +1,8 @@
-#include "app/core/codecs/JSONBinary.h"
+#include "core/codecs/JSONBinary.h"
 
-#include "app/core/codecs/Base64.h"
-#include "app/core/files/File.h"
 #include "base/Errors.h"
+#include "core/codecs/Base64.h"
+#include "core/files/File.h"
 
 namespace zorva::json {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/core/codecs/BinaryStream.h"
-#include "app/core/json/JSONNode.h"
+#include "core/codecs/BinaryStream.h"
+#include "core/json/JSONNode.h"
 
 // The binary form of a JSON tree: each node is its tag byte and its payload, a container's payload being a 32-bit count
 // and the children. Malformed data throws `FormatError`.

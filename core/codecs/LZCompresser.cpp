@@ -1,14 +1,14 @@
-#include "app/core/codecs/LZCompresser.h"
+#include "core/codecs/LZCompresser.h"
 
 #include <lz4.h>
 
 #include <algorithm>
 #include <memory>
 
-#include "app/core/codecs/ValueSerializer.h"
-#include "app/core/files/File.h"
 #include "base/Errors.h"
 #include "base/Value.h"
+#include "core/codecs/ValueSerializer.h"
+#include "core/files/File.h"
 
 namespace zorva {
 namespace {

@@ -1,12 +1,12 @@
-#include "app/core/codecs/Lzma.h"
+#include "core/codecs/Lzma.h"
 
 #include <lzma.h>
 
 #include <algorithm>
 #include <utility>
 
-#include "app/core/codecs/BinaryStream.h"
 #include "base/Errors.h"
+#include "core/codecs/BinaryStream.h"
 
 namespace zorva {
 namespace {

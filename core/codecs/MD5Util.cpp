@@ -1,12 +1,12 @@
-#include "app/core/codecs/MD5Util.h"
+#include "core/codecs/MD5Util.h"
 
 #include <openssl/evp.h>
 
 #include <array>
 #include <memory>
 
-#include "app/core/files/File.h"
 #include "base/Errors.h"
+#include "core/files/File.h"
 
 namespace zorva {
 namespace {

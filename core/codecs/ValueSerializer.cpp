@@ -1,9 +1,9 @@
-#include "app/core/codecs/ValueSerializer.h"
+#include "core/codecs/ValueSerializer.h"
 
 #include <algorithm>
 
-#include "app/core/codecs/BinaryStream.h"
 #include "base/Type.h"
+#include "core/codecs/BinaryStream.h"
 
 namespace zorva {
 namespace {

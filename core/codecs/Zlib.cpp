@@ -1,4 +1,4 @@
-#include "app/core/codecs/Zlib.h"
+#include "core/codecs/Zlib.h"
 
 #define ZLIB_CONST
 #include <zlib.h>

@@ -1,11 +1,11 @@
-#include "app/core/convert/SamePropertyObjectUtil.h"
+#include "core/convert/SamePropertyObjectUtil.h"
 
-#include "app/core/codecs/Base64.h"
-#include "app/core/codecs/ValueSerializer.h"
-#include "app/core/log/ErrorTrace.h"
-#include "app/core/log/LogManager.h"
 #include "base/Numbers.h"
 #include "base/TypeBuilder.h"
+#include "core/codecs/Base64.h"
+#include "core/codecs/ValueSerializer.h"
+#include "core/log/ErrorTrace.h"
+#include "core/log/LogManager.h"
 
 namespace zorva {
 namespace {

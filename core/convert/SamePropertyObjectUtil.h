@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/core/json/JSONNode.h"
 #include "base/Value.h"
+#include "core/json/JSONNode.h"
 
 namespace zorva {
 

@@ -1,4 +1,4 @@
-#include "app/core/events/EventManager.h"
+#include "core/events/EventManager.h"
 
 #include <algorithm>
 

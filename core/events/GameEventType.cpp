@@ -1,4 +1,4 @@
-#include "app/core/events/GameEventType.h"
+#include "core/events/GameEventType.h"
 
 #include "base/TypeBuilder.h"
 

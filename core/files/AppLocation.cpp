@@ -1,6 +1,6 @@
-#include "app/core/files/AppLocation.h"
+#include "core/files/AppLocation.h"
 
-#include "app/core/files/PersistentFileUtil.h"
+#include "core/files/PersistentFileUtil.h"
 
 namespace zorva {
 namespace {

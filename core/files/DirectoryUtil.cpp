@@ -1,10 +1,10 @@
-#include "app/core/files/DirectoryUtil.h"
+#include "core/files/DirectoryUtil.h"
 
 #include <algorithm>
 
-#include "app/core/files/File.h"
-#include "app/core/log/LogManager.h"
 #include "base/Errors.h"
+#include "core/files/File.h"
+#include "core/log/LogManager.h"
 
 namespace zorva {
 namespace {

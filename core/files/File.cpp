@@ -1,4 +1,4 @@
-#include "app/core/files/File.h"
+#include "core/files/File.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

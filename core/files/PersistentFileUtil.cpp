@@ -1,13 +1,13 @@
-#include "app/core/files/PersistentFileUtil.h"
+#include "core/files/PersistentFileUtil.h"
 
-#include "app/core/PathData.h"
-#include "app/core/codecs/MD5Util.h"
-#include "app/core/files/AppLocation.h"
-#include "app/core/files/File.h"
-#include "app/core/log/ConsoleLog.h"
-#include "app/core/log/ErrorTrace.h"
 #include "base/Errors.h"
 #include "base/TypeBuilder.h"
+#include "core/PathData.h"
+#include "core/codecs/MD5Util.h"
+#include "core/files/AppLocation.h"
+#include "core/files/File.h"
+#include "core/log/ConsoleLog.h"
+#include "core/log/ErrorTrace.h"
 
 namespace zorva {
 namespace {

@@ -1,8 +1,8 @@
-#include "app/core/files/StreamingFileUtil.h"
+#include "core/files/StreamingFileUtil.h"
 
-#include "app/core/files/AppLocation.h"
-#include "app/core/log/ConsoleLog.h"
 #include "base/TypeBuilder.h"
+#include "core/files/AppLocation.h"
+#include "core/log/ConsoleLog.h"
 
 namespace zorva {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/core/json/Guid.h"
+#include "core/json/Guid.h"
 
 #include <charconv>
 #include <random>

@@ -2,10 +2,10 @@
 
 #include <charconv>
 
-#include "app/core/json/JSONNode.h"
-#include "app/core/json/JSONStorage.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "core/json/JSONNode.h"
+#include "core/json/JSONStorage.h"
 
 namespace zorva {
 

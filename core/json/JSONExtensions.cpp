@@ -1,4 +1,4 @@
-#include "app/core/json/JSONExtensions.h"
+#include "core/json/JSONExtensions.h"
 
 #include <algorithm>
 

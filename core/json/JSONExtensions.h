@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/core/json/Guid.h"
-#include "app/core/json/JSONNode.h"
 #include "base/DateTime.h"
+#include "core/json/Guid.h"
+#include "core/json/JSONNode.h"
 
 // Accessors for the rarer value types. Like those of `JSONNode` they never fail: what does not parse reads as zero.
 namespace zorva::json {

@@ -1,4 +1,4 @@
-#include "app/core/json/JSONMembers.h"
+#include "core/json/JSONMembers.h"
 
 #include <bit>
 #include <functional>

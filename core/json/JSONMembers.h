@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/core/json/JSONNode.h"
+#include "core/json/JSONNode.h"
 
 namespace zorva::json {
 

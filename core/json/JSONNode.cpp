@@ -1,12 +1,12 @@
-#include "app/core/json/JSONNode.h"
+#include "core/json/JSONNode.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 
-#include "app/core/json/Guid.h"
-#include "app/core/json/JSONStorage.h"
 #include "base/Errors.h"
+#include "core/json/Guid.h"
+#include "core/json/JSONStorage.h"
 
 namespace zorva {
 

@@ -2,11 +2,11 @@
 #include <charconv>
 #include <vector>
 
-#include "app/core/json/JSONNode.h"
-#include "app/core/json/JSONStorage.h"
 #include "base/Errors.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "core/json/JSONNode.h"
+#include "core/json/JSONStorage.h"
 
 namespace zorva {
 namespace {

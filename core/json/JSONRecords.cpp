@@ -1,4 +1,4 @@
-#include "app/core/json/JSONRecords.h"
+#include "core/json/JSONRecords.h"
 
 #include <span>
 

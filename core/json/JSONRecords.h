@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/core/json/JSONNode.h"
+#include "core/json/JSONNode.h"
 
 // Small records of numbers: vectors, colours, rectangles. An object holds a record's components under their names and
 // an array by position; writing makes the container inline. Reading a missing component adds it with 0, and reading a

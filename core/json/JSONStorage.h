@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/core/json/JSONMembers.h"
-#include "app/core/json/JSONNode.h"
+#include "core/json/JSONMembers.h"
+#include "core/json/JSONNode.h"
 
 // What a `JSONNode` refers to. Private to this folder.
 namespace zorva::json {

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "app/core/json/JSONNode.h"
-#include "app/core/json/JSONStorage.h"
 #include "base/Text.h"
+#include "core/json/JSONNode.h"
+#include "core/json/JSONStorage.h"
 
 namespace zorva {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/core/log/ConsoleLog.h"
+#include "core/log/ConsoleLog.h"
 
 #include <atomic>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "app/core/log/ErrorTrace.h"
+#include "core/log/ErrorTrace.h"
 
 #include "base/Errors.h"
 

@@ -1,4 +1,4 @@
-#include "app/core/log/LogHost.h"
+#include "core/log/LogHost.h"
 
 #include <atomic>
 

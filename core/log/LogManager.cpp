@@ -1,13 +1,13 @@
-#include "app/core/log/LogManager.h"
+#include "core/log/LogManager.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/core/log/ConsoleLog.h"
-#include "app/core/log/LogHost.h"
-#include "app/core/store/LocalData.h"
 #include "base/Numbers.h"
 #include "base/TypeBuilder.h"
+#include "core/log/ConsoleLog.h"
+#include "core/log/LogHost.h"
+#include "core/store/LocalData.h"
 
 namespace zorva {
 namespace {

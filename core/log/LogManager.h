@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/core/log/Logger.h"
+#include "core/log/Logger.h"
 
 namespace zorva {
 

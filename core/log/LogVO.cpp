@@ -1,4 +1,4 @@
-#include "app/core/log/LogVO.h"
+#include "core/log/LogVO.h"
 
 #include "base/TypeBuilder.h"
 #include "base/pattern/Pattern.h"

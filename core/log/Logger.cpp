@@ -1,10 +1,10 @@
-#include "app/core/log/Logger.h"
+#include "core/log/Logger.h"
 
-#include "app/core/events/EventManager.h"
-#include "app/core/events/GameEventType.h"
-#include "app/core/log/ConsoleLog.h"
-#include "app/core/log/LogHost.h"
 #include "base/TypeBuilder.h"
+#include "core/events/EventManager.h"
+#include "core/events/GameEventType.h"
+#include "core/log/ConsoleLog.h"
+#include "core/log/LogHost.h"
 
 namespace zorva {
 namespace {

@@ -3,9 +3,9 @@
 #include <atomic>
 #include <mutex>
 
-#include "app/core/log/LogVO.h"
 #include "base/DateTime.h"
 #include "base/Value.h"
+#include "core/log/LogVO.h"
 
 namespace zorva {
 

@@ -1,12 +1,12 @@
-#include "app/core/log/TestLogManager.h"
+#include "core/log/TestLogManager.h"
 
 #include <algorithm>
 
-#include "app/core/files/File.h"
-#include "app/core/files/PersistentFileUtil.h"
-#include "app/core/log/ConsoleLog.h"
-#include "app/core/log/LogHost.h"
 #include "base/TypeBuilder.h"
+#include "core/files/File.h"
+#include "core/files/PersistentFileUtil.h"
+#include "core/log/ConsoleLog.h"
+#include "core/log/LogHost.h"
 
 namespace zorva {
 namespace {

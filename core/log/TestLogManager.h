@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/log/Logger.h"
+#include "core/log/Logger.h"
 
 namespace zorva {
 

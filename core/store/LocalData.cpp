@@ -1,4 +1,4 @@
-#include "app/core/store/LocalData.h"
+#include "core/store/LocalData.h"
 
 #include "base/TypeBuilder.h"
 

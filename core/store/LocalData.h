@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/store/LocalFile.h"
+#include "core/store/LocalFile.h"
 
 namespace zorva {
 

@@ -1,14 +1,14 @@
-#include "app/core/store/LocalFile.h"
+#include "core/store/LocalFile.h"
 
 #include <cstdio>
 
-#include "app/core/codecs/ValueSerializer.h"
-#include "app/core/files/File.h"
-#include "app/core/files/PersistentFileUtil.h"
-#include "app/core/log/ConsoleLog.h"
-#include "app/core/log/ErrorTrace.h"
-#include "app/core/log/LogManager.h"
 #include "base/Text.h"
+#include "core/codecs/ValueSerializer.h"
+#include "core/files/File.h"
+#include "core/files/PersistentFileUtil.h"
+#include "core/log/ConsoleLog.h"
+#include "core/log/ErrorTrace.h"
+#include "core/log/LogManager.h"
 
 namespace zorva {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "app/core/codecs/BinaryStream.h"
-#include "app/core/files/File.h"
 #include "base/Errors.h"
+#include "core/codecs/BinaryStream.h"
+#include "core/files/File.h"
 
 namespace zorva::engine {
 namespace {

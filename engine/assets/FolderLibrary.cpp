@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/core/files/File.h"
 #include "base/Errors.h"
+#include "core/files/File.h"
 
 namespace zorva::engine {
 

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "app/core/files/File.h"
 #include "base/Type.h"
+#include "core/files/File.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/StrictJson.h"
 #include "engine/assets/TextAsset.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/json/JSONNode.h"
 #include "base/Text.h"
+#include "core/json/JSONNode.h"
 #include "engine/assets/Asset.h"
 
 namespace zorva {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string_view>
 
-#include "app/core/json/JSONNode.h"
 #include "base/Convert.h"
+#include "core/json/JSONNode.h"
 
 namespace zorva {
 struct PropertyInfo;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/core/files/File.h"
 #include "base/TypeBuilder.h"
+#include "core/files/File.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/FolderLibrary.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/core/files/File.h"
 #include "base/Numbers.h"
+#include "core/files/File.h"
 
 namespace zorva::engine {
 namespace {

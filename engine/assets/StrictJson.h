@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "app/core/json/JSONNode.h"
 #include "base/Errors.h"
+#include "core/json/JSONNode.h"
 
 // For JSON that people write by hand, where a slip must be an error that says where it is.
 namespace zorva::engine {

@@ -1,7 +1,7 @@
 #include "engine/assets/TextAsset.h"
 
-#include "app/core/files/File.h"
 #include "base/TypeBuilder.h"
+#include "core/files/File.h"
 
 namespace zorva::engine {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/core/files/File.h"
+#include "core/files/File.h"
 #include "engine/assets/BundleFile.h"
 #include "engine/assets/StrictJson.h"
 

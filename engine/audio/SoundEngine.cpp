@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/core/files/File.h"
 #include "base/Numbers.h"
+#include "core/files/File.h"
 #include "engine/Engine.h"
 #include "engine/device/Console.h"
 #include "engine/scene/GameObject.h"

@@ -1,8 +1,8 @@
 #include "engine/device/AppIdentity.h"
 
-#include "app/core/files/File.h"
 #include "base/Numbers.h"
 #include "base/TypeBuilder.h"
+#include "core/files/File.h"
 #include "engine/Engine.h"
 #include "engine/assets/StrictJson.h"
 #include "engine/device/Application.h"

@@ -1,7 +1,7 @@
 #include "engine/device/Preferences.h"
 
-#include "app/core/files/File.h"
 #include "base/TypeBuilder.h"
+#include "core/files/File.h"
 #include "engine/Engine.h"
 #include "engine/assets/StrictJson.h"
 #include "engine/device/Application.h"

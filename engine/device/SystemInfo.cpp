@@ -4,9 +4,9 @@
 #include <SDL_locale.h>
 #include <sys/utsname.h>
 
-#include "app/core/files/File.h"
 #include "base/Numbers.h"
 #include "base/TypeBuilder.h"
+#include "core/files/File.h"
 #include "engine/render/gfx/GraphicsDevice.h"
 
 namespace zorva::engine {

@@ -2,8 +2,8 @@
 
 #include <thread>
 
-#include "app/core/files/File.h"
 #include "base/Errors.h"
+#include "core/files/File.h"
 #include "engine/Engine.h"
 #include "engine/device/Application.h"
 #include "engine/render/Graphics.h"

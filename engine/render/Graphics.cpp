@@ -1,8 +1,8 @@
 #include "engine/render/Graphics.h"
 
-#include "app/core/files/File.h"
 #include "base/Errors.h"
 #include "base/TypeBuilder.h"
+#include "core/files/File.h"
 #include "engine/Engine.h"
 #include "engine/device/Screen.h"
 #include "engine/render/DrawCall.h"

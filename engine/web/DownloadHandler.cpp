@@ -1,7 +1,7 @@
 #include "engine/web/DownloadHandler.h"
 
-#include "app/core/files/File.h"
 #include "base/TypeBuilder.h"
+#include "core/files/File.h"
 #include "engine/render/Texture2D.h"
 #include "engine/web/WebRequest.h"
 

@@ -2,8 +2,8 @@
 
 #include <thread>
 
-#include "app/core/files/File.h"
 #include "base/TypeBuilder.h"
+#include "core/files/File.h"
 #include "engine/Engine.h"
 #include "engine/web/WebForm.h"
 

@@ -1,9 +1,9 @@
 #include "net/commands/AppFrame.h"
 
-#include "app/core/log/LogManager.h"
-#include "app/runtime/ServerTimeManager.h"
 #include "base/TypeBuilder.h"
+#include "core/log/LogManager.h"
 #include "net/socket/SocketConnection.h"
+#include "runtime/ServerTimeManager.h"
 
 namespace zorva::net {
 namespace {

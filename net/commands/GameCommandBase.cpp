@@ -2,9 +2,9 @@
 
 #include <unordered_set>
 
-#include "app/core/log/LogManager.h"
 #include "base/Numbers.h"
 #include "base/TypeBuilder.h"
+#include "core/log/LogManager.h"
 #include "engine/device/Console.h"
 #include "scripting/host/GameGlobalData.h"
 #include "ui/localization/XLocalizationManager.h"

@@ -1,9 +1,9 @@
 #include "net/ping/PingManager.h"
 
-#include "app/core/events/EventManager.h"
-#include "app/core/events/GameEventType.h"
 #include "base/DateTime.h"
 #include "base/TypeBuilder.h"
+#include "core/events/EventManager.h"
+#include "core/events/GameEventType.h"
 #include "engine/scene/Time.h"
 #include "net/socket/Socket.h"
 #include "platform/telemetry/BigDataManager.h"

@@ -1,7 +1,7 @@
 // The main thread's half of SocketConnection: handing out what its threads have queued.
 
-#include "app/core/log/ErrorTrace.h"
-#include "app/core/log/LogManager.h"
+#include "core/log/ErrorTrace.h"
+#include "core/log/LogManager.h"
 #include "net/commands/AppFrame.h"
 #include "net/commands/GameCommandBase.h"
 #include "net/socket/SocketConnection.h"

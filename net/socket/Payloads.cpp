@@ -1,10 +1,10 @@
 #include "net/socket/Payloads.h"
 
-#include "app/core/codecs/Base64.h"
-#include "app/core/codecs/Zlib.h"
-#include "app/core/convert/SamePropertyObjectUtil.h"
-#include "app/core/log/LogManager.h"
 #include "base/Numbers.h"
+#include "core/codecs/Base64.h"
+#include "core/codecs/Zlib.h"
+#include "core/convert/SamePropertyObjectUtil.h"
+#include "core/log/LogManager.h"
 #include "net/wire/SocketStream.h"
 #include "scripting/host/ScriptData.h"
 

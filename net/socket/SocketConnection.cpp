@@ -1,8 +1,8 @@
 #include "net/socket/SocketConnection.h"
 
-#include "app/core/log/ErrorTrace.h"
-#include "app/core/log/LogManager.h"
 #include "base/TypeBuilder.h"
+#include "core/log/ErrorTrace.h"
+#include "core/log/LogManager.h"
 #include "engine/device/Console.h"
 #include "net/socket/SocketThread.h"
 #include "net/wire/Frames.h"

@@ -1,8 +1,8 @@
 #include "net/wire/Frames.h"
 
-#include "app/core/codecs/HashAlgorithms.h"
-#include "app/core/log/LogManager.h"
 #include "base/TypeBuilder.h"
+#include "core/codecs/HashAlgorithms.h"
+#include "core/log/LogManager.h"
 #include "net/wire/SocketByte.h"
 
 namespace zorva::net {

@@ -1,8 +1,8 @@
 #include "platform/bridges/AndroidBright.h"
 
-#include "app/core/files/File.h"
-#include "app/core/log/ErrorTrace.h"
 #include "base/TypeBuilder.h"
+#include "core/files/File.h"
+#include "core/log/ErrorTrace.h"
 #include "engine/device/AppIdentity.h"
 #include "engine/device/Application.h"
 #include "engine/device/Console.h"

@@ -1,7 +1,7 @@
 #include "platform/bridges/IosBright.h"
 
-#include "app/core/convert/SamePropertyObjectUtil.h"
 #include "base/TypeBuilder.h"
+#include "core/convert/SamePropertyObjectUtil.h"
 #include "engine/device/Console.h"
 
 namespace zorva {

@@ -1,8 +1,8 @@
 #include "platform/bridges/NativeMessageReceiver.h"
 
-#include "app/core/events/EventManager.h"
-#include "app/core/events/GameEventType.h"
 #include "base/TypeBuilder.h"
+#include "core/events/EventManager.h"
+#include "core/events/GameEventType.h"
 #include "engine/device/Console.h"
 
 namespace zorva {

@@ -5,10 +5,10 @@
 
 #include <cstring>
 
-#include "app/core/convert/SamePropertyObjectUtil.h"
-#include "app/core/files/File.h"
-#include "app/core/json/Guid.h"
 #include "base/Numbers.h"
+#include "core/convert/SamePropertyObjectUtil.h"
+#include "core/files/File.h"
+#include "core/json/Guid.h"
 #include "engine/device/AppIdentity.h"
 #include "engine/device/Application.h"
 #include "engine/device/Clipboard.h"

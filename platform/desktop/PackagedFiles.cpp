@@ -1,8 +1,8 @@
 #include "platform/desktop/PackagedFiles.h"
 
-#include "app/core/files/File.h"
-#include "app/core/json/JSONNode.h"
-#include "app/core/log/ErrorTrace.h"
+#include "core/files/File.h"
+#include "core/json/JSONNode.h"
+#include "core/log/ErrorTrace.h"
 #include "engine/device/Application.h"
 #include "platform/bridges/AndroidBright.h"
 #include "platform/native/NativeSide.h"

@@ -1,7 +1,7 @@
 #include "platform/telemetry/BigDataManager.h"
 
-#include "app/core/convert/SamePropertyObjectUtil.h"
 #include "base/TypeBuilder.h"
+#include "core/convert/SamePropertyObjectUtil.h"
 #include "engine/Engine.h"
 #include "engine/device/Console.h"
 #include "engine/web/HttpStream.h"

@@ -1,9 +1,9 @@
 #include "platform/telemetry/LogUpLoadManager.h"
 
-#include "app/core/codecs/Zlib.h"
-#include "app/core/log/LogManager.h"
 #include "base/Numbers.h"
 #include "base/TypeBuilder.h"
+#include "core/codecs/Zlib.h"
+#include "core/log/LogManager.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Routine.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/core/log/LogManager.h"
 #include "base/TypeBuilder.h"
+#include "core/log/LogManager.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Resources.h"
 #include "resources/TypeAB.h"

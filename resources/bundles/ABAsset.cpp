@@ -1,8 +1,8 @@
 #include "resources/bundles/ABAsset.h"
 
-#include "app/core/SnManager.h"
-#include "app/core/log/LogManager.h"
 #include "base/TypeBuilder.h"
+#include "core/SnManager.h"
+#include "core/log/LogManager.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/device/Console.h"

@@ -1,8 +1,8 @@
 #include "resources/bundles/AssetPack.h"
 
-#include "app/core/codecs/BinaryStream.h"
-#include "app/core/files/File.h"
 #include "base/Numbers.h"
+#include "core/codecs/BinaryStream.h"
+#include "core/files/File.h"
 #include "engine/assets/StrictJson.h"
 #include "engine/device/Application.h"
 #include "engine/device/Console.h"

@@ -1,6 +1,6 @@
 #include "resources/bundles/Dependencies.h"
 
-#include "app/core/log/LogManager.h"
+#include "core/log/LogManager.h"
 #include "resources/AssetManager.h"
 #include "resources/version/GameVersion.h"
 

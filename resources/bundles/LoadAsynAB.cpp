@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/core/log/LogManager.h"
+#include "core/log/LogManager.h"
 #include "engine/device/Console.h"
 #include "resources/TypeAB.h"
 #include "resources/bundles/ABAdapter.h"

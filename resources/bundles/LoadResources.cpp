@@ -1,8 +1,8 @@
 #include "resources/bundles/LoadResources.h"
 
-#include "app/core/PathData.h"
-#include "app/core/files/File.h"
-#include "app/core/log/LogManager.h"
+#include "core/PathData.h"
+#include "core/files/File.h"
+#include "core/log/LogManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Templates.h"
 #include "engine/scene/GameObject.h"

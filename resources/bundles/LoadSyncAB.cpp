@@ -1,6 +1,6 @@
 #include "resources/bundles/LoadSyncAB.h"
 
-#include "app/core/log/LogManager.h"
+#include "core/log/LogManager.h"
 #include "resources/TypeAB.h"
 #include "resources/bundles/ABAdapter.h"
 #include "resources/bundles/ABAsset.h"

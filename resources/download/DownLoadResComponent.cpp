@@ -1,6 +1,6 @@
 #include "resources/download/DownLoadResComponent.h"
 
-#include "app/core/log/LogManager.h"
+#include "core/log/LogManager.h"
 #include "resources/AssetManager.h"
 #include "resources/download/DownloadEvents.h"
 #include "resources/download/DynamicDownManager.h"

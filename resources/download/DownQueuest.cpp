@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/core/PathData.h"
-#include "app/core/log/LogManager.h"
 #include "base/TypeBuilder.h"
+#include "core/PathData.h"
+#include "core/log/LogManager.h"
 #include "resources/ResourceHost.h"
 #include "resources/download/ServerUrl.h"
 #include "resources/files/DecompressionAndWriteFileUtil.h"

@@ -1,6 +1,6 @@
 #include "resources/download/DownRequest.h"
 
-#include "app/core/codecs/MD5Util.h"
+#include "core/codecs/MD5Util.h"
 #include "engine/device/Console.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Routine.h"

@@ -1,7 +1,7 @@
 #include "resources/download/DownloadEvents.h"
 
-#include "app/core/events/EventManager.h"
-#include "app/core/events/GameEventType.h"
+#include "core/events/EventManager.h"
+#include "core/events/GameEventType.h"
 #include "engine/device/Console.h"
 #include "resources/update/AsynProgressVO.h"
 #include "resources/update/ResManager.h"

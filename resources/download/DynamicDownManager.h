@@ -5,7 +5,7 @@
 #include <set>
 #include <thread>
 
-#include "app/core/collections/SyncQueue.h"
+#include "core/collections/SyncQueue.h"
 #include "resources/download/RequestErorr.h"
 #include "resources/version/ResVO.h"
 

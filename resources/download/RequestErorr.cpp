@@ -1,8 +1,8 @@
 #include "resources/download/RequestErorr.h"
 
-#include "app/core/log/ErrorTrace.h"
-#include "app/core/store/LocalData.h"
 #include "base/Numbers.h"
+#include "core/log/ErrorTrace.h"
+#include "core/store/LocalData.h"
 #include "engine/device/Console.h"
 #include "platform/telemetry/BigDataManager.h"
 #include "resources/version/ResVO.h"

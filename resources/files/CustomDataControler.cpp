@@ -2,11 +2,11 @@
 
 #include <numeric>
 
-#include "app/core/files/File.h"
-#include "app/core/files/PersistentFileUtil.h"
-#include "app/core/log/LogManager.h"
 #include "base/Numbers.h"
 #include "base/TypeBuilder.h"
+#include "core/files/File.h"
+#include "core/files/PersistentFileUtil.h"
+#include "core/log/LogManager.h"
 #include "engine/Engine.h"
 #include "engine/device/Application.h"
 #include "resources/files/DecompressionAndWriteFileUtil.h"

@@ -4,9 +4,9 @@
 #include <deque>
 #include <thread>
 
-#include "app/core/PathData.h"
-#include "app/core/collections/SyncQueue.h"
 #include "base/Callback.h"
+#include "core/PathData.h"
+#include "core/collections/SyncQueue.h"
 #include "engine/scene/Behaviour.h"
 #include "resources/version/ResText.h"
 

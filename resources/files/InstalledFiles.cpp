@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/core/PathData.h"
-#include "app/core/files/File.h"
-#include "app/core/files/PersistentFileUtil.h"
 #include "base/Errors.h"
+#include "core/PathData.h"
+#include "core/files/File.h"
+#include "core/files/PersistentFileUtil.h"
 #include "resources/unpack/DecompressPackage.h"
 #include "resources/version/GameVersion.h"
 

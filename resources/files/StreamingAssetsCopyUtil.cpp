@@ -4,12 +4,12 @@
 #include <set>
 #include <unordered_set>
 
-#include "app/core/convert/SamePropertyObjectUtil.h"
-#include "app/core/events/EventManager.h"
-#include "app/core/events/GameEventType.h"
-#include "app/core/files/File.h"
-#include "app/core/log/ErrorTrace.h"
-#include "app/core/log/LogManager.h"
+#include "core/convert/SamePropertyObjectUtil.h"
+#include "core/events/EventManager.h"
+#include "core/events/GameEventType.h"
+#include "core/files/File.h"
+#include "core/log/ErrorTrace.h"
+#include "core/log/LogManager.h"
 #include "engine/Engine.h"
 #include "platform/bridges/AndroidBright.h"
 #include "resources/ResourceSettings.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/collections/SyncQueue.h"
 #include "base/Value.h"
+#include "core/collections/SyncQueue.h"
 
 namespace zorva {
 

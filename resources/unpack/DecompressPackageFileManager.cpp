@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/core/files/File.h"
-#include "app/core/files/PersistentFileUtil.h"
-#include "app/core/log/LogManager.h"
 #include "base/Numbers.h"
+#include "core/files/File.h"
+#include "core/files/PersistentFileUtil.h"
+#include "core/log/LogManager.h"
 #include "engine/Engine.h"
 #include "engine/assets/StrictJson.h"
 #include "resources/files/InstalledFiles.h"

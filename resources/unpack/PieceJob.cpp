@@ -1,12 +1,12 @@
 #include "resources/unpack/PieceJob.h"
 
-#include "app/core/PathData.h"
-#include "app/core/codecs/Lzma.h"
-#include "app/core/files/File.h"
-#include "app/core/files/PersistentFileUtil.h"
-#include "app/core/log/ErrorTrace.h"
-#include "app/core/log/LogManager.h"
 #include "base/Sleep.h"
+#include "core/PathData.h"
+#include "core/codecs/Lzma.h"
+#include "core/files/File.h"
+#include "core/files/PersistentFileUtil.h"
+#include "core/log/ErrorTrace.h"
+#include "core/log/LogManager.h"
 #include "resources/files/InstalledFiles.h"
 
 namespace zorva {

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <thread>
 
-#include "app/core/collections/SyncQueue.h"
+#include "core/collections/SyncQueue.h"
 #include "resources/unpack/DecompressPackageFileManager.h"
 #include "resources/version/ResVO.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/core/PredefineUtil.h"
-#include "app/core/files/PersistentFileUtil.h"
+#include "core/PredefineUtil.h"
+#include "core/files/PersistentFileUtil.h"
 #include "resources/files/InstalledFiles.h"
 
 namespace zorva {

@@ -1,7 +1,7 @@
 #include "resources/update/ResUpdate.h"
 
-#include "app/core/PathData.h"
-#include "app/core/files/PersistentFileUtil.h"
+#include "core/PathData.h"
+#include "core/files/PersistentFileUtil.h"
 #include "engine/Engine.h"
 #include "engine/device/Console.h"
 #include "resources/files/DecompressionAndWriteFileUtil.h"

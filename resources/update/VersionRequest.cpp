@@ -1,8 +1,8 @@
 #include "resources/update/VersionRequest.h"
 
-#include "app/core/events/EventManager.h"
-#include "app/core/events/GameEventType.h"
 #include "base/DateTime.h"
+#include "core/events/EventManager.h"
+#include "core/events/GameEventType.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Routine.h"
 #include "engine/web/WebRequest.h"

@@ -1,6 +1,6 @@
 #include "resources/version/BundleRecords.h"
 
-#include "app/core/PathData.h"
+#include "core/PathData.h"
 
 namespace zorva {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/core/PathData.h"
-#include "app/core/PredefineUtil.h"
-#include "app/core/files/PersistentFileUtil.h"
-#include "app/core/log/ErrorTrace.h"
-#include "app/core/log/LogManager.h"
 #include "base/Numbers.h"
 #include "base/TypeBuilder.h"
+#include "core/PathData.h"
+#include "core/PredefineUtil.h"
+#include "core/files/PersistentFileUtil.h"
+#include "core/log/ErrorTrace.h"
+#include "core/log/LogManager.h"
 #include "engine/Engine.h"
 #include "engine/device/Console.h"
 #include "resources/AssetManager.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/core/PathData.h"
-#include "app/core/files/File.h"
-#include "app/core/files/PersistentFileUtil.h"
-#include "app/core/files/StreamingFileUtil.h"
 #include "base/TypeBuilder.h"
+#include "core/PathData.h"
+#include "core/files/File.h"
+#include "core/files/PersistentFileUtil.h"
+#include "core/files/StreamingFileUtil.h"
 #include "resources/version/GameVersion.h"
 
 namespace zorva {

@@ -1,9 +1,9 @@
 #include "resources/version/VersionList.h"
 
-#include "app/core/log/ErrorTrace.h"
-#include "app/core/log/LogManager.h"
 #include "base/Numbers.h"
 #include "base/TypeBuilder.h"
+#include "core/log/ErrorTrace.h"
+#include "core/log/LogManager.h"
 #include "engine/assets/StrictJson.h"
 
 namespace zorva {

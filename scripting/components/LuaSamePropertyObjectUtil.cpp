@@ -1,8 +1,8 @@
 #include "scripting/components/LuaSamePropertyObjectUtil.h"
 
-#include "app/core/log/LogManager.h"
 #include "base/Numbers.h"
 #include "base/TypeBuilder.h"
+#include "core/log/LogManager.h"
 #include "scripting/host/LuaManager.h"
 #include "scripting/host/ScriptData.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/json/JSONNode.h"
+#include "core/json/JSONNode.h"
 #include "scripting/lua/LuaVar.h"
 
 namespace zorva {

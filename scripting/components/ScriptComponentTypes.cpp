@@ -1,7 +1,7 @@
 #include "scripting/components/ScriptComponentTypes.h"
 
-#include "app/core/store/LocalData.h"
 #include "base/TypeBuilder.h"
+#include "core/store/LocalData.h"
 #include "scripting/components/LuaItems.h"
 #include "scripting/components/LuaSamePropertyObjectUtil.h"
 #include "scripting/components/RiddleLuaComponent.h"

@@ -1,6 +1,6 @@
 #include "scripting/host/GameScripts.h"
 
-#include "app/core/log/LogManager.h"
+#include "core/log/LogManager.h"
 #include "engine/device/Console.h"
 #include "resources/AssetManager.h"
 

@@ -2,9 +2,9 @@
 
 #include <malloc.h>
 
-#include "app/core/files/File.h"
 #include "base/DateTime.h"
 #include "base/TypeBuilder.h"
+#include "core/files/File.h"
 #include "scripting/host/LuaManager.h"
 #include "scripting/host/ScriptText.h"
 

@@ -1,10 +1,10 @@
 #include "scripting/host/ScriptData.h"
 
-#include "app/core/convert/SamePropertyObjectUtil.h"
-#include "app/core/log/ErrorTrace.h"
-#include "app/core/log/LogManager.h"
 #include "base/Numbers.h"
 #include "base/TypeBuilder.h"
+#include "core/convert/SamePropertyObjectUtil.h"
+#include "core/log/ErrorTrace.h"
+#include "core/log/LogManager.h"
 #include "engine/math/Vector3.h"
 #include "scripting/host/LuaManager.h"
 

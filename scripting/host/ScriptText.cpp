@@ -3,13 +3,13 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/core/codecs/Base64.h"
-#include "app/core/codecs/MD5Util.h"
-#include "app/core/files/AppLocation.h"
-#include "app/core/files/File.h"
 #include "base/Numbers.h"
 #include "base/TypeBuilder.h"
 #include "base/pattern/Pattern.h"
+#include "core/codecs/Base64.h"
+#include "core/codecs/MD5Util.h"
+#include "core/files/AppLocation.h"
+#include "core/files/File.h"
 #include "engine/device/Clipboard.h"
 #include "scripting/host/GameGlobalData.h"
 #include "scripting/host/LuaManager.h"

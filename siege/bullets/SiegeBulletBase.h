@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/runtime/ThreadMonoBehavior.h"
 #include "base/Callback.h"
+#include "runtime/ThreadMonoBehavior.h"
 
 namespace zorva {
 

@@ -1,7 +1,7 @@
 #include "siege/scenery/SiegeSimpleAnimatorControl.h"
 
-#include "app/runtime/TimeUtil.h"
 #include "base/TypeBuilder.h"
+#include "runtime/TimeUtil.h"
 #include "siege/Ground.h"
 #include "siege/Living.h"
 

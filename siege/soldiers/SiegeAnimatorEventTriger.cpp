@@ -1,7 +1,7 @@
 #include "siege/soldiers/SiegeAnimatorEventTriger.h"
 
-#include "app/core/events/EventManager.h"
 #include "base/TypeBuilder.h"
+#include "core/events/EventManager.h"
 
 namespace zorva {
 

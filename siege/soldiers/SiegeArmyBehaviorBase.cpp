@@ -1,9 +1,9 @@
 #include "siege/soldiers/SiegeArmyBehaviorBase.h"
 
-#include "app/runtime/TimeUtil.h"
 #include "base/TypeBuilder.h"
 #include "engine/anim/tween/TweenAnimation.h"
 #include "engine/math/Random.h"
+#include "runtime/TimeUtil.h"
 #include "scripting/components/LuaItems.h"
 #include "siege/Ground.h"
 #include "siege/Living.h"

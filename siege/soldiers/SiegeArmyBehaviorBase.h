@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/runtime/ThreadMonoBehavior.h"
 #include "engine/anim/tween/Ease.h"
+#include "runtime/ThreadMonoBehavior.h"
 #include "siege/SiegeLock.h"
 #include "siege/SiegeMotionType.h"
 

@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "app/runtime/ThreadMonoBehavior.h"
+#include "runtime/ThreadMonoBehavior.h"
 #include "siege/SiegeLock.h"
 #include "siege/SiegeMotionType.h"
 

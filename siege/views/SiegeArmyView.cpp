@@ -1,12 +1,12 @@
 #include "siege/views/SiegeArmyView.h"
 
-#include "app/runtime/MainThread.h"
 #include "base/TypeBuilder.h"
 #include "engine/anim/tween/TweenAnimation.h"
 #include "engine/anim/tween/Tweens.h"
 #include "engine/math/Random.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Time.h"
+#include "runtime/MainThread.h"
 #include "siege/Ground.h"
 #include "siege/Living.h"
 #include "siege/SiegeBattleData.h"

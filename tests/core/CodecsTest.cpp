@@ -2,13 +2,13 @@
 
 #include <random>
 
-#include "app/core/codecs/Base64.h"
-#include "app/core/codecs/CompressAgent.h"
-#include "app/core/codecs/HashAlgorithms.h"
-#include "app/core/codecs/JSONBinary.h"
-#include "app/core/codecs/Lzma.h"
-#include "app/core/codecs/MD5Util.h"
 #include "base/Errors.h"
+#include "core/codecs/Base64.h"
+#include "core/codecs/CompressAgent.h"
+#include "core/codecs/HashAlgorithms.h"
+#include "core/codecs/JSONBinary.h"
+#include "core/codecs/Lzma.h"
+#include "core/codecs/MD5Util.h"
 #include "tests/support/Folders.h"
 
 namespace zorva {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "app/core/CoreTypes.h"
-#include "app/core/collections/BetterList.h"
-#include "app/core/collections/CSeqQueue.h"
-#include "app/core/collections/MLTree.h"
-#include "app/core/collections/SerializableDictionary.h"
 #include "base/Type.h"
+#include "core/CoreTypes.h"
+#include "core/collections/BetterList.h"
+#include "core/collections/CSeqQueue.h"
+#include "core/collections/MLTree.h"
+#include "core/collections/SerializableDictionary.h"
 
 namespace zorva {
 namespace {

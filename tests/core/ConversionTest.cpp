@@ -1,6 +1,6 @@
-#include "app/core/convert/SamePropertyObjectUtil.h"
 #include "base/TypeBuilder.h"
-#include "tests/app/core/support/CoreTest.h"
+#include "core/convert/SamePropertyObjectUtil.h"
+#include "tests/core/support/CoreTest.h"
 
 namespace zorva {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/core/CoreTypes.h"
-#include "app/core/events/EventManager.h"
 #include "base/Type.h"
+#include "core/CoreTypes.h"
+#include "core/events/EventManager.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace zorva {

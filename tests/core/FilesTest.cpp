@@ -1,9 +1,9 @@
-#include "app/core/PathData.h"
-#include "app/core/files/DirectoryUtil.h"
-#include "app/core/files/PersistentFileUtil.h"
-#include "app/core/files/StreamingFileUtil.h"
 #include "base/Type.h"
-#include "tests/app/core/support/CoreTest.h"
+#include "core/PathData.h"
+#include "core/files/DirectoryUtil.h"
+#include "core/files/PersistentFileUtil.h"
+#include "core/files/StreamingFileUtil.h"
+#include "tests/core/support/CoreTest.h"
 
 namespace zorva {
 namespace {

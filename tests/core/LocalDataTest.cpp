@@ -4,10 +4,10 @@
 
 #include <csignal>
 
-#include "app/core/codecs/ValueSerializer.h"
-#include "app/core/store/LocalFile.h"
 #include "base/Text.h"
-#include "tests/app/core/support/CoreTest.h"
+#include "core/codecs/ValueSerializer.h"
+#include "core/store/LocalFile.h"
+#include "tests/core/support/CoreTest.h"
 
 namespace zorva {
 namespace {

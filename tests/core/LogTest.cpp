@@ -1,10 +1,10 @@
 #include <thread>
 
-#include "app/core/log/LogHost.h"
-#include "app/core/log/LogManager.h"
-#include "app/core/log/TestLogManager.h"
 #include "base/Type.h"
-#include "tests/app/core/support/CoreTest.h"
+#include "core/log/LogHost.h"
+#include "core/log/LogManager.h"
+#include "core/log/TestLogManager.h"
+#include "tests/core/support/CoreTest.h"
 
 namespace zorva {
 namespace {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "app/core/codecs/HashAlgorithms.h"
-#include "app/core/codecs/Zlib.h"
-#include "app/core/files/File.h"
-#include "app/core/log/LogManager.h"
+#include "core/codecs/HashAlgorithms.h"
+#include "core/codecs/Zlib.h"
+#include "core/files/File.h"
+#include "core/log/LogManager.h"
 #include "net/NetTypes.h"
 #include "net/commands/GameCommandBase.h"
 #include "net/socket/Socket.h"

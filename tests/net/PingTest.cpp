@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/core/events/EventManager.h"
+#include "core/events/EventManager.h"
 #include "net/ping/PingManager.h"
 #include "tests/engine/support/EngineTest.h"
 

@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "app/core/codecs/Base64.h"
-#include "app/core/codecs/Zlib.h"
+#include "core/codecs/Base64.h"
+#include "core/codecs/Zlib.h"
 #include "net/socket/Payloads.h"
 #include "net/socket/SocketConnection.h"
 #include "net/wire/Frames.h"

@@ -2,14 +2,14 @@
 
 #include <thread>
 
-#include "app/core/json/JSONNode.h"
-#include "app/runtime/MainThread.h"
-#include "app/runtime/ServerTimeManager.h"
+#include "core/json/JSONNode.h"
 #include "engine/device/Application.h"
 #include "engine/device/Clipboard.h"
 #include "engine/device/Screen.h"
 #include "platform/bridges/AndroidBright.h"
 #include "platform/bridges/IosBright.h"
+#include "runtime/MainThread.h"
+#include "runtime/ServerTimeManager.h"
 #include "tests/engine/support/SoundBanks.h"
 #include "tests/platform/PlatformTest.h"
 

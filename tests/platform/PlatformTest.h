@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/core/events/EventManager.h"
-#include "app/core/log/ConsoleLog.h"
+#include "core/events/EventManager.h"
+#include "core/log/ConsoleLog.h"
 #include "platform/PlatformHost.h"
 #include "platform/PlatformManager.h"
 #include "platform/native/NativeSide.h"

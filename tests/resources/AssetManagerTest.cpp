@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/core/files/File.h"
+#include "core/files/File.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/render/Shader.h"
 #include "resources/CommonAssetManager.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/core/store/LocalData.h"
+#include "core/store/LocalData.h"
 #include "engine/assets/AssetBundle.h"
 #include "resources/ExtendAssetMono.h"
 #include "resources/TypeAB.h"

@@ -1,4 +1,4 @@
-#include "app/core/files/File.h"
+#include "core/files/File.h"
 #include "resources/TypeAB.h"
 #include "resources/files/InstalledFiles.h"
 #include "resources/version/GameVersion.h"

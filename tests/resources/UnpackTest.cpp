@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/core/codecs/MD5Util.h"
-#include "app/core/files/File.h"
+#include "core/codecs/MD5Util.h"
+#include "core/files/File.h"
 #include "platform/native/NativeSide.h"
 #include "resources/unpack/DecompressPackage.h"
 #include "resources/version/GameVersion.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "app/core/codecs/LZCompresser.h"
-#include "app/core/files/File.h"
+#include "core/codecs/LZCompresser.h"
+#include "core/files/File.h"
 #include "resources/TypeAB.h"
 #include "resources/update/AsynProgressVO.h"
 #include "resources/update/ResManager.h"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "app/core/codecs/LZCompresser.h"
-#include "app/core/codecs/MD5Util.h"
-#include "app/core/files/File.h"
+#include "core/codecs/LZCompresser.h"
+#include "core/codecs/MD5Util.h"
+#include "core/files/File.h"
 #include "resources/TypeAB.h"
 #include "resources/files/CustomDataControler.h"
 #include "resources/files/DecompressionAndWriteFileUtil.h"

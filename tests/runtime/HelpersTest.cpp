@@ -1,14 +1,14 @@
 #include <algorithm>
 
-#include "app/core/events/EventManager.h"
-#include "app/runtime/AnimationEventDispath.h"
-#include "app/runtime/AppRuntimeTypes.h"
-#include "app/runtime/Comparers.h"
-#include "app/runtime/EngineDictionaries.h"
-#include "app/runtime/EnumHelper.h"
-#include "app/runtime/JSONEngineRecords.h"
-#include "app/runtime/TrajectoryUtils.h"
 #include "base/TypeBuilder.h"
+#include "core/events/EventManager.h"
+#include "runtime/AnimationEventDispath.h"
+#include "runtime/AppRuntimeTypes.h"
+#include "runtime/Comparers.h"
+#include "runtime/EngineDictionaries.h"
+#include "runtime/EnumHelper.h"
+#include "runtime/JSONEngineRecords.h"
+#include "runtime/TrajectoryUtils.h"
 #include "tests/engine/support/EngineTest.h"
 
 namespace zorva {

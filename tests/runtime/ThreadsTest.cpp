@@ -3,11 +3,11 @@
 #include <latch>
 #include <thread>
 
-#include "app/core/log/ConsoleLog.h"
-#include "app/runtime/MainThread.h"
-#include "app/runtime/ThreadMonoBehavior.h"
-#include "app/runtime/ThreadWorker.h"
+#include "core/log/ConsoleLog.h"
 #include "engine/scene/Time.h"
+#include "runtime/MainThread.h"
+#include "runtime/ThreadMonoBehavior.h"
+#include "runtime/ThreadWorker.h"
 #include "tests/engine/support/EngineTest.h"
 #include "tests/support/AllocationCounter.h"
 

@@ -1,6 +1,6 @@
-#include "app/core/events/EventManager.h"
-#include "app/runtime/ServerTimeManager.h"
-#include "app/runtime/TimeUtil.h"
+#include "core/events/EventManager.h"
+#include "runtime/ServerTimeManager.h"
+#include "runtime/TimeUtil.h"
 #include "tests/engine/support/EngineTest.h"
 
 namespace zorva {

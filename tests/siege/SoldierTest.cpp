@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/core/events/EventManager.h"
+#include "core/events/EventManager.h"
 #include "engine/anim/clips/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"

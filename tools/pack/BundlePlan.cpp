@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/core/files/File.h"
+#include "core/files/File.h"
 #include "engine/assets/ContentFolder.h"
 #include "engine/assets/Importer.h"
 #include "engine/assets/Resources.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/core/PathData.h"
-#include "app/core/files/File.h"
 #include "base/Numbers.h"
+#include "core/PathData.h"
+#include "core/files/File.h"
 #include "engine/assets/StrictJson.h"
 
 namespace zorva {

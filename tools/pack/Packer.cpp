@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <future>
 
-#include "app/core/PathData.h"
-#include "app/core/codecs/LZCompresser.h"
-#include "app/core/codecs/Lzma.h"
-#include "app/core/codecs/MD5Util.h"
-#include "app/core/files/File.h"
+#include "core/PathData.h"
+#include "core/codecs/LZCompresser.h"
+#include "core/codecs/Lzma.h"
+#include "core/codecs/MD5Util.h"
+#include "core/files/File.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "resources/TypeAB.h"
 #include "resources/bundles/AssetPack.h"

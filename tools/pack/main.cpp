@@ -4,7 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/boot/GameTypes.h"
-#include "app/core/files/File.h"
+#include "core/files/File.h"
 #include "engine/Engine.h"
 #include "tools/pack/Packer.h"
 

@@ -1,8 +1,8 @@
 #include "ui/localization/XLocalization.h"
 
-#include "app/core/events/EventManager.h"
-#include "app/core/events/GameEventType.h"
-#include "app/core/log/LogManager.h"
+#include "core/events/EventManager.h"
+#include "core/events/GameEventType.h"
+#include "core/log/LogManager.h"
 #include "engine/device/Preferences.h"
 #include "resources/AssetManager.h"
 #include "ui/localization/ByteReader.h"

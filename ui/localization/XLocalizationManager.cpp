@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "app/core/events/EventManager.h"
-#include "app/core/events/GameEventType.h"
-#include "app/core/files/File.h"
-#include "app/core/log/LogManager.h"
 #include "base/TypeBuilder.h"
+#include "core/events/EventManager.h"
+#include "core/events/GameEventType.h"
+#include "core/files/File.h"
+#include "core/log/LogManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/device/Console.h"

@@ -1,8 +1,8 @@
 #include "ui/localization/XUILocalize.h"
 
-#include "app/core/files/File.h"
-#include "app/core/log/LogManager.h"
 #include "base/TypeBuilder.h"
+#include "core/files/File.h"
+#include "core/log/LogManager.h"
 #include "engine/device/Console.h"
 #include "ui/localization/XLocalizationManager.h"
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/core/log/LogManager.h"
 #include "base/Numbers.h"
 #include "base/TypeBuilder.h"
+#include "core/log/LogManager.h"
 #include "engine/device/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"

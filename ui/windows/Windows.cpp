@@ -1,7 +1,7 @@
 #include "ui/windows/Windows.h"
 
-#include "app/core/events/EventManager.h"
 #include "base/TypeBuilder.h"
+#include "core/events/EventManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "ui/windows/layers/UIManager.h"

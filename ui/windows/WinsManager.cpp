@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include "app/core/SnManager.h"
-#include "app/core/events/EventManager.h"
-#include "app/core/events/GameEventType.h"
-#include "app/core/log/LogManager.h"
-#include "app/runtime/ServerTimeManager.h"
-#include "app/runtime/TimeUtil.h"
 #include "base/TypeBuilder.h"
+#include "core/SnManager.h"
+#include "core/events/EventManager.h"
+#include "core/events/GameEventType.h"
+#include "core/log/LogManager.h"
 #include "engine/Engine.h"
 #include "engine/device/Console.h"
 #include "engine/scene/GameObject.h"
@@ -16,6 +14,8 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "platform/PlatformManager.h"
 #include "resources/AssetManager.h"
+#include "runtime/ServerTimeManager.h"
+#include "runtime/TimeUtil.h"
 #include "ui/windows/LuaWindows.h"
 #include "ui/windows/atlas/WebUIAtlasManager.h"
 #include "ui/windows/layers/ConstData.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <shared_mutex>
 
-#include "app/runtime/EngineDictionaries.h"
 #include "engine/render/Mesh.h"
+#include "runtime/EngineDictionaries.h"
 
 namespace zorva {
 

@@ -3,11 +3,11 @@
 #include <deque>
 #include <mutex>
 
-#include "app/runtime/ThreadMonoBehavior.h"
 #include "engine/anim/CallbackEvent.h"
 #include "engine/anim/clips/AnimationClip.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "runtime/ThreadMonoBehavior.h"
 #include "world/animation/BakeMeshCache.h"
 
 namespace zorva {

@@ -1,7 +1,7 @@
 #include "world/animation/SkeletonAnimationExt.h"
 
-#include "app/runtime/MainThread.h"
 #include "base/TypeBuilder.h"
+#include "runtime/MainThread.h"
 
 namespace zorva {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/runtime/ThreadWorker.h"
 #include "base/TypeBuilder.h"
 #include "engine/Engine.h"
 #include "engine/device/Console.h"
+#include "runtime/ThreadWorker.h"
 
 namespace zorva {
 

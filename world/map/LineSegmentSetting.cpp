@@ -1,8 +1,8 @@
 #include "world/map/LineSegmentSetting.h"
 
-#include "app/runtime/ServerTimeManager.h"
 #include "base/TypeBuilder.h"
 #include "engine/scene/Time.h"
+#include "runtime/ServerTimeManager.h"
 #include "world/map/QuadMesh.h"
 
 namespace zorva {

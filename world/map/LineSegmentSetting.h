@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/runtime/ThreadMonoBehavior.h"
 #include "engine/render/MeshRenderer.h"
+#include "runtime/ThreadMonoBehavior.h"
 
 namespace zorva {
 

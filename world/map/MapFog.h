@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/runtime/ThreadMonoBehavior.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "runtime/ThreadMonoBehavior.h"
 
 namespace zorva {
 

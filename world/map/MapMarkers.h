@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/runtime/ThreadMonoBehavior.h"
+#include "runtime/ThreadMonoBehavior.h"
 
 namespace zorva {
 

@@ -1,8 +1,8 @@
 #include "world/map/TexturePackConfig.h"
 
-#include "app/core/convert/SamePropertyObjectUtil.h"
-#include "app/core/json/JSONNode.h"
 #include "base/TypeBuilder.h"
+#include "core/convert/SamePropertyObjectUtil.h"
+#include "core/json/JSONNode.h"
 #include "engine/render/Material.h"
 
 namespace zorva {

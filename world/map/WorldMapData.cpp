@@ -1,7 +1,7 @@
 #include "world/map/WorldMapData.h"
 
-#include "app/core/codecs/LZCompresser.h"
 #include "base/TypeBuilder.h"
+#include "core/codecs/LZCompresser.h"
 #include "engine/Engine.h"
 #include "platform/telemetry/LogUpLoadManager.h"
 #include "resources/AssetManager.h"

@@ -1,7 +1,7 @@
 #include "world/scenes/SceneMove.h"
 
-#include "app/core/PredefineUtil.h"
 #include "base/TypeBuilder.h"
+#include "core/PredefineUtil.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"

@@ -1,4 +1,4 @@
-#include "scripting/api/standins/InertEffects.h"
+#include "app/api/standins/InertEffects.h"
 
 #include "base/TypeBuilder.h"
 

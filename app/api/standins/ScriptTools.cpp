@@ -1,4 +1,4 @@
-#include "scripting/api/standins/ScriptTools.h"
+#include "app/api/standins/ScriptTools.h"
 
 #include "base/TypeBuilder.h"
 #include "engine/scene/GameObject.h"

@@ -1,4 +1,4 @@
-#include "scripting/battle/interpreter/EvaluationStack.h"
+#include "app/battle/interpreter/EvaluationStack.h"
 
 #include <algorithm>
 

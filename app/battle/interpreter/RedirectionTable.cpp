@@ -1,4 +1,4 @@
-#include "scripting/battle/interpreter/RedirectionTable.h"
+#include "app/battle/interpreter/RedirectionTable.h"
 
 namespace zorva::il {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "app/battle/interpreter/EvaluationStack.h"
 #include "base/OrderedMap.h"
-#include "scripting/battle/interpreter/EvaluationStack.h"
 
 namespace zorva::il {
 

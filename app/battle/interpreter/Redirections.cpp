@@ -3,7 +3,7 @@
 #include <functional>
 #include <tuple>
 
-#include "scripting/battle/interpreter/ValueBinders.h"
+#include "app/battle/interpreter/ValueBinders.h"
 
 namespace zorva::il {
 namespace {

@@ -1,4 +1,4 @@
-#include "scripting/battle/interpreter/ValueBinders.h"
+#include "app/battle/interpreter/ValueBinders.h"
 
 #include "engine/device/Console.h"
 #include "fixmath/ValueSupport.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/battle/interpreter/RedirectionTable.h"
 #include "fixmath/FixVector4.h"
-#include "scripting/battle/interpreter/RedirectionTable.h"
 
 // The binders make the fixed-point types values of the evaluation stack. They only move raw bits: every result comes
 // from the same native operation as in a compiled battle.

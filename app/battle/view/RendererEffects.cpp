@@ -1,4 +1,4 @@
-#include "scripting/battle/view/RendererEffects.h"
+#include "app/battle/view/RendererEffects.h"
 
 #include <cmath>
 

@@ -1,6 +1,5 @@
-#include "scripting/battle/view/TDBattleLuaUtils.h"
+#include "app/battle/view/TDBattleLuaUtils.h"
 
-#include "app/runtime/MainThread.h"
 #include "base/TypeBuilder.h"
 #include "engine/device/Console.h"
 #include "engine/input/Input.h"
@@ -8,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Layers.h"
+#include "runtime/MainThread.h"
 #include "ui/windows/WinsManager.h"
 #include "ui/windows/layers/UIManager.h"
 #include "world/animation/SkeletonAnimationExt.h"

@@ -1,4 +1,4 @@
-#include "scripting/battle/view/TDBattleMonoUtil.h"
+#include "app/battle/view/TDBattleMonoUtil.h"
 
 #include "base/TypeBuilder.h"
 

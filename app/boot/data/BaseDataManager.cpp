@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/core/events/GameEventType.h"
-#include "app/core/json/JSONNode.h"
-#include "app/core/log/LogManager.h"
+#include "core/events/GameEventType.h"
+#include "core/json/JSONNode.h"
+#include "core/log/LogManager.h"
 #include "resources/AssetManager.h"
 #include "ui/localization/XLocalizationManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/core/convert/SamePropertyObjectUtil.h"
-#include "app/core/events/EventManager.h"
+#include "core/convert/SamePropertyObjectUtil.h"
+#include "core/events/EventManager.h"
 
 namespace zorva {
 

@@ -1,8 +1,8 @@
 #include "battle/core/report/AttributeWriteCmd.h"
 
-#include "app/core/json/JSONNode.h"
 #include "base/Numbers.h"
 #include "battle/core/report/Bytes.h"
+#include "core/json/JSONNode.h"
 
 namespace zorva::battle {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/core/json/JSONNode.h"
 #include "battle/core/report/VerifyList.h"
+#include "core/json/JSONNode.h"
 
 namespace zorva::battle {
 

@@ -1,6 +1,6 @@
 #include "bench/support/Ratio.h"
 #include "engine/scene/Time.h"
-#include "tests/scripting/battle/support/BattleHostTest.h"
+#include "tests/app/battle/support/BattleHostTest.h"
 
 namespace zorva {
 namespace {

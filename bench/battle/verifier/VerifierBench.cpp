@@ -4,11 +4,11 @@
 #include <fstream>
 #include <future>
 
-#include "app/core/files/File.h"
-#include "app/core/log/ConsoleLog.h"
 #include "battle/verifier/ServerProgressManager.h"
 #include "battle/verifier/TDServerBattleScene.h"
 #include "bench/support/Ratio.h"
+#include "core/files/File.h"
+#include "core/log/ConsoleLog.h"
 #include "tests/support/Folders.h"
 
 namespace zorva::battle {

@@ -1,6 +1,6 @@
+#include "app/api/ScriptApiTypes.h"
 #include "engine/anim/tween/Tweens.h"
 #include "engine/ui/text/Text.h"
-#include "scripting/api/ScriptApiTypes.h"
 #include "tests/ui/widgets/support/WidgetTest.h"
 #include "ui/widgets/controls/ButtonEx.h"
 #include "ui/widgets/graphics/ImageEx.h"

@@ -1,21 +1,21 @@
 #include <gmock/gmock.h>
 
-#include "app/core/events/EventManager.h"
-#include "app/core/files/File.h"
-#include "app/core/log/LogManager.h"
+#include "app/battle/BattleDomain.h"
+#include "app/battle/ClientLuaScene.h"
+#include "app/battle/ILManager.h"
+#include "app/battle/TestComponents.h"
+#include "app/battle/interpreter/ValueBinders.h"
 #include "battle/core/report/VerifyList.h"
+#include "core/events/EventManager.h"
+#include "core/files/File.h"
+#include "core/log/LogManager.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "resources/TypeAB.h"
 #include "resources/update/ResManager.h"
 #include "resources/version/GameVersion.h"
-#include "scripting/battle/BattleDomain.h"
-#include "scripting/battle/ClientLuaScene.h"
-#include "scripting/battle/ILManager.h"
-#include "scripting/battle/TestComponents.h"
-#include "scripting/battle/interpreter/ValueBinders.h"
+#include "tests/app/battle/support/BattleHostTest.h"
 #include "tests/resources/support/ResourceServer.h"
-#include "tests/scripting/battle/support/BattleHostTest.h"
 
 namespace zorva {
 namespace {

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "app/battle/BattleHostTypes.h"
+#include "app/battle/view/RendererEffects.h"
+#include "app/battle/view/TDBattleLuaUtils.h"
 #include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "scripting/battle/BattleHostTypes.h"
-#include "scripting/battle/view/RendererEffects.h"
-#include "scripting/battle/view/TDBattleLuaUtils.h"
 #include "tests/ui/windows/support/WindowTest.h"
 #include "world/animation/SkeletonAnimationExt.h"
 

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "app/core/files/File.h"
+#include "core/files/File.h"
 #include "tests/app/boot/support/ClientTest.h"
 #include "tests/support/Folders.h"
 

@@ -2,14 +2,14 @@
 
 #include <atomic>
 
-#include "app/core/store/LocalData.h"
-#include "app/runtime/ServerTimeManager.h"
-#include "app/runtime/ThreadMonoBehavior.h"
+#include "core/store/LocalData.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Timers.h"
 #include "engine/scene/World.h"
 #include "resources/version/GameVersion.h"
+#include "runtime/ServerTimeManager.h"
+#include "runtime/ThreadMonoBehavior.h"
 #include "tests/app/boot/support/ClientTest.h"
 #include "tests/resources/support/ResourceServer.h"
 #include "tests/support/Folders.h"

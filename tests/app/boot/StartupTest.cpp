@@ -5,7 +5,7 @@
 
 #include "app/boot/GameStartProgress.h"
 #include "app/boot/diagnostics/TestScenes.h"
-#include "app/core/store/LocalData.h"
+#include "core/store/LocalData.h"
 #include "engine/Engine.h"
 #include "engine/device/Application.h"
 #include "engine/input/Input.h"

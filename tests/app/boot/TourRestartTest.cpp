@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "app/boot/GameManager.h"
-#include "app/core/files/File.h"
 #include "base/Errors.h"
+#include "core/files/File.h"
 #include "engine/Engine.h"
 #include "engine/player/Replay.h"
 #include "engine/scene/World.h"

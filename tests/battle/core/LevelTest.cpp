@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/core/json/JSONNode.h"
 #include "battle/core/TDBattleInitReport.h"
 #include "battle/core/TDGridManager.h"
 #include "battle/core/report/VerifyData.h"
 #include "battle/units/base/BaseEntity.h"
+#include "core/json/JSONNode.h"
 #include "tests/battle/support/Meadow.h"
 
 namespace zorva::battle::testing {

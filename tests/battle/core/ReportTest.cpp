@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/core/json/JSONNode.h"
 #include "battle/core/HeroAttributeManager.h"
 #include "battle/core/report/AttributeWriteCmd.h"
 #include "battle/core/report/Bytes.h"
 #include "battle/core/report/VerifyData.h"
+#include "core/json/JSONNode.h"
 #include "tests/battle/support/Meadow.h"
 #include "tests/support/AllocationCounter.h"
 

@@ -3,11 +3,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/core/json/JSONNode.h"
 #include "base/Callback.h"
 #include "battle/core/report/VerifyList.h"
 #include "battle/loader/BattleModule.h"
 #include "battle/module/BattleLibrary.h"
+#include "core/json/JSONNode.h"
 #include "tests/battle/support/Meadow.h"
 #include "tests/support/Folders.h"
 

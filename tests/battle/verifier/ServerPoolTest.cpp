@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "app/core/files/File.h"
-#include "app/core/log/ConsoleLog.h"
 #include "base/Errors.h"
 #include "battle/verifier/ServerHost.h"
 #include "battle/verifier/TDServerBattleScene.h"
+#include "core/files/File.h"
+#include "core/log/ConsoleLog.h"
 #include "tests/support/Folders.h"
 
 namespace zorva::battle {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/core/log/ConsoleLog.h"
 #include "base/Errors.h"
 #include "battle/verifier/ServerSettings.h"
+#include "core/log/ConsoleLog.h"
 #include "tests/support/Folders.h"
 
 namespace zorva::battle {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/core/files/File.h"
 #include "battle/verifier/LogText.h"
 #include "battle/verifier/ServerSettings.h"
 #include "battle/verifier/Statistics.h"
+#include "core/files/File.h"
 #include "tests/support/Folders.h"
 
 namespace zorva::battle {

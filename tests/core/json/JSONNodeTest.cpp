@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/core/json/JSONExtensions.h"
-#include "app/core/json/JSONNode.h"
-#include "app/core/json/JSONRecords.h"
 #include "base/Errors.h"
+#include "core/json/JSONExtensions.h"
+#include "core/json/JSONNode.h"
+#include "core/json/JSONRecords.h"
 
 namespace zorva {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "app/core/json/JSONNode.h"
 #include "base/Errors.h"
+#include "core/json/JSONNode.h"
 
 namespace zorva {
 namespace {

@@ -4,12 +4,12 @@
 
 #include <mutex>
 
-#include "app/core/CoreTypes.h"
-#include "app/core/events/EventManager.h"
-#include "app/core/files/AppLocation.h"
-#include "app/core/files/File.h"
-#include "app/core/log/ConsoleLog.h"
-#include "app/core/store/LocalData.h"
+#include "core/CoreTypes.h"
+#include "core/events/EventManager.h"
+#include "core/files/AppLocation.h"
+#include "core/files/File.h"
+#include "core/log/ConsoleLog.h"
+#include "core/store/LocalData.h"
 #include "tests/support/Folders.h"
 
 namespace zorva::testing {

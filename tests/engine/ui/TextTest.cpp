@@ -2,8 +2,8 @@
 
 #include <numeric>
 
-#include "app/core/files/File.h"
 #include "base/Text.h"
+#include "core/files/File.h"
 #include "engine/ui/canvas/CanvasRenderer.h"
 #include "engine/ui/text/FontService.h"
 #include "engine/ui/text/HtmlColor.h"

@@ -7,8 +7,8 @@
 #include <csignal>
 #include <filesystem>
 
-#include "app/core/codecs/MD5Util.h"
-#include "app/core/files/File.h"
+#include "core/codecs/MD5Util.h"
+#include "core/files/File.h"
 #include "engine/Engine.h"
 #include "engine/device/Application.h"
 #include "resources/ResourceTypes.h"

@@ -1,8 +1,8 @@
 #include "tests/resources/support/ResourceClient.h"
 
-#include "app/core/files/AppLocation.h"
-#include "app/core/files/PersistentFileUtil.h"
-#include "app/core/files/StreamingFileUtil.h"
+#include "core/files/AppLocation.h"
+#include "core/files/PersistentFileUtil.h"
+#include "core/files/StreamingFileUtil.h"
 #include "engine/Engine.h"
 #include "engine/device/Application.h"
 #include "engine/scene/Timers.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/core/files/File.h"
+#include "core/files/File.h"
 #include "resources/TypeAB.h"
 #include "tools/pack/Packer.h"
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "app/core/convert/SamePropertyObjectUtil.h"
-#include "app/core/log/LogVO.h"
+#include "core/convert/SamePropertyObjectUtil.h"
+#include "core/log/LogVO.h"
 #include "scripting/components/LuaSamePropertyObjectUtil.h"
 #include "tests/scripting/support/ScriptTest.h"
 

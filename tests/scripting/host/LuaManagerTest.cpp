@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 
-#include "app/core/files/AppLocation.h"
+#include "core/files/AppLocation.h"
 #include "scripting/host/GameGlobalData.h"
 #include "tests/scripting/support/ScriptTest.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <condition_variable>
 
-#include "app/runtime/ThreadMonoBehavior.h"
-#include "app/runtime/TimeUtil.h"
+#include "runtime/ThreadMonoBehavior.h"
+#include "runtime/TimeUtil.h"
 #include "siege/SiegeTypes.h"
 #include "world/skinning/GPUSkinningPlayerMono.h"
 

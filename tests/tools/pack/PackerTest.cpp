@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/core/PathData.h"
+#include "core/PathData.h"
 #include "tests/resources/support/ResourceServer.h"
 #include "tests/resources/support/ResourceTest.h"
 #include "tools/pack/Packer.h"

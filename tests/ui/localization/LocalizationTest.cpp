@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/core/events/EventManager.h"
+#include "core/events/EventManager.h"
 #include "engine/device/Preferences.h"
 #include "engine/render/Camera.h"
 #include "tests/scripting/support/ScriptTest.h"

@@ -1,6 +1,6 @@
-#include "app/runtime/ServerTimeManager.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransformUtility.h"
+#include "runtime/ServerTimeManager.h"
 #include "tests/ui/windows/support/WindowTest.h"
 #include "ui/widgets/graphics/ImageEx.h"
 #include "ui/widgets/graphics/TextEx.h"

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "app/runtime/ThreadMonoBehavior.h"
 #include "engine/assets/ContentFolder.h"
 #include "engine/render/Camera.h"
+#include "runtime/ThreadMonoBehavior.h"
 #include "tests/engine/support/EngineTest.h"
 #include "tests/engine/support/Near.h"
 #include "world/WorldTypes.h"

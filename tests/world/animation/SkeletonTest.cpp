@@ -1,7 +1,7 @@
 #include <thread>
 
-#include "app/runtime/MainThread.h"
 #include "engine/render/Camera.h"
+#include "runtime/MainThread.h"
 #include "tests/engine/support/Near.h"
 #include "tests/engine/support/OffscreenScreen.h"
 #include "tests/engine/support/UITest.h"

@@ -1,5 +1,5 @@
+#include "app/api/LuaBuildItems.h"
 #include "engine/scene/Time.h"
-#include "scripting/api/LuaBuildItems.h"
 #include "tests/world/support/MapTest.h"
 #include "world/scenes/CameraControler.h"
 #include "world/scenes/SceneHelpers.h"

@@ -1,4 +1,4 @@
-#include "app/runtime/ServerTimeManager.h"
+#include "runtime/ServerTimeManager.h"
 #include "tests/engine/support/OffscreenScreen.h"
 #include "tests/world/support/MapTest.h"
 #include "world/map/LineSegmentSetting.h"

@@ -1,4 +1,4 @@
-#include "app/core/codecs/LZCompresser.h"
+#include "core/codecs/LZCompresser.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "net/commands/GameCommandBase.h"

@@ -1,6 +1,6 @@
+#include "app/api/ScriptApiTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
-#include "scripting/api/ScriptApiTypes.h"
 #include "tests/ui/windows/support/WindowTest.h"
 #include "ui/windows/camera/CameraManager.h"
 #include "ui/windows/layers/UIManager.h"

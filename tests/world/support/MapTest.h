@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/runtime/ThreadMonoBehavior.h"
+#include "app/api/ScriptApiTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "scripting/api/ScriptApiTypes.h"
+#include "runtime/ThreadMonoBehavior.h"
 #include "tests/resources/support/ResourceTest.h"
 #include "tests/ui/widgets/support/WidgetTest.h"
 #include "world/map/WorldMapBaseQuad.h"

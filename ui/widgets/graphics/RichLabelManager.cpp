@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "app/core/log/LogManager.h"
 #include "base/Numbers.h"
 #include "base/TypeBuilder.h"
 #include "base/pattern/PatternConvert.h"
+#include "core/log/LogManager.h"
 #include "scripting/host/GameGlobalData.h"
 #include "scripting/host/LuaManager.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/core/log/LogManager.h"
 #include "base/TypeBuilder.h"
+#include "core/log/LogManager.h"
 #include "resources/CommonAssetManager.h"
 #include "resources/pools/PoolManager.h"
 

@@ -1,8 +1,8 @@
 #include "ui/windows/atlas/WebLoadingUI.h"
 
-#include "app/runtime/ServerTimeManager.h"
 #include "base/TypeBuilder.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "runtime/ServerTimeManager.h"
 #include "ui/windows/atlas/WebUIAtlasManager.h"
 
 namespace zorva::ui {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/core/PredefineUtil.h"
-#include "app/core/log/LogManager.h"
 #include "base/TypeBuilder.h"
+#include "core/PredefineUtil.h"
+#include "core/log/LogManager.h"
 #include "engine/Engine.h"
 #include "engine/device/Console.h"
 #include "engine/render/Material.h"

@@ -1,8 +1,8 @@
 #include "ui/windows/layers/UILayerCom.h"
 
-#include "app/core/log/LogManager.h"
 #include "base/Numbers.h"
 #include "base/TypeBuilder.h"
+#include "core/log/LogManager.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/canvas/Canvas.h"

@@ -1,7 +1,7 @@
 #include "ui/windows/screenshots/ScreenshotsToRT.h"
 
-#include "app/core/events/GameEventType.h"
 #include "base/TypeBuilder.h"
+#include "core/events/GameEventType.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"

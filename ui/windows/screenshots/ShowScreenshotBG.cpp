@@ -1,8 +1,8 @@
 #include "ui/windows/screenshots/ShowScreenshotBG.h"
 
-#include "app/core/events/EventManager.h"
-#include "app/core/log/LogManager.h"
 #include "base/TypeBuilder.h"
+#include "core/events/EventManager.h"
+#include "core/log/LogManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
 #include "resources/AssetManager.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "app/battle/interpreter/ValueBinders.h"
 #include "base/Numbers.h"
-#include "scripting/battle/interpreter/ValueBinders.h"
 
 namespace zorva::il {
 namespace {

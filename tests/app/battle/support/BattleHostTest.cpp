@@ -1,11 +1,11 @@
-#include "tests/scripting/battle/support/BattleHostTest.h"
+#include "tests/app/battle/support/BattleHostTest.h"
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "app/battle/BattleHostTypes.h"
 #include "resources/TypeAB.h"
-#include "scripting/battle/BattleHostTypes.h"
 #include "tools/pack/Packer.h"
 
 namespace zorva::testing {

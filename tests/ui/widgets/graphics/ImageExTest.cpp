@@ -1,4 +1,4 @@
-#include "app/core/files/File.h"
+#include "core/files/File.h"
 #include "engine/ui/graphics/Masks.h"
 #include "resources/TypeAB.h"
 #include "resources/version/GameVersion.h"

@@ -1,9 +1,9 @@
 #include "tests/ui/windows/support/WindowTest.h"
 
-#include "app/core/events/EventManager.h"
-#include "app/runtime/ServerTimeManager.h"
-#include "app/runtime/TimeUtil.h"
+#include "core/events/EventManager.h"
 #include "engine/scene/SceneManager.h"
+#include "runtime/ServerTimeManager.h"
+#include "runtime/TimeUtil.h"
 #include "scripting/host/LuaManager.h"
 #include "ui/windows/WindowTypes.h"
 #include "ui/windows/Windows.h"
