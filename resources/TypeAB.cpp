@@ -56,6 +56,8 @@ std::string TypeAB::StoredPath(std::string_view path) {
     return isOverlay ? normal.insert(folder.size() + 1, std::string(language) + ".") : normal;
 }
 
+// An overlay is named by its stored path ("en.Hero"): under its bare file name it would share the name of its table,
+// which lies in the same bundle, and the bundle would give only one of the two.
 std::string TypeAB::GetFileABName(std::string_view path) {
     const std::string normal = StoredPath(path);
     return isOneFile(normal) ? normal : ReplaceAll(Path::GetFileName(normal), Path::GetExtension(normal), "");

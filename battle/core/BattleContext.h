@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,7 +35,7 @@ public:
     Arena& Objects() { return arena; }
     TDPoolManager& Pools() { return pools; }
 
-    /// Frees every object of the battle and leaves the context as new, but for `debugLog`.
+    /// Frees every object of the battle and leaves the context as new, but for `debugLog` and `warnings`.
     void Reset();
 
     /// The battle's one `T`, made on first use: the home of what would otherwise be a static variable.
@@ -49,6 +51,9 @@ public:
 
     /// A log that follows the trace from the next `BeginTrack` on; null for none. The caller keeps it alive.
     ILockStepLog* debugLog = nullptr;
+    /// Takes the battle's warnings and errors in place of the host; empty for none. The verifier writes them among the
+    /// lines of the request that it is verifying.
+    std::function<void(std::string_view)> warnings;
 
 private:
     friend class BattleScope;

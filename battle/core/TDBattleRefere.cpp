@@ -16,6 +16,8 @@ using namespace VectoryConditionType;
 void TDBattleRefere::init(std::string_view condition, std::string_view cdtForCompletion, int32_t time,
                           TDBattleData& battle) {
     Trace(TraceId::TDBattleRefere_Init, time);
+    // Everything starts afresh, the dead-line row too: a battle that ends without a zombie crossing would otherwise
+    // write the row of the battle before it into its end records.
     *this = TDBattleRefere();
     TdData = &battle;
     m_fBattleTimeMax = m_fBattleTime = Fix64(time) * 1000;
@@ -181,6 +183,7 @@ void TDBattleRefere::WriteReportInfo() {
 
 void TDBattleRefere::Dispose() {
     Trace(TraceId::TDBattleRefere_Dispose);
+    // The flags and codes go too: nothing reads them before the next `init`, which sets them all again.
     *this = TDBattleRefere();
 }
 

@@ -204,6 +204,7 @@ void HoneyEntity::ListFields(EntityFields& fields) const {
     fields.Add("m_liveTime", m_liveTime);
     fields.Add("_totalLiveTime", _totalLiveTime);
     fields.Add("m_honeyNum", m_honeyNum);
+    fields.Add("m_endPos", m_endPos);
     fields.Add("m_isGet", m_isGet);
     fields.Add("m_addType", m_addType);
     fields.Add("Collector", Collector);

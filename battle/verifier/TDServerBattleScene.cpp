@@ -27,6 +27,20 @@ std::optional<int32_t> ScoreOf(const auto& side, int32_t scoreType) {
     }
 }
 
+/// Sends the battle's own warnings to the scene while it verifies, so that they too follow the request's Begin banner.
+class WarningsTo {
+public:
+    WarningsTo(BattleContext& context, TDServerBattleScene& scene) : context(context) {
+        context.warnings = [&scene](std::string_view line) { scene.Log(line); };
+    }
+    WarningsTo(const WarningsTo&) = delete;
+    WarningsTo& operator=(const WarningsTo&) = delete;
+    ~WarningsTo() { context.warnings = nullptr; }
+
+private:
+    BattleContext& context;
+};
+
 }  // namespace
 
 std::string Findings::VersionText(const ServerSettings& server) const {
@@ -37,6 +51,7 @@ std::string Findings::VersionText(const ServerSettings& server) const {
 
 Verdict TDServerBattleScene::Init(const VerifyRequest& request, const ServerSettings& server) {
     const BattleScope scope(Context());
+    const WarningsTo warnings(Context(), *this);
     found.playerId = request.playerId;
     timeText = TimeText();
     tdServerData = New<TDBattleServerData>();

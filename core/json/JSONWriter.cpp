@@ -30,8 +30,21 @@ void AppendEscaped(std::string& out, std::string_view text) {
         for (const char byte : text) AppendEscapedByte(out, byte);
         return;
     }
-    for (const char16_t unit : ToUtf16(text)) {
-        unit < 0x80 ? AppendEscapedByte(out, static_cast<char>(unit)) : AppendUnitEscape(out, unit);
+    // A byte that is not part of a UTF-8 character is no character to escape, and goes out as it is, as it does without
+    // the flag: as a replacement character two keys that differ only in such bytes would become one.
+    while (!text.empty()) {
+        const char first = text.front();
+        const size_t length = text.size();
+        const char32_t point = TakeCodePoint(text);
+        if (point < 0x80) {
+            AppendEscapedByte(out, first);
+        } else if (point == ReplacementCharacter && length - text.size() == 1) {
+            out.push_back(first);
+        } else {
+            std::u16string units;
+            AppendCodePoint(units, point);
+            for (const char16_t unit : units) AppendUnitEscape(out, unit);
+        }
     }
 }
 

@@ -134,6 +134,8 @@ void ABAdapter::DestroyAll() {
     engine::Resources::UnloadUnusedAssets();
 }
 
+// Logs on every call. Its one caller, the soft restart, polls it every 0.3 s for at most 10 s, so the lines stay few
+// and show what the restart waits for.
 int ABAdapter::GetLoadingCount() const {
     int count = 0;
     for (const auto& [realPath, bundle] : _abAssets) count += bundle && bundle->abState != ABState::LoadOk;

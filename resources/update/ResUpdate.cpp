@@ -127,7 +127,8 @@ void ResUpdate::Compare(const ResVOPtr& server) {
     }
 }
 
-// The current bundles, then the current plain files, walked in place.
+// The current bundles, then the current plain files, walked in place. Their records leave the saved list only at the
+// end of the update, in `HotUpdateEnd`.
 void ResUpdate::ResetDeleteFile() {
     const GameVersion& lists = GameVersion::instance();
     for (const ResVOMap* records : {&lists.CurBundles(), &lists.CurFiles()}) {
@@ -150,7 +151,9 @@ void ResUpdate::DeleteListedFiles() const {
 
 bool ResUpdate::HotUpdateEnd() {
     DeleteListedFiles();
-    // A dropped record leaves the list only now, after its file: an update that was cut short must find it again.
+    // A dropped record leaves the list only now, after its file. The run saves the list after each file it writes,
+    // so a record taken out during the comparison would be gone from the saved list of an update cut short, while its
+    // file stayed; the next check must find it again to delete it.
     for (const ResVOPtr& record : std::exchange(_delList, {})) {
         if (!IsDropped(*record)) continue;
         record->isCustomAsset ? _resText.RemoveNotABResVO(*record) : _resText.RemoveResVO(*record);

@@ -24,6 +24,11 @@ void LuaItems::FindFunctions(const LuaTable& script) {
     updates = {FindLuaFunction(script, "Update"), FindLuaFunction(script, "FixedUpdate")};
 }
 
+void LuaItems::OnDestroy() {
+    _luaOnLocalize = nullptr;
+    LuaComponent::OnDestroy();
+}
+
 void LuaItemsParams::Describe(TypeBuilder<LuaItemsParams>& type) {
     type.Base<LuaItems>();
 }

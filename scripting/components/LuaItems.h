@@ -25,6 +25,7 @@ protected:
 private:
     LuaTablePtr LoadTable(LuaSvr& server) const override;
     void FindFunctions(const LuaTable& script) override;
+    void OnDestroy() override;
 
     LuaFunctionPtr _luaOnLocalize;
 };

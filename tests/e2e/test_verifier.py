@@ -207,6 +207,8 @@ class VerifierTest(unittest.TestCase):
                 self.assertEqual(len(self.kept(f"*_{player}_{level}_result.txt")), is_kept)
                 self.assertEqual(log.count("结果错误"), failed)
                 self.assertIn(logged or "", log)
+                if logged:  # Even a line that the battle writes itself comes after the banner.
+                    self.assertLess(log.index(f"Begin({player})"), log.index(logged))
                 self.assertEqual(re.findall(rf"^-{{44}}(\w+)\({player}\)-{{44}}$", log, re.M),
                                  ["Begin", "End"] if logged else [])
         self.stop(signal.SIGINT)

@@ -34,8 +34,12 @@ void RendererEffect::Play(LuaFunctionPtr function, Value argument) {
     StartRoutine(Run());
 }
 
-void RendererEffect::ReadBlock() {
+void RendererEffect::FindMissingRenderer() {
     if (!meshRenderer) meshRenderer = FindRenderer();
+}
+
+void RendererEffect::ReadBlock() {
+    FindMissingRenderer();
     meshRenderer->GetPropertyBlock(mpb);
 }
 
@@ -73,7 +77,9 @@ Routine FadeEffect::Run() {
         SetTint(TintAt(progress));
         co_await Wait::Seconds(advances ? step : 0);
     }
-    if (isFade) Notify();
+    if (!isFade) co_return;
+    Notify();
+    co_await Wait::NextFrame();
 }
 
 void FadeBlackEffect::Describe(TypeBuilder<FadeBlackEffect>& type) {
@@ -91,6 +97,11 @@ void FadeBlackEffect::Reset() {
 void FadeBlackEffect::Dispose() {
     if (meshRenderer) SetTint(Color::White);
     callBack = nullptr;
+}
+
+void FadeBlackEffect::OnDestroy() {
+    isFade = false;
+    FadeEffect::OnDestroy();
 }
 
 Renderer* FadeBlackEffect::FindRenderer() const {
@@ -132,6 +143,10 @@ void HurtEffect::Describe(TypeBuilder<HurtEffect>& type) {
         .Field("fillColorProperty", &HurtEffect::fillColorProperty);
 }
 
+void HurtEffect::Start() {
+    FindMissingRenderer();
+}
+
 void HurtEffect::Reset() {
     ReadBlock();
     mpb.SetFloat(fillPhaseProperty, 0);
@@ -152,6 +167,7 @@ Routine HurtEffect::Run() {
         }
     }
     Notify();
+    co_await Wait::NextFrame();
 }
 
 }  // namespace zorva

@@ -18,6 +18,8 @@ protected:
 
     void Play(Callback action);
     void Play(LuaFunctionPtr function, Value argument);
+    /// Finds the renderer, if need be; null without one.
+    void FindMissingRenderer();
     /// Finds the renderer, if need be, and takes its block.
     void ReadBlock();
     void ApplyBlock() { meshRenderer->SetPropertyBlock(&mpb); }
@@ -71,6 +73,7 @@ public:
     void Dispose();
 
 private:
+    void OnDestroy() override;
     engine::Renderer* FindRenderer() const override;
     engine::Color TintAt(float progress) const override;
     float StepSize() const override { return 1 / (interval * 60); }
@@ -126,6 +129,7 @@ public:
     std::string fillColorProperty = "_FillColor";
 
 private:
+    void Start() override;
     engine::Routine Run() override;
 };
 

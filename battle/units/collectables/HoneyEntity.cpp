@@ -29,6 +29,8 @@ void HoneyEntity::Init(int baseId, FixVector2 position, int teamType, int honeyN
     StartMove(m_moveEntity, position, endPos, Fix64::Zero, moveType == MoveType::Projile ? Fix64::Half : Fix64::Zero,
               moveType);
     m_liveTime = _totalLiveTime = LIVE_TIME + m_moveEntity->m_moveTime * Fix64MagicNumber::ONE_THOUSAND;
+    m_addType = Taker::Launched;
+    m_endPos = endPos;
 }
 
 void HoneyEntity::Update(Fix64 deltaTime) {
@@ -117,6 +119,7 @@ void HoneyEntity::OnPoolReset() {
     AutoCollectTime = Fix64MagicNumber::NegativeOne;
     m_liveTime = Fix64::Zero;
     m_honeyNum = 0;
+    m_endPos = {};
     m_isGet = false;
     m_addType = Taker::Nobody;
     Collector = nullptr;

@@ -8,7 +8,8 @@ namespace zorva::battle {
 /// collects itself, a collector fetches it, or it expires.
 class HoneyEntity : public BaseEntity {
 public:
-    enum class Taker { Nobody, Player, Collector };
+    /// `Launched` from the set-up until the honey is taken or fetched; `Nobody` in the pool.
+    enum class Taker { Launched = -1, Nobody, Player, Collector };
 
     using BaseEntity::Init;
     /// `position` and `endPos` are world positions.
@@ -36,6 +37,7 @@ private:
     Fix64 m_liveTime;
     Fix64 _totalLiveTime;
     int m_honeyNum = 0;
+    FixVector2 m_endPos;  ///< The landing point.
     bool m_isGet = false;
     Taker m_addType = Taker::Nobody;
     BaseEntity* Collector = nullptr;

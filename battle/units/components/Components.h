@@ -51,6 +51,8 @@ struct DashProgress {
     Fix64 m_speed;
     bool m_dashing = false;
     Fix64 m_PreparDelayDur;
+    /// Set by the first update that counts the preparation down; without one the dash never starts.
+    bool m_bPrepartionComplete = false;
     bool m_bInDashing = false;
     Fix64 m_JumpDelayDur;
     Fix64 m_jumpStartTime;

@@ -49,6 +49,7 @@ void StartStraight(FSMZombieEntity& entity, FixVector2 start, FixVector2 end) {
 void StateDash::Enter(FSMZombieEntity& entity) {
     Trace(TraceId::StateDash_Enter);
     auto& dash = entity.RequireComponent<ComDash>();
+    dash.m_bPrepartionComplete = false;
     dash.m_bInDashing = false;
     dash.m_PreparDelayDur = ComDash::m_PreparDelay;
     dash.m_JumpDelayDur = ComDash::m_JumpDelay;
@@ -61,7 +62,8 @@ void StateDash::Update(ComFSM&, FSMZombieEntity& entity, Fix64 deltaTime) {
     auto& dash = entity.RequireComponent<ComDash>();
     if (dash.m_PreparDelayDur > Fix64::Zero) {
         dash.m_PreparDelayDur -= deltaTime;
-    } else if (!dash.m_bInDashing) {
+        dash.m_bPrepartionComplete = true;
+    } else if (dash.m_bPrepartionComplete && !dash.m_bInDashing) {
         const SkillMovmentObj& path = Require(dash.m_data);
         entity.Movement().Init(MoveType::Towards, dash.m_speed, &entity);
         StartStraight(entity, path.startPos, path.endPos);

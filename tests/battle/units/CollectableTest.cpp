@@ -62,6 +62,7 @@ TEST_F(Honey, IsPaidOnceByATouchOrByItselfAndOtherwiseExpires) {
     const int touched = Throw(caster).Guid;
     const int automatic = Throw(caster, 0, 2, 3000).Guid;
     HoneyEntity& ignored = Throw(caster);
+    EXPECT_EQ(ignored.AddType(), HoneyEntity::Taker::Launched);
     for (int touch = 0; touch < 2; ++touch) Battle().facade.GetHoney(std::to_string(touched));
     Step();
     EXPECT_EQ(Data().HoneyNum, 25);

@@ -71,6 +71,8 @@ TEST(JSONText, SettingsChangeEscapingAndComments) {
     JSONNode::forceASCII = true;
     JSONNode::allowLineComments = false;
     EXPECT_EQ(JSONNode::Escape("é😀\x7F"), "\\u00E9\\uD83D\\uDE00\x7F");
+    EXPECT_EQ(JSONNode::Escape("\xEF\xBF\xBD\xFF\xC3"), "\\uFFFD\xFF\xC3");  // Bytes that are no character stay.
+    EXPECT_EQ(JSON::Parse(JSON::Parse("{\"\xFF\":1,\"\xFE\":2}").ToString()).Count(), 2);
     EXPECT_EQ(JSON::Parse("a//b").Value(), "a//b");
     JSONNode::forceASCII = false;
     JSONNode::allowLineComments = true;

@@ -12,6 +12,7 @@ struct FontCache {
         return SaturatingCast<int>(static_cast<float>(fontSize) * pixelsPerUnit);
     }
 
+    /// Takes no style: the engine draws every style from the one face, whose line metrics are the same for all of them.
     static int GetLineHeight(const engine::Font& font, int size) {
         return font.GetAscent(size) + font.GetDescent(size);
     }
