@@ -1,7 +1,6 @@
 #include "battle/core/ConfigRecords.h"
 #include "battle/skills/actions/ActionUtil.h"
 #include "battle/skills/casts/BaseSkill.h"
-#include "battle/units/base/BaseEntity.h"
 #include "tests/battle/support/Battlefield.h"
 
 namespace zorva::battle::testing {

@@ -1,10 +1,8 @@
 #include "battle/core/TDTaskMgr.h"
-#include "battle/skills/casts/BaseSkill.h"
 #include "battle/skills/harm/DoHarmReport.h"
 #include "battle/skills/plants/MothSkills.h"
 #include "battle/skills/records/TDSkillHarmVo.h"
 #include "battle/units/attributes/BaseAttribute.h"
-#include "battle/units/base/BaseEntity.h"
 #include "tests/battle/support/Battlefield.h"
 
 namespace zorva::battle::testing {

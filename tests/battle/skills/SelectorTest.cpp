@@ -4,11 +4,9 @@
 
 #include "battle/core/ConfigRecords.h"
 #include "battle/core/TDGrid.h"
-#include "battle/skills/casts/BaseSkill.h"
 #include "battle/skills/selectors/AttackSelector.h"
 #include "battle/skills/selectors/SelectorInfo.h"
 #include "battle/skills/selectors/SelectorParser.h"
-#include "battle/units/base/BaseEntity.h"
 #include "tests/battle/support/Battlefield.h"
 
 namespace zorva::battle::testing {

@@ -1,8 +1,6 @@
 #include <set>
 
-#include "battle/skills/casts/BaseSkill.h"
 #include "battle/units/attributes/BaseAttribute.h"
-#include "battle/units/base/BaseEntity.h"
 #include "tests/battle/support/Battlefield.h"
 
 namespace zorva::battle::testing {

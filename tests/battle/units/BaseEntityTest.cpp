@@ -1,15 +1,10 @@
 #include <algorithm>
 
-#include "battle/core/TDDataManager.h"
-#include "battle/core/TDGridManager.h"
 #include "battle/units/attributes/AttributeComponent.h"
-#include "battle/units/attributes/BaseAttribute.h"
 #include "battle/units/base/ModelAttributes.h"
-#include "battle/units/buffs/BuffManager.h"
 #include "battle/units/components/ComFSM.h"
 #include "battle/units/components/Components.h"
 #include "battle/units/states/FSMData.h"
-#include "battle/units/zombies/FSMZombieEntity.h"
 #include "tests/battle/support/Battlefield.h"
 
 namespace zorva::battle::testing {

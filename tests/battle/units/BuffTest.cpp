@@ -1,9 +1,5 @@
-#include "battle/core/TDDataManager.h"
-#include "battle/core/TDGridManager.h"
 #include "battle/core/XRandomUtil.h"
-#include "battle/units/attributes/BaseAttribute.h"
 #include "battle/units/buffs/BuffManager.h"
-#include "battle/units/zombies/FSMZombieEntity.h"
 #include "tests/battle/support/Battlefield.h"
 
 namespace zorva::battle::testing {

@@ -1,12 +1,7 @@
-#include "battle/core/TDDataManager.h"
-#include "battle/core/TDGridManager.h"
 #include "battle/core/XRandomUtil.h"
-#include "battle/units/attributes/BaseAttribute.h"
-#include "battle/units/buffs/BuffManager.h"
 #include "battle/units/collectables/CreateHoneyUtils.h"
 #include "battle/units/collectables/HoneyEntity.h"
 #include "battle/units/components/Components.h"
-#include "battle/units/zombies/FSMZombieEntity.h"
 #include "tests/battle/support/Battlefield.h"
 
 namespace zorva::battle::testing {

@@ -1,12 +1,8 @@
-#include "battle/core/TDDataManager.h"
 #include "battle/core/TDGridManager.h"
 #include "battle/skills/bullets/BaseBullet.h"
 #include "battle/skills/casts/BaseSkill.h"
-#include "battle/units/attributes/BaseAttribute.h"
-#include "battle/units/buffs/BuffManager.h"
 #include "battle/units/plants/GuardEntity.h"
 #include "battle/units/plants/PlantSkills.h"
-#include "battle/units/zombies/FSMZombieEntity.h"
 #include "tests/battle/support/Battlefield.h"
 
 namespace zorva::battle::testing {

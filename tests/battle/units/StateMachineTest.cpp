@@ -1,11 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "battle/core/TDDataManager.h"
-#include "battle/core/TDGridManager.h"
 #include "battle/core/TraceId.h"
 #include "battle/core/XRandomUtil.h"
-#include "battle/units/attributes/BaseAttribute.h"
-#include "battle/units/buffs/BuffManager.h"
 #include "battle/units/components/ComFSM.h"
 #include "battle/units/components/Components.h"
 #include "battle/units/states/StateMachine.h"

@@ -1,14 +1,10 @@
 #include <algorithm>
 #include <set>
 
-#include "battle/core/TDDataManager.h"
-#include "battle/core/TDGridManager.h"
 #include "battle/core/XRandomUtil.h"
 #include "battle/skills/summons/CreateUnitInfo.h"
-#include "battle/units/attributes/BaseAttribute.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/summon/HorizontalRange.h"
-#include "battle/units/zombies/FSMZombieEntity.h"
 #include "battle/units/zombies/SubZombieEntity.h"
 #include "tests/battle/support/Battlefield.h"
 
