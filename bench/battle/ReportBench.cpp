@@ -1,6 +1,6 @@
 #include "battle/core/report/VerifyList.h"
 #include "bench/support/Ratio.h"
-#include "tests/battle/support/Meadow.h"
+#include "tests/battle/support/Battlefield.h"
 
 namespace zorva::battle::testing {
 namespace {
@@ -8,7 +8,7 @@ namespace {
 /// The time to read and replay a battle in which a plant is touched five times in every frame.
 double ReplaySeconds(int operationCount) {
     constexpr int perFrame = 5;
-    Meadow host;
+    FieldHost host;
     host.Level(1, fmt::format(R"("time": {}, "initPlantsOrZombies": "1_1_0_102_0_0_9_0_0_0_0")",
                               operationCount / perFrame / 15 + 1));
     VerifyList body;

@@ -7,7 +7,7 @@
 #include "battle/core/XRandomUtil.h"
 #include "battle/core/report/VerifyData.h"
 #include "battle/units/base/BaseEntity.h"
-#include "tests/battle/support/Meadow.h"
+#include "tests/battle/support/Battlefield.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace zorva::battle::testing {
@@ -19,13 +19,13 @@ struct Determinism : ::testing::Test {
     Determinism() { host.BusyLevel(Busy); }
 
     ByteArray BusyReport(int seed = 7) {
-        TestBattle battle(host, Busy, Meadow::AllHeroes(), seed);
+        TestBattle battle(host, Busy, FieldHost::AllHeroes(), seed);
         PlayBusyLevel(battle);
         return battle.Report();
     }
 
-    Meadow host;
-    const Value heroes = HeroTable(Meadow::AllHeroes());
+    FieldHost host;
+    const Value heroes = HeroTable(FieldHost::AllHeroes());
 };
 
 template <class Change>
@@ -37,7 +37,7 @@ ByteArray Altered(const ByteArray& report, Change change) {
 }
 
 TEST_F(Determinism, ReplayAndVerificationAgreeWithTheLiveBattle) {
-    TestBattle live(host, Busy, Meadow::AllHeroes(), 7);
+    TestBattle live(host, Busy, FieldHost::AllHeroes(), 7);
     const Outcome outcome = PlayBusyLevel(live);
     EXPECT_EQ(outcome.result, BattleResultType::VECTORY);
     EXPECT_EQ(outcome.killCount, 13);
@@ -65,7 +65,7 @@ TEST_F(Determinism, OperationsRunByFrameWhateverTheirOrderInTheReport) {
 TEST_F(Determinism, HostStepsSpeedAndPausesLeaveTheReportAlone) {
     // A long host step runs several logic frames, so inputs go in before frames that every pace stops at.
     const auto play = [&](const std::vector<float>& steps, int speedIndex, bool pauses) {
-        TestBattle battle(host, Busy, Meadow::AllHeroes(), 7);
+        TestBattle battle(host, Busy, FieldHost::AllHeroes(), 7);
         battle.Start().facade.SwitchSpeed(speedIndex);
         int nextInput = 1;
         for (size_t i = 0; battle.facade.CheckIsWin() == BattleResultType::NOT_OVER; ++i) {
@@ -107,8 +107,8 @@ TEST_F(Determinism, OtherBattlesOnTheThreadLeaveTheReportAlone) {
     BusyReport(8);
     EXPECT_EQ(BusyReport(), alone);
 
-    TestBattle battle(host, Busy, Meadow::AllHeroes(), 7);
-    TestBattle other(host, Busy, Meadow::AllHeroes(), 9);
+    TestBattle battle(host, Busy, FieldHost::AllHeroes(), 7);
+    TestBattle other(host, Busy, FieldHost::AllHeroes(), 9);
     battle.Start();
     for (int frame = 0; battle.facade.CheckIsWin() == BattleResultType::NOT_OVER; ++frame) {
         if (frame == 20) other.Start();
@@ -127,7 +127,7 @@ TEST_F(Determinism, OtherBattlesOnTheThreadLeaveTheReportAlone) {
 }
 
 TEST_F(Determinism, ThreadsVerifyGoodReportsAmongThrowingOnes) {
-    const auto addLevels = [](Meadow& meadow) {
+    const auto addLevels = [](FieldHost& meadow) {
         meadow.Add("TDHero", R"({"id": 666, "tdHeroAttributeId": 666})");
         meadow.Add("TDHeroAttribute", R"({"id": 666, "heroEntity": "NoSuchClass"})");
         meadow.Add("TDWavesUnit", R"({"id": 9, "armyIds": "666", "zombiesBornRow": "1", "zombiesTimeSpan": "0"})");
@@ -139,7 +139,7 @@ TEST_F(Determinism, ThreadsVerifyGoodReportsAmongThrowingOnes) {
     const std::vector<ByteArray> bad = {ByteArray(good[0].begin(), good[0].begin() + 40),
                                         Altered(good[0], [](VerifyList& body) { body.levelId = 2; })};
 
-    Meadow shared;  // The threads also race to load its tables.
+    FieldHost shared;  // The threads also race to load its tables.
     addLevels(shared.BusyLevel(Busy));
     std::vector<std::jthread> threads;
     for (size_t thread = 0; thread < 8; ++thread) {
@@ -155,20 +155,20 @@ TEST_F(Determinism, ThreadsVerifyGoodReportsAmongThrowingOnes) {
 TEST_F(Determinism, ARestartedEmbattlePhaseReportsOnlyTheLaterPlacements) {
     host.Level(2, R"("type": 2, "whetherFirstMs": 1, "zombiesWaves": "3_3", "zombiesWavesTimeSpan": "500_9000",
                      "initPlantsOrZombies": "1_0_2_105_0_0_20_1_0_2000_2")");
-    TestBattle battle(host, 2, Meadow::AllHeroes(), 5);
+    TestBattle battle(host, 2, FieldHost::AllHeroes(), 5);
     const int32_t firstDraw = battle.Data().Ramdoms->Next();
-    battle.Place(Meadow::Wall, 3, 3).Place(Meadow::Wall, 3, 4).Place(Meadow::Trap, 4, 4).Step();
+    battle.Place(FieldHost::Wall, 3, 3).Place(FieldHost::Wall, 3, 4).Place(FieldHost::Trap, 4, 4).Step();
     EXPECT_EQ(battle.Units(EntityType::Plant).size(), 4u) << "nothing cools in this phase";
 
     battle.facade.ResetEmbattle();
     EXPECT_EQ(battle.facade.GetHoneyNum(), 1000);
     EXPECT_EQ(XRandomUtil(*battle.Data().Ramdoms).Next(), firstDraw);
-    battle.Place(Meadow::Stinger, 1, 1).Place(Meadow::Stinger, 1, 2).Place(Meadow::Trap, 4, 4).Step();
+    battle.Place(FieldHost::Stinger, 1, 1).Place(FieldHost::Stinger, 1, 2).Place(FieldHost::Trap, 4, 4).Step();
     std::vector<int> guids;
     for (const BaseEntity* plant : battle.Units(EntityType::Plant)) guids.push_back(plant->Guid);
     EXPECT_EQ(guids, (std::vector{0, 1, 2})) << "the trap's use stays spent";
 
-    battle.Start().Step(29).Place(Meadow::Wall, 5, 0).Step(1).Place(Meadow::Wall, 5, 0);
+    battle.Start().Step(29).Place(FieldHost::Wall, 5, 0).Step(1).Place(FieldHost::Wall, 5, 0);
     const Outcome outcome = battle.RunToEnd();
     const auto& operations = battle.Data().m_verifyData->verifyList.list;
     ASSERT_EQ(operations.size(), 3u);
@@ -179,7 +179,7 @@ TEST_F(Determinism, ARestartedEmbattlePhaseReportsOnlyTheLaterPlacements) {
 }
 
 TEST_F(Determinism, HoneyIsCollectedOnlyFromHoney) {
-    TestBattle live(host, Busy, Meadow::AllHeroes(), 7);
+    TestBattle live(host, Busy, FieldHost::AllHeroes(), 7);
     live.Start().Step().facade.GetHoney("0");
     live.Step(2);
     EXPECT_TRUE(live.Data().m_verifyData->verifyList.list.empty());
@@ -199,7 +199,7 @@ TEST_F(Determinism, HoneyIsCollectedOnlyFromHoney) {
 TEST_F(Determinism, ASteadyFrameAllocatesNothing) {
     // One zombie fights the plant, the other walks.
     host.Level(
-        2, R"("initPlantsOrZombies": "1_1_2_101_1_0_300_1_0_0_0|2_2_2_9001_0_0_0_0_0_0_0|2_9_3_9001_0_0_0_0_0_0_0")");
+        2, R"("initPlantsOrZombies": "1_1_2_101_1_0_300_1_0_0_0|2_2_2_10201_0_0_0_0_0_0_0|2_9_3_10201_0_0_0_0_0_0_0")");
     TestBattle battle(host, 2);
     battle.Start().Step(90);
     battle.Data().taskMgr->discardsCommands = true;

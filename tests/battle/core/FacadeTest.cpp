@@ -8,7 +8,7 @@
 #include "battle/core/XRandomUtil.h"
 #include "battle/core/report/VerifyData.h"
 #include "battle/units/base/BaseEntity.h"
-#include "tests/battle/support/Meadow.h"
+#include "tests/battle/support/Battlefield.h"
 
 namespace zorva::battle::testing {
 namespace {
@@ -20,11 +20,11 @@ struct Facade : ::testing::Test {
     int Frame() { return facade.GetBattleMgr().tDBattleData->CurLogicFrame; }
     void StartLevel() {
         Call("InitLevelData", {1.0, false, false, false});
-        Call("SetEmbattleData", {HeroTable(Meadow::AllHeroes()), 1.0});
+        Call("SetEmbattleData", {HeroTable(FieldHost::AllHeroes()), 1.0});
         Call("Start");
     }
 
-    Meadow host;
+    FieldHost host;
     BattleRefMainManager facade{host.environment};
 };
 
@@ -132,8 +132,8 @@ TEST_F(Facade, SendsEventsToTheLastCallbackOfTheirName) {
 
 TEST_F(Facade, RecordsAcceptedInputsAsJson) {
     host.Level(2, R"("type": 5, "honeyTimeSpan": 100, "createHoneyCount": 25)");
-    TestBattle battle(host, 2, Meadow::AllHeroes());
-    battle.Start().Step(2).Place(Meadow::Wall, 3, 2);
+    TestBattle battle(host, 2, FieldHost::AllHeroes());
+    battle.Start().Step(2).Place(FieldHost::Wall, 3, 2);
     battle.facade.GetHoney("500001");
     battle.facade.GetHoney("500001");
     battle.Step();
@@ -166,7 +166,7 @@ TEST_F(Facade, ViewCommandsKeepTheKindsOfTheirValues) {
     namespace View = TaskCommandManager;
     TestBattle battle(host, 1);
     const auto scope = battle.Scope();
-    BaseEntity* zombie = battle.Data().CreateEntity(Meadow::Walker, {10, 2}, TeamType::Right);
+    BaseEntity* zombie = battle.Data().CreateEntity(FieldHost::Walker, {10, 2}, TeamType::Right);
     battle.Step();
     TDTaskMgr* task = battle.Data().taskMgr;
     const std::vector<int32_t> targets = {2001, 2005};

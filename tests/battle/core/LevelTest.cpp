@@ -5,7 +5,7 @@
 #include "battle/core/report/VerifyData.h"
 #include "battle/units/base/BaseEntity.h"
 #include "core/json/JSONNode.h"
-#include "tests/battle/support/Meadow.h"
+#include "tests/battle/support/Battlefield.h"
 
 namespace zorva::battle::testing {
 namespace {
@@ -29,7 +29,7 @@ TEST(Waves, ZombiesStartOnTimeAndAtMostTwoAFrame) {
         {"1_1_1", "100_100", {}, 3},
     };
     for (const auto& [waves, gaps, frames, totalWaves] : cases) {
-        Meadow host;
+        FieldHost host;
         host.Level(1, fmt::format(R"("zombiesWaves": "{}", "zombiesWavesTimeSpan": "{}")", waves, gaps));
         TestBattle battle(host, 1);
         battle.Start().Step(60);
@@ -40,7 +40,7 @@ TEST(Waves, ZombiesStartOnTimeAndAtMostTwoAFrame) {
 }
 
 TEST(Waves, AGuidePlaysThePreLevelFirst) {
-    Meadow host;
+    FieldHost host;
     host.Level(1, R"("zombiesWavesTimeSpan": "1000", "initPlantsOrZombies": "1_1_0_102_0_0_9_0_0_0_0")");
     host.Level(2, R"("zombiesWavesTimeSpan": "200", "preLevelId": 1)");
     TestBattle guided(host, 2, {}, 1, true);
@@ -51,7 +51,7 @@ TEST(Waves, AGuidePlaysThePreLevelFirst) {
 }
 
 TEST(InitialUnits, AreCreatedInKeyOrder) {
-    Meadow host;
+    FieldHost host;
     host.Level(1, R"("initPlantsOrZombies":
         "1_2_1_102_0_0_9_0_0_0_0|1_10_2_102_0_0_8_0_0_0_0||1_1.5_0_102_0_0_7_0_0_0_0|1_1_3_102_0_0_6_0_0_0_0|1_2_1_101_0_0_5_0_0_0_0")");
     TestBattle battle(host, 1);
@@ -62,7 +62,7 @@ TEST(InitialUnits, AreCreatedInKeyOrder) {
 }
 
 TEST(InitialUnits, RepeatOnTheFirstFreeCellOfARow) {
-    Meadow host;
+    FieldHost host;
     host.Level(1, R"("initPlantsOrZombies": "1_0_0_105_0_0_9_0_0_2000_2")");
     host.Level(2, R"("initPlantsOrZombies": "1_0_0_105_0_0_9_0_0_2000_2|1_0_1_105_0_0_9_0_0_1000_1")");
     TestBattle battle(host, 1, {}, 0);  // This seed draws the rows 3, 4, 3, 2.
@@ -77,12 +77,12 @@ TEST(InitialUnits, RepeatOnTheFirstFreeCellOfARow) {
 }
 
 TEST(Frame, ACrowdThinsOutTheZombiesUpdates) {
-    Meadow host;
+    FieldHost host;
     TestBattle battle(host.Level(1), 1);
     battle.Start();
     const auto scope = battle.Scope();
     for (const auto& [zombies, stride] : {std::pair(49u, 1), {50u, 2}, {249u, 5}, {250u, 6}, {400u, 6}}) {
-        while (battle.Data().Entities.size() < zombies) battle.Data().CreateEntity(Meadow::Walker, {10, 0}, 2);
+        while (battle.Data().Entities.size() < zombies) battle.Data().CreateEntity(FieldHost::Walker, {10, 0}, 2);
         EXPECT_EQ(battle.Step().Data().NormalZombieUpdateFrame, stride);
     }
 }
@@ -108,7 +108,7 @@ TEST(Referee, EachFinishEndsTheBattleInItsFrameWithItsRecords) {
     };
     for (const auto& [columns, frames, result, finish, fail] : cases) {
         SCOPED_TRACE(columns);
-        Meadow host;
+        FieldHost host;
         host.Level(
             1, fmt::format(R"("initPlantsOrZombies": "1_1_0_102_0_0_9_0_0_0_0|2_5_4_202_0_0_9_0_0_0_0", {})", columns));
         TestBattle battle(host, 1);
@@ -131,7 +131,7 @@ TEST(Referee, EachFinishEndsTheBattleInItsFrameWithItsRecords) {
 }
 
 TEST(Referee, ABreachNamesTheZombie) {
-    Meadow host;
+    FieldHost host;
     TestBattle battle(host.Level(1, R"("zombiesWavesTimeSpan": "100", "condition": "1", "scoreType": 3)"), 1);
     EXPECT_EQ(battle.facade.GetWinZombieGuid(), "");
     const Outcome outcome = battle.RunToEnd();
@@ -147,7 +147,7 @@ TEST(Referee, ABreachNamesTheZombie) {
 }
 
 TEST(Referee, TheFirstResultAndItsChecksumStand) {
-    Meadow host;
+    FieldHost host;
     TestBattle battle(host.Level(1, R"("time": 1, "condition": "3_10")"), 1);
     const Outcome lost = battle.RunToEnd();
     ASSERT_EQ(lost.result, BattleResultType::DEFEAT);
@@ -157,7 +157,7 @@ TEST(Referee, TheFirstResultAndItsChecksumStand) {
 }
 
 TEST(Referee, AnEmptyBattleSumsExactlyItsTracePoints) {
-    Meadow host;
+    FieldHost host;
     TestBattle battle(host.Level(1, R"("time": 1, "zombiesWaves": "1", "condition": "1")"), 1);
     const int64_t check = 124 + 122;
     const int64_t frame = 119 + 111 + 0x42AAAAE500;
@@ -165,7 +165,7 @@ TEST(Referee, AnEmptyBattleSumsExactlyItsTracePoints) {
 }
 
 struct Grid : ::testing::Test {
-    static TestHost& WithScene(Meadow& host) {
+    static TestHost& WithScene(FieldHost& host) {
         host.Add("TDGridConfig", R"({"id": 2, "cellSize": "1.25|1", "origin": "0.625|0.5", "parentOffsetY": "2"})");
         return host.Level(1, R"("battleSceneId": 2, "type": 3)");
     }
@@ -185,7 +185,7 @@ struct Grid : ::testing::Test {
         return cells;
     }
 
-    Meadow host;
+    FieldHost host;
     TestBattle battle{WithScene(host), 1};
     BattleScope scope = battle.Scope();
     TDGridManager& grid = *battle.Data().Grids;
@@ -211,7 +211,7 @@ TEST_F(Grid, EachLookUpWritesItsOwnTrace) {
 }
 
 TEST_F(Grid, AFootprintReachesRightAndUp) {
-    BaseEntity* unit = battle.Data().CreateEntity(Meadow::Rock, {3, 2}, TeamType::Right);
+    BaseEntity* unit = battle.Data().CreateEntity(FieldHost::Rock, {3, 2}, TeamType::Right);
     EXPECT_FALSE(grid.GetGridByXY(3, 2)->CanPlant());
     unit->GridSizeX = unit->GridSizeY = 2;
     grid.UpdateGrid(unit, {3, 2}, {3, 2});
@@ -222,7 +222,7 @@ TEST_F(Grid, AFootprintReachesRightAndUp) {
 }
 
 TEST_F(Grid, OffersInnerCellsFromAColumnOnAndTopsThemUp) {
-    battle.Data().CreateEntity(Meadow::Rock, {9, 1}, TeamType::Right);
+    battle.Data().CreateEntity(FieldHost::Rock, {9, 1}, TeamType::Right);
     EXPECT_EQ(grid.GetCanPlantGridIndexes(9), (std::vector<FixVector2>{{9, 0}, {9, 2}, {9, 3}, {9, 4}, {1, 0}}));
     EXPECT_EQ(grid.GetCanPlantGridIndexes(8).size(), 9u);
 }

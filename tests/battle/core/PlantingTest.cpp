@@ -3,7 +3,7 @@
 #include "battle/core/PlantCooling.h"
 #include "battle/core/report/VerifyData.h"
 #include "battle/units/base/BaseEntity.h"
-#include "tests/battle/support/Meadow.h"
+#include "tests/battle/support/Battlefield.h"
 
 namespace zorva::battle::testing {
 namespace {
@@ -17,36 +17,43 @@ int Try(TestBattle& battle, int heroId, int x, int y) {
 }
 
 TEST(Planting, ARefusalReachesTheViewAndChangesNothing) {
-    Meadow host;
+    FieldHost host;
     host.Level(1, R"("initHoneyCount": 82, "initPlantsOrZombies": "2_5_0_202_0_0_100_0_0_0_0")")
         .Level(2, R"("type": 3)");
-    TestBattle battle(host, 1, {{.id = Meadow::Stinger}, {.id = Meadow::Wall}, {.id = Meadow::Trap}, {.id = 1001}});
+    TestBattle battle(host, 1,
+                      {{.id = FieldHost::Stinger}, {.id = FieldHost::Wall}, {.id = FieldHost::Trap}, {.id = 1001}});
     battle.Start();
-    ASSERT_EQ(Try(battle, Meadow::Stinger, 8, 4), 0);
-    ASSERT_EQ(Try(battle, Meadow::Trap, 2, 2), 0);
+    ASSERT_EQ(Try(battle, FieldHost::Stinger, 8, 4), 0);
+    ASSERT_EQ(Try(battle, FieldHost::Trap, 2, 2), 0);
     EXPECT_EQ(battle.Commands(TDOpCommondConst::MinuseBigSkillCount).size(), 1u);
 
     const struct {
         int hero, x, y, code;
     } refusals[] = {
-        {999, 1, 1, 8},           {1001, 8, 4, 9},  {1001, 5, 0, 9},  {Meadow::Wall, 1, 1, 10},
-        {Meadow::Weed, 1, 1, 11}, {1001, 9, 1, 12}, {1001, 0, 1, 12}, {Meadow::Stinger, 99, 1, 15},
-        {Meadow::Trap, 1, 1, 16},
+        {999, 1, 1, 8},
+        {1001, 8, 4, 9},
+        {1001, 5, 0, 9},
+        {FieldHost::Wall, 1, 1, 10},
+        {FieldHost::Weed, 1, 1, 11},
+        {1001, 9, 1, 12},
+        {1001, 0, 1, 12},
+        {FieldHost::Stinger, 99, 1, 15},
+        {FieldHost::Trap, 1, 1, 16},
     };
     for (const auto& [hero, x, y, code] : refusals) EXPECT_EQ(Try(battle, hero, x, y), code);
     EXPECT_EQ(battle.facade.GetHoneyNum(), 32);
     EXPECT_EQ(battle.Data().m_verifyData->verifyList.list.size(), 2u);
     EXPECT_EQ(battle.Data().ErrorCode, 0);
 
-    TestBattle open(host, 2, Meadow::AllHeroes());
-    EXPECT_EQ(Try(open.Start(), Meadow::Weed, 11, 0), 13);
+    TestBattle open(host, 2, FieldHost::AllHeroes());
+    EXPECT_EQ(Try(open.Start(), FieldHost::Weed, 11, 0), 13);
 }
 
 TEST(Planting, ARefusalInAReplaySetsTheErrorCode) {
-    Meadow host;
+    FieldHost host;
     host.Level(1, R"("time": 2)").Level(2, R"("time": 2, "initHoneyCount": 49)");
-    TestBattle battle(host, 1, Meadow::AllHeroes());
-    battle.Start().Step(3).Place(Meadow::Stinger, 1, 1).RunToEnd();
+    TestBattle battle(host, 1, FieldHost::AllHeroes());
+    battle.Start().Step(3).Place(FieldHost::Stinger, 1, 1).RunToEnd();
     VerifyList poorer;
     poorer.Deserialize(battle.Report());
     poorer.levelId = 2;
@@ -56,11 +63,11 @@ TEST(Planting, ARefusalInAReplaySetsTheErrorCode) {
 
 TEST(Planting, AReplayedPlacementThatMakesNoUnitIsNotRun) {
     // For the zombie side, the hero's id names a monster whose kind is missing.
-    Meadow host;
+    FieldHost host;
     host.Level(1, R"("time": 2)");
     host.Add("TDMonster", R"({"id": 101, "monsterid": 99999})");
-    TestBattle battle(host, 1, Meadow::AllHeroes());
-    battle.Start().Step(3).Place(Meadow::Stinger, 1, 1);
+    TestBattle battle(host, 1, FieldHost::AllHeroes());
+    battle.Start().Step(3).Place(FieldHost::Stinger, 1, 1);
     const Outcome live = battle.RunToEnd();
     VerifyList body;
     body.Deserialize(battle.Report());
@@ -75,7 +82,7 @@ TEST(Planting, AReplayedPlacementThatMakesNoUnitIsNotRun) {
 }
 
 TEST(Planting, TheCostRoundsUpAndRisesWithTheCount) {
-    Meadow host;
+    FieldHost host;
     host.Level(1, R"("type": 2)");
     host.Add("TDPlannumber", R"({"id": 1, "group": 1, "plantCount": 1, "rise": 150, "maxCount": 2},
                                 {"id": 2, "group": 1, "plantCount": 2, "rise": 201, "maxCount": 2})");
@@ -83,10 +90,10 @@ TEST(Planting, TheCostRoundsUpAndRisesWithTheCount) {
         int hero, discount;
         std::vector<int> costs;
     } cases[] = {
-        {Meadow::Stinger, 0, {50, 75, 101, 101}},
-        {Meadow::Stinger, 10, {45, 68, 91}},
-        {Meadow::Wall, 50, {17, 17}},
-        {Meadow::Wall, 110, {-2}},
+        {FieldHost::Stinger, 0, {50, 75, 101, 101}},
+        {FieldHost::Stinger, 10, {45, 68, 91}},
+        {FieldHost::Wall, 50, {17, 17}},
+        {FieldHost::Wall, 110, {-2}},
     };
     for (const auto& [hero, discount, costs] : cases) {
         TestBattle battle(host, 1, {{.id = hero, .discount = discount}});
@@ -121,20 +128,20 @@ TEST(Cooling, AShorterCoolingRestartsTheSharedCountdown) {
 }
 
 TEST(Cooling, TheFirstCoolingCountsOnlyInLevelsThatAskForIt) {
-    Meadow host;
+    FieldHost host;
     host.Level(1).Level(2, R"("whetherFirstMs": 1)");
-    TestBattle ready(host, 1, Meadow::AllHeroes());
-    EXPECT_EQ(Try(ready.Start(), Meadow::Wall, 1, 1), 0);
-    TestBattle waiting(host, 2, Meadow::AllHeroes());
-    EXPECT_EQ(Try(waiting.Start().Step(28), Meadow::Wall, 1, 1), 15);
-    EXPECT_EQ(Try(waiting, Meadow::Wall, 1, 1), 0);
+    TestBattle ready(host, 1, FieldHost::AllHeroes());
+    EXPECT_EQ(Try(ready.Start(), FieldHost::Wall, 1, 1), 0);
+    TestBattle waiting(host, 2, FieldHost::AllHeroes());
+    EXPECT_EQ(Try(waiting.Start().Step(28), FieldHost::Wall, 1, 1), 15);
+    EXPECT_EQ(Try(waiting, FieldHost::Wall, 1, 1), 0);
 }
 
 TEST(Guide, ReservesCellsAndLetsTheHornetsReplaceAPlacement) {
-    Meadow host;
+    FieldHost host;
     host.Level(1).Add("TDHero", R"({"id": 60011, "tdHeroAttributeId": 105})");
-    TestBattle battle(host, 1, {{.id = Meadow::Wall}, {.id = ConstValue::HornetsId}}, 1, true);
-    battle.Start().Place(Meadow::Wall, 3, 2).Place(ConstValue::HornetsId, 3, 2);
+    TestBattle battle(host, 1, {{.id = FieldHost::Wall}, {.id = ConstValue::HornetsId}}, 1, true);
+    battle.Start().Place(FieldHost::Wall, 3, 2).Place(ConstValue::HornetsId, 3, 2);
     EXPECT_TRUE(battle.facade.CheckHasCreateCmd(3, 2));
     EXPECT_TRUE(battle.facade.HasReport(3));
     battle.Step();
@@ -145,9 +152,9 @@ TEST(Guide, ReservesCellsAndLetsTheHornetsReplaceAPlacement) {
 }
 
 TEST(BigSkill, SpendsTheSharedCharge) {
-    Meadow host;
-    TestBattle battle(host.Level(1), 1, Meadow::AllHeroes());
-    battle.Start().Place(Meadow::Stinger, 1, 1).Place(Meadow::Wall, 2, 2).Step();
+    FieldHost host;
+    TestBattle battle(host.Level(1), 1, FieldHost::AllHeroes());
+    battle.Start().Place(FieldHost::Stinger, 1, 1).Place(FieldHost::Wall, 2, 2).Step();
     EXPECT_FALSE(battle.facade.PlayBigSkill(3, 3, 1)) << "an empty cell";
     EXPECT_FALSE(battle.facade.PlayBigSkill(2, 2, 1));
     EXPECT_EQ(host.LogLines("plant.PowerSkill == null").size(), 1u);
@@ -164,10 +171,10 @@ TEST(BigSkill, SpendsTheSharedCharge) {
 }
 
 TEST(Statistics, BossLossIsClampedByKind) {
-    Meadow host;
+    FieldHost host;
     host.Level(1, R"("scoreType": 2, "type": 4,
-                     "initPlantsOrZombies": "2_8_1_203_0_0_1000_1_0.1_0_0|2_8_2_204_0_0_1000_1_0.1_0_0")");
-    TestBattle battle(host, 1, Meadow::AllHeroes());
+                     "initPlantsOrZombies": "2_8_1_10213_0_0_1000_1_0.1_0_0|2_8_2_10214_0_0_1000_1_0.1_0_0")");
+    TestBattle battle(host, 1, FieldHost::AllHeroes());
     const auto scope = battle.Scope();
     TDBattleData& data = battle.Data();
     Fix64& loss = data.m_verifyData->bossBloodLoss;
@@ -180,15 +187,15 @@ TEST(Statistics, BossLossIsClampedByKind) {
         EXPECT_EQ(loss, expected);
     }
 
-    data.AddAttack(Fix64(5), Meadow::Wall, EntitySubType::Zombie);
-    data.AddAttack(Fix64(2.5), Meadow::Wall, EntitySubType::BigBoss);
-    data.AddAttack(Fix64(7), Meadow::Trap, EntitySubType::BigBoss);
-    data.AddDefends(Fix64(3), Meadow::Stinger);
+    data.AddAttack(Fix64(5), FieldHost::Wall, EntitySubType::Zombie);
+    data.AddAttack(Fix64(2.5), FieldHost::Wall, EntitySubType::BigBoss);
+    data.AddAttack(Fix64(7), FieldHost::Trap, EntitySubType::BigBoss);
+    data.AddDefends(Fix64(3), FieldHost::Stinger);
     const List tables = *battle.facade.GetAttackAndDefendsValues().AsList();
     EXPECT_EQ(tables.at(0).AsTable()->Get("102"), Value(2.5f)) << "this type of level counts bosses only";
     EXPECT_TRUE(tables.at(0).AsTable()->Get("103").IsAbsent());
     EXPECT_EQ(tables.at(1).AsTable()->Get("101"), Value(3.0f));
-    EXPECT_EQ(tables.at(2).AsTable()->Get("3"), Value(Meadow::Weed));
+    EXPECT_EQ(tables.at(2).AsTable()->Get("3"), Value(FieldHost::Weed));
 }
 
 }  // namespace

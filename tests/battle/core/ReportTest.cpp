@@ -5,7 +5,7 @@
 #include "battle/core/report/Bytes.h"
 #include "battle/core/report/VerifyData.h"
 #include "core/json/JSONNode.h"
-#include "tests/battle/support/Meadow.h"
+#include "tests/battle/support/Battlefield.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace zorva::battle::testing {
@@ -94,7 +94,7 @@ TEST(Report, AnyPrefixAndAnyForgedLengthReadsOrThrowsInLittleMemory) {
 }
 
 TEST(Report, MissingOperationsSetTheBytesError) {
-    Meadow host;
+    FieldHost host;
     BattleContext context(host.environment);
     const BattleScope scope(context);
     TDBattleData& battle = *New<TDBattleData>();
@@ -148,7 +148,7 @@ TEST(HeroAttributes, BytesJsonAndTablesGiveTheSameHeroes) {
     EXPECT_TRUE(AttributeWriteCmd::WriteReportData(JSONNode()).empty());
     EXPECT_THROW(AttributeWriteCmd::WriteReportData(JSON::Parse(R"({"1": {"1": "1.5"}})")), FormatError);
 
-    Meadow host;
+    FieldHost host;
     TestBattle battle(host.Level(1), 1, {{.id = 105}, {.id = 101, .attack = 1250, .hp = 40000, .discount = 10}});
     EXPECT_EQ(*battle.facade.GetEmbattlePlantIds(), (List{101, 105})) << "a script's heroes go by id";
     const auto scope = battle.Scope();

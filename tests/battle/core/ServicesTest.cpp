@@ -7,7 +7,7 @@
 #include "battle/core/TDBattleInitReport.h"
 #include "battle/core/Timer.h"
 #include "battle/core/XRandomUtil.h"
-#include "tests/battle/support/Meadow.h"
+#include "tests/battle/support/Battlefield.h"
 
 namespace zorva::battle::testing {
 namespace {
@@ -218,7 +218,7 @@ TEST_F(ConfigTables, AMissingFileIsTriedAgain) {
 }
 
 TEST(ParseCaches, GoByIdAlone) {
-    Meadow host;
+    FieldHost host;
     TestBattle battle(host.Level(1), 1);
     const auto scope = battle.Scope();
     const AttributeTable* attributes = battle.Data().GetAttributes(5, "1_100||1_200|7|3_5");

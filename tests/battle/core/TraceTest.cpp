@@ -2,7 +2,7 @@
 
 #include "battle/core/trace/CheckMode.h"
 #include "battle/core/trace/PVPMode.h"
-#include "tests/battle/support/Meadow.h"
+#include "tests/battle/support/Battlefield.h"
 #include "tests/support/Folders.h"
 
 namespace zorva::battle::testing {
@@ -39,7 +39,7 @@ TEST(TraceModes, EachFollowsAWholeBattleToTheSameChecksum) {
     const TempFolder folder;
     folder.Write("data/unused", "");
     folder.Write("TDBattle/LogTrackPdb.pdb", "119,0,Referee,40,Update, the clocks\r\n");
-    Meadow host;
+    FieldHost host;
     host.folder = folder.Path();
     TestBattle live(host.Level(1, R"("time": 2, "zombiesWavesTimeSpan": "1000")"), 1);
     const int64_t checksum = live.RunToEnd().checksum;

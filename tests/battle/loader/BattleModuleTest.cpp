@@ -8,7 +8,7 @@
 #include "battle/loader/BattleModule.h"
 #include "battle/module/BattleLibrary.h"
 #include "core/json/JSONNode.h"
-#include "tests/battle/support/Meadow.h"
+#include "tests/battle/support/Battlefield.h"
 #include "tests/support/Folders.h"
 
 namespace zorva::battle::testing {
@@ -28,7 +28,7 @@ Value Call(BattleEntry& entry, std::string_view name, const List& arguments = {}
 
 void StartBattle(BattleEntry& entry) {
     Call(entry, "InitLevelData", {1.0, false, false, false});
-    Call(entry, "SetEmbattleData", {HeroTable(Meadow::AllHeroes()), 7.0});
+    Call(entry, "SetEmbattleData", {HeroTable(FieldHost::AllHeroes()), 7.0});
     Call(entry, "Start");
 }
 
@@ -39,12 +39,12 @@ struct Module : ::testing::Test {
         return BattleModule(AsBytes(bytes), host).Instantiate(BattleEntry::TypeName);
     }
 
-    Meadow host;
+    FieldHost host;
     const std::string image = ReadFile(zorva::testing::BuildPath("bin/TDBattle.so"));
 };
 
 TEST_F(Module, GivesTheSameReportAsTheCompiledBattleBesideIt) {
-    Meadow compiledHost;
+    FieldHost compiledHost;
     BattleRefMainManager compiled(compiledHost.BusyLevel(1).environment);
     const std::shared_ptr<BattleEntry> loaded = Load(image);
     const std::array<BattleEntry*, 2> entries = {&compiled, loaded.get()};

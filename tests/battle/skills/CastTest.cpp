@@ -3,14 +3,14 @@
 #include "battle/skills/plants/MothSkills.h"
 #include "battle/skills/records/TDSkillHarmVo.h"
 #include "battle/units/attributes/BaseAttribute.h"
-#include "tests/battle/skills/SkillTest.h"
+#include "tests/battle/support/Battlefield.h"
 
 namespace zorva::battle::testing {
 
 namespace {
 
 using Op = TDOpCommondConst;
-using Cast = SkillTest;
+using Cast = Battlefield;
 
 // Frame k of a cast has the clock at k times 66.67 ms.
 TEST_F(Cast, EachKindActsInItsOwnFrames) {
@@ -43,14 +43,14 @@ TEST_F(Cast, EachKindActsInItsOwnFrames) {
          1001,
          {7, 12, 17}},
     };
-    AddBullet(21012, "BaseBullet");
-    AddUnit(ant, R"("heroEntity": "FormicinaeEntity")");
+    host.AddBullet(21012, "BaseBullet");
+    host.AddUnit(ant, R"("heroEntity": "FormicinaeEntity")");
     int id = 400;
     for (const auto& test : cases) {
         // A bee has cooled once before its first cast.
         const int firstWait = test.kind == std::string_view("BeeSkillEntity") ? -60000 : 0;
-        AddCaster(id++, test.kind, fmt::format(R"("actionStartTime": {}, "cdmsInit": {})", test.startTime, firstWait),
-                  test.effect);
+        host.AddCaster(id++, test.kind,
+                       fmt::format(R"("actionStartTime": {}, "cdmsInit": {})", test.startTime, firstWait), test.effect);
     }
     id = 400;
     for (const auto& test : cases) {
@@ -58,9 +58,9 @@ TEST_F(Cast, EachKindActsInItsOwnFrames) {
         Begin();
         Plant(id++, 0, 0);
         Zombie(Dummy, 9, 0);
-        battle->Step(35);
+        Step(35);
         std::vector<int> frames;
-        for (const ViewCommand& command : test.appears ? Appearances(test.appears) : battle->Commands(Op::FloatHp)) {
+        for (const ViewCommand& command : test.appears ? Appearances(test.appears) : Battle().Commands(Op::FloatHp)) {
             frames.push_back(command.frame);
         }
         EXPECT_EQ(frames, test.frames);
@@ -81,13 +81,13 @@ TEST_F(Cast, CoolDownsKeepAnEvenRhythmAndLimitsEndThem) {
         {"SkillAction", R"("cdms": 500, "castCountLimit": 3, "actionParam": "1")", {2, 10}},
     };
     int id = 400;
-    for (const auto& test : cases) AddCaster(id++, test.kind, test.skill);
+    for (const auto& test : cases) host.AddCaster(id++, test.kind, test.skill);
     id = 400;
     for (const auto& test : cases) {
         Begin();
         Plant(id++, 0, 0);
         Zombie(Dummy, 9, 0);
-        battle->Step(35);
+        Step(35);
         EXPECT_EQ(FramesOf(Op::FloatHp), test.frames) << test.kind << " " << test.skill;
     }
 }
@@ -115,16 +115,16 @@ TEST_F(Cast, HarmAndDrawsFollowTheEffectRow) {
         {R"("effectparam": "1_2_2_3_399_0_x")", {400}, 0},
         {R"("effectparam": "1_3_2_399")", {100}, 0},
     };
-    AddSkill(399, "BaseSkill", "", R"("critRate": "1", "critValue": "3")");
+    host.AddSkill(399, "BaseSkill", "", R"("critRate": "1", "critValue": "3")");
     int id = 400;
-    for (const auto& test : cases) AddCaster(id++, "BaseSkill", "", test.effect);
+    for (const auto& test : cases) host.AddCaster(id++, "BaseSkill", "", test.effect);
     id = 400;
     for (const auto& test : cases) {
         SCOPED_TRACE(test.effect);
         Begin();
         Plant(id++, 0, 0);
         Zombie(Dummy, 9, 0);
-        battle->Step(5);
+        Step(5);
         std::vector<float> harms;
         for (const Wound& wound : Wounds()) harms.push_back(wound.harm);
         EXPECT_EQ(harms, test.harms);
@@ -135,14 +135,14 @@ TEST_F(Cast, HarmAndDrawsFollowTheEffectRow) {
 TEST_F(Cast, BuffsGoToTheSideAndHeroTypesOfTheirRowButAnActionsToItsTarget) {
     host.Add("TDBuff", R"({"id": 1, "buffType": 1, "updateTime": 9000, "targetSide": 1},
                           {"id": 2, "buffType": 2, "updateTime": 9000}, {"id": 3, "buffType": 3, "updateTime": 9000})");
-    AddCaster(400, "BaseSkill", "", R"("stateId": "1|2|3", "buffRate": "1|1|1", "effectHeroType": "0|7_8|7_0")");
-    AddCaster(401, "SkillAction", R"("actionParam": "2_1")");
+    host.AddCaster(400, "BaseSkill", "", R"("stateId": "1|2|3", "buffRate": "1|1|1", "effectHeroType": "0|7_8|7_0")");
+    host.AddCaster(401, "SkillAction", R"("actionParam": "2_1")");
     Begin();
     const int caster = Plant(400, 0, 0).Guid;
     const int first = Zombie(Dummy, 9, 0).Guid;
     Plant(401, 0, 1);
     const int second = Zombie(Dummy, 9, 1).Guid;
-    battle->Step(3);
+    Step(3);
 
     EXPECT_THAT(AddedBuffs(), ElementsAre(std::pair(second, 1), std::pair(caster, 1), std::pair(first, 3)));
 }
@@ -150,17 +150,17 @@ TEST_F(Cast, BuffsGoToTheSideAndHeroTypesOfTheirRowButAnActionsToItsTarget) {
 TEST_F(Cast, StatisticsBookOnlyTheHitPointsThatWereThereButPoisonInFull) {
     host.Add("TDBuff",
              R"({"id": 1, "stateType": 2, "updateTime": 9000, "statetimes": 4, "effectValuePctExpr": "0.25"})");
-    AddZombie(1302, "3_30");
-    AddCaster(400, "BaseSkill");
-    AddCaster(401, "BaseSkill", "", R"("stateId": "1", "buffRate": "1")");
-    Begin(1, {{.id = 400}, {.id = 401}});
+    host.AddZombie(302, "3_30");
+    host.AddCaster(400, "BaseSkill");
+    host.AddCaster(401, "BaseSkill", "", R"("stateId": "1", "buffRate": "1")");
+    Begin(FieldHost::FieldLevel, {{.id = 400}, {.id = 401}});
     Plant(400, 0, 0);
-    Zombie(1302, 9, 0);
+    Zombie(10302, 9, 0);
     Plant(401, 0, 1);
     Zombie(Dummy, 9, 1);
-    battle->Step(3);
-    EXPECT_EQ(battle->Data().plantAttack.At(400), 30);
-    EXPECT_EQ(battle->Data().plantAttack.At(401), 200);
+    Step(3);
+    EXPECT_EQ(Battle().Data().plantAttack.At(400), 30);
+    EXPECT_EQ(Battle().Data().plantAttack.At(401), 200);
 }
 
 TEST_F(Cast, AClonedRecordIsFreeOfItsSourcesBullet) {
@@ -175,25 +175,25 @@ TEST_F(Cast, AClonedRecordIsFreeOfItsSourcesBullet) {
 }
 
 TEST_F(Cast, ChainLightningJumpsFromTheZombieStruckLast) {
-    AddSkill(399, "BaseSkill", R"("xdis": 1, "ydis": 1)");
-    AddCaster(400, "LightningMothSkill", "", R"("effectparam": "22_399_4_1")");
+    host.AddSkill(399, "BaseSkill", R"("xdis": 1, "ydis": 1)");
+    host.AddCaster(400, "LightningMothSkill", "", R"("effectparam": "22_399_4_1")");
     Begin();
     const BaseEntity& moth = Plant(400, 0, 0);
     for (const int step : {4, 3, 2, 1, 0}) Zombie(Dummy, 3 + step, step);
-    battle->Step(3);
+    Step(3);
     EXPECT_EQ(CheckedCast<LightningMothSkill>(moth.m_normalSkills[0])->m_strSelectGUID, "0_2005_2004_2003_2002");
     EXPECT_THAT(Wounds(),
                 ElementsAre(Wound{2, 2005, 100}, Wound{2, 2004, 100}, Wound{2, 2003, 100}, Wound{2, 2002, 100}));
 }
 
 TEST_F(Cast, TheBeetleIsChargedFromTheNthCastOnButLooksSoEveryNth) {
-    AddSkill(400, "UnicornHerculesSkillEntity", R"("cdms": 400)",
-             R"("effectparam": "105_3_0.5|109_1_1_1", "skillAnimationName": "attack")");
-    AddUnit(400, R"("heroEntity": "UnicornHerculesEntity")", R"("normalskill": "400")");
+    host.AddSkill(400, "UnicornHerculesSkillEntity", R"("cdms": 400)",
+                  R"("effectparam": "105_3_0.5|109_1_1_1", "skillAnimationName": "attack")");
+    host.AddUnit(400, R"("heroEntity": "UnicornHerculesEntity", "normalskill": "400")");
     Begin();
     Plant(400, 0, 0);
     Zombie(Dummy, 2, 0);  // Too far for the distance bonus.
-    battle->Step(34);
+    Step(34);
 
     std::vector<float> harms;
     for (const Wound& wound : Wounds()) harms.push_back(wound.harm);
@@ -202,8 +202,8 @@ TEST_F(Cast, TheBeetleIsChargedFromTheNthCastOnButLooksSoEveryNth) {
 }
 
 TEST_F(Cast, CoolTimesDependOnNeighbouringBeesAndOnTheAntlionsPrey) {
-    AddCaster(400, "BeeSkillEntity", R"("cdms": 1000)", R"("effectparam": "104_-0.25")");
-    AddCaster(401, "AntlionSkill", "", R"("effectparam": "1_2_1_-1_401_0_x|28_30")");
+    host.AddCaster(400, "BeeSkillEntity", R"("cdms": 1000)", R"("effectparam": "104_-0.25")");
+    host.AddCaster(401, "AntlionSkill", "", R"("effectparam": "1_2_1_-1_401_0_x|28_30")");
     Begin();
     BaseSkill& bee = *Plant(400, 3, 3).m_normalSkills[0];
     for (const auto& [id, column] : {std::pair(400, 2), {400, 4}, {400, 5}, {401, 3}}) Plant(id, column, 4);
@@ -212,53 +212,53 @@ TEST_F(Cast, CoolTimesDependOnNeighbouringBeesAndOnTheAntlionsPrey) {
 
     BaseSkill& antlion = *Plant(401, 0, 0).m_normalSkills[0];
     Zombie(Dummy, 1, 0);
-    battle->Step();
+    Step();
     EXPECT_EQ(antlion.m_nexAttackTime, 1000 / 100 * 30);
 }
 
 TEST_F(Cast, TheSprayWalksLeftUntilItRunsOut) {
-    AddSkill(400, "OctopusSpraySkill", R"("targetType": 1)", R"("derivate": "1300", "effectparam": "14_100")");
-    AddUnit(Dummy, "");  // The skill wants a unit kind of that id too.
+    host.AddSkill(400, "OctopusSpraySkill", R"("targetType": 1)", R"("derivate": "10300", "effectparam": "14_100")");
+    host.AddUnit(Dummy);  // The skill wants a unit kind of that id too.
     Begin();
     BaseSkill& spray = *BaseSkill::GetSkill(400, &Zombie(Crawler, 10, 0));
     for (int cast = 1; cast <= 8; ++cast) EXPECT_FALSE(spray.StartSkill(-1));
     EXPECT_TRUE(spray.StartSkill(-1));
 
     std::string cells;
-    for (const BaseEntity* unit : battle->Units(EntityType::Zombie)) cells += fmt::format("{},{} ", unit->X, unit->Y);
+    for (const BaseEntity* unit : Battle().Units(EntityType::Zombie)) cells += fmt::format("{},{} ", unit->X, unit->Y);
     EXPECT_EQ(cells, "10,0 7,0 7,1 6,0 6,1 5,0 5,1 4,0 4,1 3,0 3,1 2,0 2,1 1,0 1,1 ");
 }
 
 TEST_F(Cast, TheTorchsPlainBlowIgnoresCriticalHitsAndBuffs) {
-    AddSkill(400, "TorchZombieSkill", R"("xdis": 1)", R"("effectparam": "25_7_10010|27_2.5", "critRate": "1",
+    host.AddSkill(400, "TorchZombieSkill", R"("xdis": 1)", R"("effectparam": "25_7_10010|27_2.5", "critRate": "1",
         "critValue": "1", "stateId": "9", "buffRate": "1")");
-    AddZombie(1302, "1_40|3_100", R"("subType": 10010)", R"("normalskill": "400")");
-    AddZombie(1303, "1_40|3_100", "", R"("normalskill": "400")");
-    AddUnit(401, "");
+    host.AddZombie(302, "1_40|3_100", R"("subType": 10010, "normalskill": "400")");
+    host.AddZombie(303, "1_40|3_100", R"("normalskill": "400")");
+    host.AddUnit(401);
     Begin();
     for (const int row : {0, 1}) {
         Plant(401, 4, row);
-        Zombie(1302 + row, 5, row);
+        Zombie(10302 + row, 5, row);
     }
-    battle->Step(3);
+    Step(3);
     EXPECT_THAT(Wounds(), ElementsAre(Wound{2, 0, 100}, Wound{2, 1, 80}));
-    EXPECT_EQ(battle->Commands(Op::Hit, 0).at(0)[CmdHashName::HitEffecturl], Value("50122"));
+    EXPECT_EQ(Battle().Commands(Op::Hit, 0).at(0)[CmdHashName::HitEffecturl], Value("50122"));
     EXPECT_EQ(Draws(), 1);
 }
 
 TEST_F(Cast, TheCartThrowsUntilItIsHurtAndThenStrikesDirectly) {
-    AddSkill(399, "BaseSkill");
-    AddSkill(400, "TuiCheGebulinSkill", R"("xdis": 4, "cdms": 1000)", R"("effectparam": "1_3_2_399")");
-    AddZombie(1302, "1_40|3_100", R"("injuredValue": "0.5_0_0")", R"("normalskill": "400")");
-    AddUnit(401, "");
+    host.AddSkill(399, "BaseSkill");
+    host.AddSkill(400, "TuiCheGebulinSkill", R"("xdis": 4, "cdms": 1000)", R"("effectparam": "1_3_2_399")");
+    host.AddZombie(302, "1_40|3_100", R"("injuredValue": "0.5_0_0", "normalskill": "400")");
+    host.AddUnit(401);
     Begin();
     const int plant = Plant(401, 2, 0).Guid;
-    BaseEntity& cart = Zombie(1302, 5, 0);
-    battle->Step(10);
+    BaseEntity& cart = Zombie(10302, 5, 0);
+    Step(10);
     EXPECT_EQ(Appearances(Pellet).size(), 1u);
     EXPECT_THAT(FramesOf(Op::FloatHp, plant), IsEmpty());
     cart.UpdateHp(Fix64(-60), false);
-    battle->Step(10);
+    Step(10);
     EXPECT_EQ(Appearances(Pellet).size(), 1u);
     EXPECT_EQ(FramesOf(Op::FloatHp, plant).size(), 1u);
 }
@@ -267,12 +267,12 @@ TEST_F(Cast, OneShotPlantsTurnTheirVictims) {
     host.Add("TDBuff", R"({"id": 1, "buffType": 1, "updateTime": 9000}, {"id": 2, "buffType": 2, "updateTime": 9000})");
     const char* ownBuff =
         R"("effectType": 1, "stateId": "1", "buffRate": "1", "effectparam": "17|23_101_1_2|24_10010")";
-    AddSkill(400, "MorningGlorySkill", R"("posStr": "100|101", "xdis": 5)", ownBuff);
-    AddSkill(401, "FrostTrapSkill", "", ownBuff);
-    AddSkill(402, "AmanitaSkill", "", ownBuff);
-    AddUnit(403, "");
-    AddZombie(1302, "3_100", R"("posType": 101)");
-    AddZombie(1303, "3_100", R"("subType": 10010)");
+    host.AddSkill(400, "MorningGlorySkill", R"("posStr": "100|101", "xdis": 5)", ownBuff);
+    host.AddSkill(401, "FrostTrapSkill", "", ownBuff);
+    host.AddSkill(402, "AmanitaSkill", "", ownBuff);
+    host.AddUnit(403);
+    host.AddZombie(302, "3_100", R"("posType": 101)");
+    host.AddZombie(303, "3_100", R"("subType": 10010)");
     Begin();
     const auto cast = [&](int id, int row, int target = -1) {
         BaseSkill& skill = *BaseSkill::GetSkill(id, &Plant(403, 4, row));
@@ -280,15 +280,15 @@ TEST_F(Cast, OneShotPlantsTurnTheirVictims) {
         while (skill.IsAttacking()) skill.Update(TDBattleData::OneLogicFrameTmsec);
     };
     const int walker = Zombie(Dummy, 5, 0).Guid;
-    const int flier = Zombie(1302, 9, 0).Guid;
+    const int flier = Zombie(10302, 9, 0).Guid;
     Zombie(Dummy, 10, 0);
-    BaseEntity& torch = Zombie(1303, 4, 1);
+    BaseEntity& torch = Zombie(10303, 4, 1);
     BaseEntity& biter = Zombie(Dummy, 4, 2);
     biter.UpdateHp(Fix64(-1), false);
     cast(400, 0);
     cast(401, 1);
     cast(402, 2, biter.Guid);
-    battle->Step();
+    Step();
 
     EXPECT_THAT(AddedBuffs(), ElementsAre(std::pair(walker, 1), std::pair(flier, 2), std::pair(torch.Guid, 1),
                                           std::pair(biter.Guid, 1)));
@@ -298,9 +298,9 @@ TEST_F(Cast, OneShotPlantsTurnTheirVictims) {
 }
 
 TEST_F(Cast, AnHpTriggerFiresOnceBelowItsLimitAndATouchOnlyWhenReady) {
-    AddSkill(400, "BaseSkill", R"("cdms": 1000)");
-    AddUnit(401, "", R"("conditionSkill": "1_1_0.5_400|1_0_0.9_12345")");
-    AddUnit(402, "", R"("conditionSkill": "4_1_400|4_1_12345")");
+    host.AddSkill(400, "BaseSkill", R"("cdms": 1000)");
+    host.AddUnit(401, R"("conditionSkill": "1_1_0.5_400|1_0_0.9_12345")");
+    host.AddUnit(402, R"("conditionSkill": "4_1_400|4_1_12345")");
     Begin();
     BaseEntity& wounded = Plant(401, 0, 0);
     BaseEntity& touched = Plant(402, 0, 1);
@@ -309,7 +309,7 @@ TEST_F(Cast, AnHpTriggerFiresOnceBelowItsLimitAndATouchOnlyWhenReady) {
     for (int frame = 0; frame < 60; ++frame) {
         if (frame == 0 || frame == 10) wounded.UpdateHp(Fix64(frame == 0 ? -250 : -1), false);
         if (frame == 5 || frame == 15 || frame == 30) touched.OnTouch();
-        battle->Step();
+        Step();
     }
     EXPECT_THAT(FramesOf(Op::FloatHp, aheadOfWounded), ElementsAre(12));
     EXPECT_THAT(FramesOf(Op::FloatHp, aheadOfTouched), ElementsAre(7, 32));
@@ -351,14 +351,14 @@ TEST_F(Cast, MalformedTextsThrowAndLeaveTheNextBattleAlone) {
     };
     const auto addLevel = [&](int id) {
         host.Level(id, fmt::format(R"("time": 3, "initPlantsOrZombies":
-            "1_1_2_{}_100_0_500_1_0_0_0|2_5_2_1300_0_0_0_0_0_0_0")",
+            "1_1_2_{}_100_0_500_1_0_0_0|2_5_2_10300_0_0_0_0_0_0_0")",
                                    id));
     };
-    AddCaster(399, "BulletSkillEntity", R"("cdms": 500)");
+    host.AddCaster(399, "BulletSkillEntity", R"("cdms": 500)");
     addLevel(399);
     int id = 400;
     for (const auto& test : cases) {
-        AddCaster(id, test.kind, test.skill, test.effect);
+        host.AddCaster(id, test.kind, test.skill, test.effect);
         addLevel(id++);
     }
 

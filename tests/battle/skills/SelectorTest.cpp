@@ -7,7 +7,7 @@
 #include "battle/skills/selectors/AttackSelector.h"
 #include "battle/skills/selectors/SelectorInfo.h"
 #include "battle/skills/selectors/SelectorParser.h"
-#include "tests/battle/skills/SkillTest.h"
+#include "tests/battle/support/Battlefield.h"
 
 namespace zorva::battle::testing {
 
@@ -41,22 +41,22 @@ TEST(IntroSort, LeavesEqualsInAFixedOrderAfterAFixedNumberOfComparisons) {
 ///   1  . . . . . b . .     S is the source and P another plant. The zombie b flies, o is an obstacle,
 ///   2  . c . P S . o d     and d has lost half of its hit points, e a tenth.
 ///   3  . . . . e . . .
-class Selector : public SkillTest {
+class Selector : public Battlefield {
 protected:
     void SetUp() override {
-        AddUnit(400, "");
-        AddZombie(1302, "3_1000", R"("posType": 101)");
-        AddZombie(1303, "3_1000", R"("subType": 20000)");
+        host.AddUnit(400);
+        host.AddZombie(302, "3_1000", R"("posType": 101)");
+        host.AddZombie(303, "3_1000", R"("subType": 20000)");
         Begin();
         source = &Plant(400, 4, 2);
         units = {{source, 'S'},
                  {&Plant(400, 3, 2), 'P'},
                  {&Zombie(Dummy, 4, 0), 'a'},
-                 {&Zombie(1302, 5, 1), 'b'},
+                 {&Zombie(10302, 5, 1), 'b'},
                  {&Zombie(Dummy, 1, 2), 'c'},
                  {&Zombie(Dummy, 7, 2), 'd'},
                  {&Zombie(Dummy, 4, 3), 'e'},
-                 {&Zombie(1303, 6, 2), 'o'}};
+                 {&Zombie(10303, 6, 2), 'o'}};
         Unit('d').UpdateHp(Fix64(-500), false);
         Unit('e').UpdateHp(Fix64(-100), false);
     }
@@ -161,7 +161,7 @@ TEST_F(Selector, TargetTypesReachWhereTheirNamesSay) {
 
 TEST_F(Selector, OneShotSelectionsCrossSplashAndExplode) {
     using namespace AttackSelector;
-    TDBattleData& data = battle->Data();
+    TDBattleData& data = Battle().Data();
     EXPECT_EQ(Names(Select_Cross(source, 0, 1)), "e");
     EXPECT_EQ(Names(Select_Cross(&Unit('o'), 1, 1)), "do");
     EXPECT_EQ(Names(SpurtingSelector(EntityType::Plant, 5, 2, 2, 1, nullptr, data, 1, 9)), "do");

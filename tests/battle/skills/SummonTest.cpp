@@ -1,34 +1,34 @@
 #include <set>
 
 #include "battle/units/attributes/BaseAttribute.h"
-#include "tests/battle/skills/SkillTest.h"
+#include "tests/battle/support/Battlefield.h"
 
 namespace zorva::battle::testing {
 
 namespace {
 
-class Summon : public SkillTest {
+class Summon : public Battlefield {
 protected:
-    static constexpr int Minion = 1302;
-    static constexpr int Boss = 1400;
+    static constexpr int Minion = 10302;
+    static constexpr int Boss = 10400;
 
-    Summon() { AddZombie(Minion, "3_1", R"("heroEntity": "SubZombieEntity")"); }
+    Summon() { host.AddZombie(Minion - 10000, "3_1", R"("heroEntity": "SubZombieEntity")"); }
 
     /// A boss with attack 80 and 1000 hit points, which summons in frame 2.
     void AddBoss(int id, int count, std::string_view parameters) {
-        AddSkill(id, "CreateMonsterSkillEntity", R"("targetType": 1)",
-                 fmt::format(R"("skillCount": {}, "effectparam": "21_1_2_3_0.5_1_9_4_1|{}")", count, parameters));
-        AddZombie(id, "1_80|3_1000", "", fmt::format(R"("conditionSkill": "2_1_{}")", id));
+        host.AddSkill(id, "CreateMonsterSkillEntity", R"("targetType": 1)",
+                      fmt::format(R"("skillCount": {}, "effectparam": "21_1_2_3_0.5_1_9_4_1|{}")", count, parameters));
+        host.AddZombie(id - 10000, "1_80|3_1000", fmt::format(R"("conditionSkill": "2_1_{}")", id));
     }
 
     void AddSummon(int id, int mode, std::string_view columns) {
         host.Add("TDSummon", fmt::format(R"({{"id": {}, "mode": {}, "pool": "{}", "probablility": "100", {}}})", id,
-                                         mode, mode == 4 ? "1300_5000_2500" : "1302", columns));
+                                         mode, mode == 4 ? "10300_5000_2500" : "10302", columns));
     }
 
     std::vector<BaseEntity*> UnitsOf(int monsterId) {
-        std::vector<BaseEntity*> units = battle->Units(EntityType::Zombie);
-        std::erase_if(units, [=](const BaseEntity* unit) { return unit->m_baseId != monsterId - 1000; });
+        std::vector<BaseEntity*> units = Battle().Units(EntityType::Zombie);
+        std::erase_if(units, [=](const BaseEntity* unit) { return unit->m_baseId != monsterId - 10000; });
         return units;
     }
 };
@@ -42,15 +42,15 @@ TEST_F(Summon, ASequenceOutlivesItsBossAndKeepsHisAttributes) {
         SCOPED_TRACE(fmt::format("mode {}", mode));
         Begin();
         BaseEntity& boss = Zombie(Boss + mode, 6, 2);
-        battle->Step(5);
+        Step(5);
         boss.UpdateAttribute(AttributeType::Attack, Fix64(20));
         boss.UpdateHp(-boss.Hp(), false);
-        battle->Step();
+        Step();
         ASSERT_EQ(&Zombie(Crawler, 5, 0), &boss) << "another zombie reuses the object";
-        battle->Step(20);
+        Step(20);
 
         std::vector<int> frames;
-        for (const ViewCommand& arrival : Appearances(Minion - 1000)) frames.push_back(arrival.frame);
+        for (const ViewCommand& arrival : Appearances(Minion - 10000)) frames.push_back(arrival.frame);
         EXPECT_THAT(frames, ElementsAre(3, 10, 17));
         std::vector<int> attacks;
         for (const BaseEntity* minion : UnitsOf(Minion)) {
@@ -66,9 +66,9 @@ TEST_F(Summon, DelayedOrdinaryZombiesComeOnlyWhileTheirBossIsThere) {
     AddBoss(Boss, 3, "106_0_1_1|31_500");
     Begin();
     BaseEntity& boss = Zombie(Boss, 6, 2);
-    battle->Step(12);  // The first comes in frame 8, the second would in frame 15.
+    Step(12);  // The first comes in frame 8, the second would in frame 15.
     boss.UpdateHp(-boss.Hp(), false);
-    battle->Step(30);
+    Step(30);
     ASSERT_EQ(UnitsOf(Dummy).size(), 1u);
     const BaseEntity& zombie = *UnitsOf(Dummy)[0];
     EXPECT_EQ(zombie.X, 8);
@@ -84,7 +84,7 @@ TEST_F(Summon, TheBandOfHitPointsChoosesTheSummonAndOutsideAllBandsTheCastFails)
     for (const auto& [hp, expected] : cases) {
         Begin();
         Zombie(Boss, 6, 2).UpdateHp(Fix64(hp - 1000), false);
-        battle->Step(5);
+        Step(5);
         std::vector<float> places;
         for (const BaseEntity* minion : UnitsOf(Minion)) places.push_back(static_cast<float>(minion->WorldPosX()));
         EXPECT_EQ(places, expected) << hp;
@@ -99,7 +99,7 @@ TEST_F(Summon, ARangeUsesEachCellOnceAndThenStartsOver) {
     for (const auto& [boss, distinct] : {std::pair(Boss, 15), {Boss + 1, 7}}) {
         Begin();
         Zombie(boss, 6, 2);
-        battle->Step(3);
+        Step(3);
         const std::vector<BaseEntity*> summoned = UnitsOf(Dummy);
         ASSERT_EQ(summoned.size(), 16u);
         std::set<std::pair<int, int>> cells;

@@ -5,12 +5,12 @@
 #include "battle/units/components/ComFSM.h"
 #include "battle/units/components/Components.h"
 #include "battle/units/states/FSMData.h"
-#include "tests/battle/units/Field.h"
+#include "tests/battle/support/Battlefield.h"
 
 namespace zorva::battle::testing {
 namespace {
 
-using UnitBase = Field;
+using UnitBase = SampleField;
 
 TEST(ModelAttributes, ScalesCentreAndSizeButNotTheOffset) {
     TDHeroAttribute row;
@@ -33,13 +33,13 @@ TEST(ModelAttributes, ScalesCentreAndSizeButNotTheOffset) {
 }
 
 TEST_F(UnitBase, SetUpTracesItsStepsInOrderAndAReusedObjectItsResetFirst) {
-    const Ids fresh = TraceOf([&] { Data().CreateEntity(Plants::Post, {3, 1}, TeamType::Left); });
+    const Ids fresh = TraceOf([&] { Data().CreateEntity(FieldHost::Post, {3, 1}, TeamType::Left); });
     EXPECT_EQ(fresh, (Ids{967, 969, 970, 971, 478, 296, 297, 298, 911, 912, 299, 300,
                           178, 303, 304, 310, 301, 305, 435, 420, 436, 909, 920, 893}));
 
-    Find(Plants::Post)->m_isClientRemove = true;
+    Find(FieldHost::Post)->m_isClientRemove = true;
     Step();
-    const Ids reused = TraceOf([&] { Data().CreateEntity(Plants::Post, {3, 1}, TeamType::Left); });
+    const Ids reused = TraceOf([&] { Data().CreateEntity(FieldHost::Post, {3, 1}, TeamType::Left); });
     EXPECT_EQ(reused, (Ids{967, 969, 970, 486, 347, 434, 427, 293, 1,   8,   971, 478, 296, 297, 298, 911, 912, 217,
                            8,   176, 1,   8,   299, 300, 178, 303, 304, 310, 301, 305, 435, 420, 436, 909, 920, 893}));
 }
@@ -58,7 +58,7 @@ TEST_F(UnitBase, BuildingAGraphEntersTheTraceOncePerBattle) {
 }
 
 TEST_F(UnitBase, BoxesThatOnlyTouchDoNotOverlap) {
-    const BaseEntity& post = Plant(Plants::Post, 3, 1);  // Half a unit wide, around x = 3.5.
+    const BaseEntity& post = Plant(FieldHost::Post, 3, 1, 1000);  // Half a unit wide, around x = 3.5.
     const auto boxAt = [](Fix64 x) { return FixVector4(x, Fix(-1.5), Fix(0.5), Fix(0.5)); };
     EXPECT_TRUE(post.RecContains(boxAt(Fix(3.99))));
     EXPECT_FALSE(post.RecContains(boxAt(Fix(4))));
@@ -76,7 +76,7 @@ TEST_F(UnitBase, MovementsEndExactlyOnTheirEndPoint) {
                           {MoveType::Towards, 0, 0, 1},
                           {MoveType::Projile, 0, 1, 14},
                           {MoveType::Projile, 0, 0, 1}};
-    BaseEntity& unit = Plant(Plants::Post, 0, 0);
+    BaseEntity& unit = Plant(FieldHost::Post, 0, 0, 1000);
     for (const Case& test : cases) {
         MoveEntity movement;
         movement.Init(test.type, Fix(test.speed), &unit);
@@ -112,7 +112,7 @@ TEST_F(UnitBase, AttributesCombineBaseShareAndFlatChanges) {
         {{{-1, 3}}, -1, 3, 100},
     };
     for (const Case& test : cases) {
-        BaseAttribute& set = Plant(Plants::Post, 1, 1, 100).Attributes();
+        BaseAttribute& set = Plant(FieldHost::Post, 1, 1, 100).Attributes();
         for (const auto& [type, change] : test.changes) set.ChangeAttribute(Fix(change), type);
         EXPECT_EQ(set.GetAttribute(test.asked), Fix(test.effective)) << test.asked;
         EXPECT_EQ(set.Hp, Fix(test.hp)) << test.asked;
@@ -137,7 +137,7 @@ TEST_F(UnitBase, AComponentAttributeSeesItsCompanionOnlyWhenItChangesItself) {
 }
 
 TEST_F(UnitBase, OnlyAnAttackAnimationIsSentAgain) {
-    BaseEntity& unit = Plant(Plants::Post, 1, 1);
+    BaseEntity& unit = Plant(FieldHost::Post, 1, 1, 1000);
     for (const char* name : {"walk", "walk", "attack", "attack"}) unit.ChangeAnimation(name, 1);
     Step(3);
     EXPECT_EQ(Sent(unit.Guid, TDOpCommondConst::ChangeAnimation, CmdHashName::AnimationName),
@@ -145,11 +145,11 @@ TEST_F(UnitBase, OnlyAnAttackAnimationIsSentAgain) {
 }
 
 TEST_F(UnitBase, AimPointFallsBackToTheDefaultAndThenToZero) {
-    AddPlant(9002, R"("hitHeadPos": "0_1_2|3_4_5")");
-    AddPlant(9003, R"("hitHeadPos": "3_4_5")");
-    EXPECT_EQ(Plant(9002, 1, 1).GetValue(3), FixVector2(4, 5));
-    EXPECT_EQ(Plant(9002, 1, 1).GetValue(7), FixVector2(1, 2));
-    EXPECT_EQ(Plant(9003, 1, 1).GetValue(7), FixVector2::Zero);
+    host.AddUnit(9002, R"("hitHeadPos": "0_1_2|3_4_5")");
+    host.AddUnit(9003, R"("hitHeadPos": "3_4_5")");
+    EXPECT_EQ(Plant(9002, 1, 1, 1000).GetValue(3), FixVector2(4, 5));
+    EXPECT_EQ(Plant(9002, 1, 1, 1000).GetValue(7), FixVector2(1, 2));
+    EXPECT_EQ(Plant(9003, 1, 1, 1000).GetValue(7), FixVector2::Zero);
 }
 
 TEST_F(UnitBase, AMalformedRowThrows) {
@@ -170,7 +170,9 @@ TEST_F(UnitBase, AMalformedRowThrows) {
         R"("heroEntity": "Nobody")",
     };
     int id = 9100;
-    for (const char* fault : faults) AddZombie(id++, fault);
+    for (const char* fault : faults) {
+        host.AddZombie(id++, "1_20|3_200|5_1", fmt::format(R"("normalskill": "7100", {})", fault));
+    }
     id = 9100;
     for (const char* fault : faults)
         EXPECT_THROW(Data().CreateEntity(10000 + id++, {9, 1}, TeamType::Right), Error) << fault;

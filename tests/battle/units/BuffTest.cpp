@@ -1,17 +1,18 @@
 #include "battle/core/XRandomUtil.h"
-#include "tests/battle/units/Field.h"
+#include "battle/units/buffs/BuffManager.h"
+#include "tests/battle/support/Battlefield.h"
 
 namespace zorva::battle::testing {
 namespace {
 
-using Buff = Field;
+using Buff = SampleField;
 
 TEST_F(Buff, TicksAtOnceAndEndsOneIntervalAfterItsLastTick) {
-    host.Prepend(
+    host.Add(
         "TDBuff",
         R"({"id": 9001, "buffType": 9001, "stateType": 3, "updateTime": 1000, "statetimes": 3, "effectValueExpr": "-5"},
         {"id": 9002, "buffType": 9002, "stateType": 3, "updateTime": 10, "statetimes": 9, "effectValueExpr": "-1"})");
-    BaseEntity& unit = Plant(Plants::Post, 1, 1);
+    BaseEntity& unit = Plant(FieldHost::Post, 1, 1, 1000);
     Give(unit, 9001);
     EXPECT_EQ(unit.Hp(), Fix(995));
     EXPECT_EQ(StepUntil([&] { return unit.Hp() == 990; }), 15);
@@ -42,7 +43,7 @@ TEST_F(Buff, OfOneKindTheSameIsRefreshedAndAStrongerOneCovers) {
 }
 
 TEST_F(Buff, ClearsLatestFirstAndThenRefusesWhatItsMutexLists) {
-    BaseEntity& unit = Plant(Plants::Post, 1, 1);
+    BaseEntity& unit = Plant(FieldHost::Post, 1, 1, 1000);
     for (int id : {Buffs::Stun, Buffs::Rage, Buffs::Slow, Buffs::Confine}) Give(unit, id);
     Step();
     EXPECT_FALSE(Give(unit, Buffs::Stun));
@@ -61,8 +62,8 @@ TEST_F(Buff, AStunHaltsAWalkerUntilItEnds) {
 }
 
 TEST_F(Buff, ARefusedStunStillDisablesWhileAnyBuffIsLeft) {
-    host.Prepend("TDBuff", R"({"id": 9001, "buffType": 7020, "stateType": 1, "updateTime": 100})");
-    BaseEntity& unit = Plant(Plants::Post, 1, 1);
+    host.Add("TDBuff", R"({"id": 9001, "buffType": 7020, "stateType": 1, "updateTime": 100})");
+    BaseEntity& unit = Plant(FieldHost::Post, 1, 1, 1000);
     Give(unit, Buffs::Rage);
     EXPECT_FALSE(Give(unit, 9001));
     EXPECT_EQ(StepUntil([&] { return !unit.CheckCanAttackOrMove; }), 1);
@@ -70,7 +71,7 @@ TEST_F(Buff, ARefusedStunStillDisablesWhileAnyBuffIsLeft) {
 }
 
 TEST_F(Buff, ThePassAfterTheThirdPoisonTickAddsTheLinkedBuff) {
-    BaseEntity& unit = Plant(Plants::Post, 1, 1);
+    BaseEntity& unit = Plant(FieldHost::Post, 1, 1, 1000);
     Give(unit, Buffs::Poison, {.Harm = Fix(40)});
     Step(45);
     EXPECT_EQ(BuffStory(unit.Guid),
@@ -78,9 +79,9 @@ TEST_F(Buff, ThePassAfterTheThirdPoisonTickAddsTheLinkedBuff) {
 }
 
 TEST_F(Buff, AShareConditionDrawsOnEveryPassAndWinsUpToItsWholePercent) {
-    host.Prepend("TDBuff",
-                 R"({"id": 9001, "stateType": 3, "effectValuePctExpr": "1", "conditionValue": "4_0.3_2|3_Loop"})");
-    BaseEntity& unit = Plant(Plants::Post, 1, 1, 10000);
+    host.Add("TDBuff",
+             R"({"id": 9001, "stateType": 3, "effectValuePctExpr": "1", "conditionValue": "4_0.3_2|3_Loop"})");
+    BaseEntity& unit = Plant(FieldHost::Post, 1, 1, 10000);
     XRandomUtil twin = *Data().Ramdoms;
     Give(unit, 9001, {.Harm = Fix(1)});
     Step(499);
@@ -90,7 +91,7 @@ TEST_F(Buff, AShareConditionDrawsOnEveryPassAndWinsUpToItsWholePercent) {
 }
 
 TEST_F(Buff, AOneOffActsOnceAndIsNeverStored) {
-    BaseEntity& unit = Plant(Plants::Post, 1, 1, 1280);
+    BaseEntity& unit = Plant(FieldHost::Post, 1, 1, 1280);
     Hurt(unit, 500);
     Give(unit, Buffs::Heal);
     EXPECT_EQ(unit.m_buffManager->BuffCount(), 0);
@@ -100,11 +101,11 @@ TEST_F(Buff, AOneOffActsOnceAndIsNeverStored) {
 }
 
 TEST_F(Buff, AnAttributeBuffAppliesEveryTickButRevertsOnce) {
-    host.Prepend(
+    host.Add(
         "TDBuff",
         R"({"id": 9001, "buffType": 1, "stateType": 16, "attrType": 1, "updateTime": 100, "statetimes": 3, "effectValuePctExpr": "0.5"},
         {"id": 9002, "buffType": 2, "stateType": 16, "attrType": 14, "updateTime": 100, "effectValuePctExpr": "0.25"})");
-    BaseEntity& unit = Plant(Plants::Post, 1, 1);
+    BaseEntity& unit = Plant(FieldHost::Post, 1, 1, 1000);
     Hurt(unit, 400);
     Give(unit, 9001);
     Give(unit, 9002);
@@ -116,7 +117,7 @@ TEST_F(Buff, AnAttributeBuffAppliesEveryTickButRevertsOnce) {
 }
 
 TEST_F(Buff, ALockRefusesLossesOnlyAndInvincibilityClearsByExclusiveOr) {
-    BaseEntity& unit = Plant(Plants::Post, 1, 1);
+    BaseEntity& unit = Plant(FieldHost::Post, 1, 1, 1000);
     Hurt(unit, 100);
     Give(unit, Buffs::LockHp);
     Give(unit, Buffs::Invincible);
@@ -134,7 +135,7 @@ TEST_F(Buff, ALockRefusesLossesOnlyAndInvincibilityClearsByExclusiveOr) {
 
 TEST_F(Buff, AShooterPopsTheBalloonAndTheZombieComesDown) {
     ZombieEntity& zombie = Zombie(Zombies::Balloonist, 10, 1);
-    Plant(Plants::Shooter, 1, 1).Attributes().Attack = Fix(1);
+    Plant(Plants::Shooter, 1, 1, 1000).Attributes().Attack = Fix(1);
     EXPECT_EQ(zombie.MonsterType(), MonsterType::Air);
     StepUntil([&] { return zombie.Hp() < 200; });
     EXPECT_NEAR(static_cast<double>(zombie.Hp()), 179, 1e-5);  // One below nine tenths.
@@ -150,7 +151,7 @@ TEST_F(Buff, AMalformedRowThrows) {
         R"("stateType": 29, "param": "1_1")", R"("id": 9005, "conditionValue": "1_0_0_9005")",
     };
     int id = 9000;
-    for (const char* fault : faults) host.Prepend("TDBuff", fmt::format(R"({{"id": {}, {}}})", id++, fault));
+    for (const char* fault : faults) host.Add("TDBuff", fmt::format(R"({{"id": {}, {}}})", id++, fault));
     id = 9000;
     for (const char* fault : faults) EXPECT_THROW(Give(Zombie(Zombies::Walker, 9, 1), id++), Error) << fault;
 }

@@ -2,14 +2,14 @@
 #include "battle/units/collectables/CreateHoneyUtils.h"
 #include "battle/units/collectables/HoneyEntity.h"
 #include "battle/units/components/Components.h"
-#include "tests/battle/units/Field.h"
+#include "tests/battle/support/Battlefield.h"
 
 namespace zorva::battle::testing {
 namespace {
 
 using Op = TDOpCommondConst;
 
-class Honey : public Field {
+class Honey : public SampleField {
 protected:
     CreateHoneyUtils& Maker() { return *Data().HoneyUtils; }
 
@@ -49,7 +49,7 @@ TEST_F(Honey, AGuideHasItsOwnFirstIntervalsAndOneLandingHeight) {
 }
 
 TEST_F(Honey, OfOneCastFansOutWithinTheField) {
-    BaseEntity& caster = Plant(Plants::Post, 7, 1);
+    BaseEntity& caster = Plant(FieldHost::Post, 7, 1, 1000);
     const double landings[] = {7.25, 7.75, 7, 7.75};
     for (int index = 0; index < 4; ++index) {
         EXPECT_EQ(Throw(caster, index, 4).Movement().EndPos, FixVector2(Fix(landings[index]), Fix(-1.5)));
@@ -58,7 +58,7 @@ TEST_F(Honey, OfOneCastFansOutWithinTheField) {
 }
 
 TEST_F(Honey, IsPaidOnceByATouchOrByItselfAndOtherwiseExpires) {
-    BaseEntity& caster = Plant(Plants::Post, 3, 1);
+    BaseEntity& caster = Plant(FieldHost::Post, 3, 1, 1000);
     const int touched = Throw(caster).Guid;
     const int automatic = Throw(caster, 0, 2, 3000).Guid;
     HoneyEntity& ignored = Throw(caster);
@@ -75,7 +75,7 @@ TEST_F(Honey, IsPaidOnceByATouchOrByItselfAndOtherwiseExpires) {
 }
 
 TEST_F(Honey, IsFetchedByAThiefWhoDropsItAllWhenItDies) {
-    BaseEntity& caster = Plant(Plants::Post, 3, 1);
+    BaseEntity& caster = Plant(FieldHost::Post, 3, 1, 1000);
     Throw(caster, 0);
     Throw(caster, 1);
     ZombieEntity& thief = Zombie(Zombies::HoneyThief, 9, 3);

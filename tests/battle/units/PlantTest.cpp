@@ -1,17 +1,18 @@
+#include "battle/core/TDGridManager.h"
 #include "battle/skills/bullets/BaseBullet.h"
 #include "battle/skills/casts/BaseSkill.h"
 #include "battle/units/plants/GuardEntity.h"
 #include "battle/units/plants/PlantSkills.h"
-#include "tests/battle/units/Field.h"
+#include "tests/battle/support/Battlefield.h"
 
 namespace zorva::battle::testing {
 namespace {
 
 using Op = TDOpCommondConst;
-using Garden = Field;
+using Garden = SampleField;
 
 TEST_F(Garden, TimedUnitsLeaveInTheFirstFrameBelowZero) {
-    const int mayfly = Plant(Plants::Mayfly, 1, 0).Guid;
+    const int mayfly = Plant(Plants::Mayfly, 1, 0, 1000).Guid;
     const int wisp = Zombie(Zombies::Wisp, 10, 1).Guid;
     const int ice = Zombie<BaseEntity>(Plants::IceBlock, 5, 2).Guid;
     EXPECT_FALSE(Data().Grids->GetGridByXY(5, 2)->CanPlant());
@@ -23,10 +24,10 @@ TEST_F(Garden, TimedUnitsLeaveInTheFirstFrameBelowZero) {
 }
 
 TEST_F(Garden, ADeathSkillRunsFirstUnlessThePlantIsDugUpAndOneThatFailsKeepsThePlant) {
-    AddPlant(9002, R"("deadskill": "7007")");
-    BaseEntity& killed = Plant(Plants::Nut, 9, 0);
-    BaseEntity& dugUp = Plant(Plants::Nut, 9, 4);
-    BaseEntity& stuck = Plant(9002, 1, 2);
+    host.AddUnit(9002, R"("deadskill": "7007")");
+    BaseEntity& killed = Plant(Plants::Nut, 9, 0, 1000);
+    BaseEntity& dugUp = Plant(Plants::Nut, 9, 4, 1000);
+    BaseEntity& stuck = Plant(9002, 1, 2, 1000);
     Step(30);
     const ZombieEntity& first = Zombie(Zombies::Walker, 10, 1);
     const ZombieEntity& second = Zombie(Zombies::Walker, 10, 3);
@@ -40,7 +41,7 @@ TEST_F(Garden, ADeathSkillRunsFirstUnlessThePlantIsDugUpAndOneThatFailsKeepsTheP
 
 TEST_F(Garden, AUnitShowsTheEffectOfItsLastSkillUntilItDiesWithoutADeathSkill) {
     constexpr int lightningMoth = 7006;
-    BaseEntity& moth = Plant(lightningMoth, 1, 1);
+    BaseEntity& moth = Plant(lightningMoth, 1, 1, 1000);
     Zombie(Zombies::Walker, 3, 1);
     EXPECT_EQ(moth.SkillEffectId(), "");
     StepUntil([&] { return !moth.SkillEffectId().empty(); });
@@ -51,7 +52,7 @@ TEST_F(Garden, AUnitShowsTheEffectOfItsLastSkillUntilItDiesWithoutADeathSkill) {
 }
 
 TEST_F(Garden, TheScorpionStingsOnlyWhenTouchedAndReady) {
-    BaseEntity& scorpion = Plant(Plants::Scorpion, 1, 1);
+    BaseEntity& scorpion = Plant(Plants::Scorpion, 1, 1, 1000);
     const ZombieEntity& zombie = Zombie(Zombies::BigBoss, 10, 1);
     for (int frames : {10, 10, 50}) {  // The second touch falls into the cool-down.
         Step(frames);
@@ -64,7 +65,7 @@ TEST_F(Garden, TheScorpionStingsOnlyWhenTouchedAndReady) {
 }
 
 TEST_F(Garden, TheTreehopperRevivesOnce) {
-    BaseEntity& hopper = Plant(Plants::Treehopper, 1, 1);
+    BaseEntity& hopper = Plant(Plants::Treehopper, 1, 1, 1000);
     Hurt(hopper, 1000);
     Step(2);
     EXPECT_EQ(hopper.Hp(), Fix(1000));
@@ -74,13 +75,13 @@ TEST_F(Garden, TheTreehopperRevivesOnce) {
 }
 
 TEST_F(Garden, OneShotPlantsFireOnceAndLeave) {
-    BaseEntity& glory = Plant(Plants::MorningGlory, 1, 0);
+    BaseEntity& glory = Plant(Plants::MorningGlory, 1, 0, 1000);
     glory.m_isClientRemove = true;  // Ignored, like the harm.
     Hurt(glory, 5000);
     const int frozen = Zombie(Zombies::Walker, 10, 0).Guid;
-    const int trap = Plant(Plants::FrostTrap, 9, 1).Guid;
+    const int trap = Plant(Plants::FrostTrap, 9, 1, 1000).Guid;
     const ZombieEntity& flier = Zombie(Zombies::Balloonist, 9, 1);
-    const int mushroom = Plant(Plants::Mushroom, 9, 2).Guid;
+    const int mushroom = Plant(Plants::Mushroom, 9, 2, 1000).Guid;
     const ZombieEntity& stubborn = Zombie(Zombies::BigBoss, 10, 2);
 
     StepUntilGone(mushroom);
@@ -95,7 +96,7 @@ TEST_F(Garden, OneShotPlantsFireOnceAndLeave) {
 }
 
 TEST_F(Garden, TheAntComesOutAndExplodesElevenFramesAfterLightingItsFuse) {
-    BaseEntity& ant = Plant(Plants::Ant, 6, 1);
+    BaseEntity& ant = Plant(Plants::Ant, 6, 1, 1000);
     StepUntil([&] { return !ant.CanHit(); });
     EXPECT_EQ(ant.PosType(), 102);
     const ZombieEntity& zombie = Zombie(Zombies::Walker, 6, 1);
@@ -105,7 +106,7 @@ TEST_F(Garden, TheAntComesOutAndExplodesElevenFramesAfterLightingItsFuse) {
 }
 
 TEST_F(Garden, SpawnedAntsAreOutAtOnce) {
-    Plant(Plants::Ant, 6, 1).m_usePowSkill = true;
+    Plant(Plants::Ant, 6, 1, 1000).m_usePowSkill = true;
     Step(20);
     const auto ants = Battle().Units(EntityType::Plant);
     ASSERT_EQ(ants.size(), 3u);
@@ -113,7 +114,7 @@ TEST_F(Garden, SpawnedAntsAreOutAtOnce) {
 }
 
 TEST_F(Garden, TheBeetleTurnsToTheNearestZombieAndTakesObstaclesLast) {
-    const BaseEntity& beetle = Plant(Plants::Beetle, 5, 1);
+    const BaseEntity& beetle = Plant(Plants::Beetle, 5, 1, 1000);
     const BaseEntity& rock = Zombie<BaseEntity>(Plants::Rock, 6, 1);
     ZombieEntity& ahead = Zombie(Zombies::Timbo, 7, 1);
     ZombieEntity& behind = Zombie(Zombies::BigBoss, 4, 1);
@@ -148,15 +149,15 @@ TEST_F(Garden, TheShieldPlantLetsGoInSlotOrderAndHealsAfterTheCalm) {
 }
 
 TEST_F(Garden, TheShieldPlantGivesBackItsSpecialValueAndWithoutOneStillCallsForTypeMinusOne) {
-    host.Prepend("TDSkillEffect", R"({"id": 9014, "effectType": 2, "effectparam": "103_2000_1000_0.125|9_0.5"})");
-    host.Prepend("TDSkill", R"({"id": 9014, "skillid": 9014, "skillEntity": "BaseSkill", "effectIDS": "9014"})");
-    AddPlant(9003, R"("heroEntity": "UangEntity", "subType": 5, "normalskill": "9014")");
+    host.Add("TDSkillEffect", R"({"id": 9014, "effectType": 2, "effectparam": "103_2000_1000_0.125|9_0.5"})");
+    host.Add("TDSkill", R"({"id": 9014, "skillid": 9014, "skillEntity": "BaseSkill", "effectIDS": "9014"})");
+    host.AddUnit(9003, R"("heroEntity": "UangEntity", "subType": 5, "normalskill": "9014")");
     const std::pair<int, std::vector<int64_t>> cases[] = {
         {Plants::ShieldPlant, {10, Fix(0.5).RawValue()}},
         {9003, {-1, 0}},
     };
     for (const auto& [id, givenBack] : cases) {
-        BaseEntity& plant = Plant(id, 1, 0);
+        BaseEntity& plant = Plant(id, 1, 0, 1000);
         ZombieEntity& zombie = Zombie(Zombies::Walker, 10, 1);
         plant.PrevHarm(&zombie);
         TraceOf([&] { plant.RemoveAllSpecialValue(nullptr); });
@@ -180,8 +181,8 @@ TEST_F(Garden, AWallCoversItsColumnIsRefilledAndFallsWithItsPlant) {
 }
 
 TEST_F(Garden, TheHornetSweepsDownAndUpAndItsShotsEndOnTheEdgeOfTheBand) {
-    Plant(Plants::Hornet, 1, 2);
-    Plant(Plants::Hornet, 1, 8);  // Below the band, where the level shot has no slope to divide by.
+    Plant(Plants::Hornet, 1, 2, 1000);
+    Plant(Plants::Hornet, 1, 8, 1000);  // Below the band, where the level shot has no slope to divide by.
     Step(40);
     Texts angles;
     std::vector<std::pair<float, float>> ends;
@@ -199,7 +200,7 @@ TEST_F(Garden, TheHornetSweepsDownAndUpAndItsShotsEndOnTheEdgeOfTheBand) {
 }
 
 TEST_F(Garden, TheLeafcutterVolleySpacesItsShotsByTheStartTime) {
-    BaseEntity& plant = Plant(Plants::Post, 1, 1);
+    BaseEntity& plant = Plant(FieldHost::Post, 1, 1, 1000);
     auto& skill = *New<LeafcutterAntBigSkillEntity_B>();
     skill.Init(Tables().getBaseDataLO<TDSkill>(7006), &plant);  // Four shots, 200 ms.
     ASSERT_FALSE(skill.StartSkill(-1));

@@ -5,14 +5,15 @@
 #include "battle/units/components/ComFSM.h"
 #include "battle/units/components/Components.h"
 #include "battle/units/states/StateMachine.h"
-#include "tests/battle/units/Field.h"
+#include "battle/units/zombies/FSMZombieEntity.h"
+#include "tests/battle/support/Battlefield.h"
 
 namespace zorva::battle::testing {
 namespace {
 
 using Op = TDOpCommondConst;
 
-class Machine : public Field {
+class Machine : public SampleField {
 protected:
     FSMZombieEntity& Monster(int id, int column, int row) { return Zombie<FSMZombieEntity>(id, column, row); }
 
@@ -34,7 +35,7 @@ protected:
 };
 
 TEST_F(Machine, ANormalMonsterCastsWalksIsStunnedAndBreaksThrough) {
-    const int prey = Plant(Plants::Post, 1, 1, 20).Guid;
+    const int prey = Plant(FieldHost::Post, 1, 1, 20).Guid;
     FSMZombieEntity& spitter = Monster(Zombies::Spitter, 10, 1);
     EXPECT_EQ(StatesUntil(spitter, "ConditionSkill"), (Texts{"Idle", "MoveToLeft", "ConditionSkill"}));
     StepUntilGone(prey);
@@ -60,7 +61,7 @@ TEST_F(Machine, ABossAppearsWandersByTwoDrawsAttacksAndDies) {
     StatesUntil(boss, "Idle");
     EXPECT_EQ(boss.GridIndex, FixVector2(column, row));
 
-    Plant(Plants::Post, 2, row);
+    Plant(FieldHost::Post, 2, row, 1000);
     EXPECT_EQ(StatesUntil(boss, "Idle"), (Texts{"CastNormalSkill", "Idle"}));
     EXPECT_EQ(Animations(boss.Guid), (Texts{"appear", "stand", "walk", "stand", "attack", "stand"}));
     Hurt(boss, 800);
@@ -68,9 +69,9 @@ TEST_F(Machine, ABossAppearsWandersByTwoDrawsAttacksAndDies) {
 }
 
 TEST_F(Machine, TheParrotCarriesAPlantOffAndSparesMushroomsAndShields) {
-    Plant(Plants::Mushroom, 2, 0);
-    Plant(Plants::Shield, 3, 0);
-    const BaseEntity& prey = Plant(Plants::Treehopper, 4, 3);
+    Plant(Plants::Mushroom, 2, 0, 1000);
+    Plant(Plants::Shield, 3, 0, 1000);
+    const BaseEntity& prey = Plant(Plants::Treehopper, 4, 3, 1000);
     const int preyGuid = prey.Guid;
     FSMZombieEntity& parrot = Monster(Zombies::Parrot, 10, 1);
     EXPECT_EQ(StatesUntil(parrot, "ParrotPicking"), (Texts{"Idle", "ParrotMove", "ParrotStay", "ParrotPicking"}));
@@ -87,9 +88,9 @@ TEST_F(Machine, TheParrotCarriesAPlantOffAndSparesMushroomsAndShields) {
 }
 
 TEST_F(Machine, TheRiderChargesOnceAndStrikesTheShieldFirst) {
-    const BaseEntity& plant = Plant(Plants::Post, 5, 1);
-    const BaseEntity& shield = Plant(Plants::Shield, 5, 1);
-    Plant(Plants::Post, 5, 1);
+    const BaseEntity& plant = Plant(FieldHost::Post, 5, 1, 1000);
+    const BaseEntity& shield = Plant(Plants::Shield, 5, 1, 1000);
+    Plant(FieldHost::Post, 5, 1, 1000);
     FSMZombieEntity& rider = Monster(Zombies::Rider, 10, 1);
     EXPECT_EQ(StatesUntil(rider, "RiderDash"),
               (Texts{"Idle", "RiderMoveToDestination", "Idle", "Charge", "RiderDash"}));
@@ -102,9 +103,10 @@ TEST_F(Machine, TheRiderChargesOnceAndStrikesTheShieldFirst) {
 }
 
 TEST_F(Machine, ARiderFlattensTrapsAndWithOneSkillHarmsNobody) {
-    AddZombie(9002, R"("heroEntity": "FSMZombieEntity", "comTypeList": "0_3|5_0.5_4")");
-    const int mushroom = Plant(Plants::Mushroom, 6, 0).Guid;
-    const BaseEntity& post = Plant(Plants::Post, 6, 2);
+    host.AddZombie(9002, "1_20|3_200|5_1",
+                   R"("normalskill": "7100", "heroEntity": "FSMZombieEntity", "comTypeList": "0_3|5_0.5_4")");
+    const int mushroom = Plant(Plants::Mushroom, 6, 0, 1000).Guid;
+    const BaseEntity& post = Plant(FieldHost::Post, 6, 2, 1000);
     FSMZombieEntity& weak = Monster(19002, 10, 2);
     StatesUntil(weak, "RiderDash");
     StatesUntil(weak, "Idle");
@@ -151,7 +153,7 @@ TEST_F(Machine, TheMonkeyPacesUntilItIsHurtEnough) {
 }
 
 TEST_F(Machine, KingKongLeapsOnAPlantStrikesOnceAndCannotBeHitUntilItIsHome) {
-    const BaseEntity& plant = Plant(Plants::Post, 4, 1);
+    const BaseEntity& plant = Plant(FieldHost::Post, 4, 1, 1000);
     FSMZombieEntity& kong = Monster(Zombies::KingKong, 10, 1);
     EXPECT_EQ(StatesUntil(kong, "KingKongMove"), (Texts{"Appear", "Idle", "ConditionSkill", "KingKongMove"}));
     StepUntil([&] { return kong.WorldPostion == plant.WorldPostion; });
@@ -181,7 +183,7 @@ TEST_F(Machine, TheAlienCatchesItsBoomerangThoughItsLeapComponentHearsTheEventTo
 }
 
 TEST_F(Machine, TriggersWithoutASkillDrawButNeverCast) {
-    AddZombie(9002, R"("conditionSkill": "2_1_12345|3_1_0_1_12345")");
+    host.AddZombie(9002, "1_20|3_200|5_1", R"("normalskill": "7100", "conditionSkill": "2_1_12345|3_1_0_1_12345")");
     const ZombieEntity& zombie = Zombie(19002, 10, 1);
     XRandomUtil twin = *Data().Ramdoms;
     Step(30);
@@ -191,7 +193,8 @@ TEST_F(Machine, TriggersWithoutASkillDrawButNeverCast) {
 }
 
 TEST_F(Machine, AGraphWithoutItsComponentThrows) {
-    AddZombie(9002, R"("heroEntity": "FSMZombieEntity", "comTypeList": "0_3")");
+    host.AddZombie(9002, "1_20|3_200|5_1",
+                   R"("normalskill": "7100", "heroEntity": "FSMZombieEntity", "comTypeList": "0_3")");
     Monster(19002, 10, 1);
     EXPECT_THROW(Data().Update(), NullError);
 }

@@ -3,16 +3,17 @@
 
 #include "battle/core/XRandomUtil.h"
 #include "battle/skills/summons/CreateUnitInfo.h"
+#include "battle/units/buffs/BuffManager.h"
 #include "battle/units/summon/HorizontalRange.h"
 #include "battle/units/zombies/SubZombieEntity.h"
-#include "tests/battle/units/Field.h"
+#include "tests/battle/support/Battlefield.h"
 
 namespace zorva::battle::testing {
 namespace {
 
 using Op = TDOpCommondConst;
 
-class Walker : public Field {
+class Walker : public SampleField {
 protected:
     void StepUntilLanded(ZombieEntity& zombie) {
         StepUntil([&] { return zombie.IsDisplaced(); });
@@ -70,7 +71,7 @@ TEST_F(Walker, EatsThroughShieldAndThornsThenBreaksThrough) {
 
 TEST_F(Walker, StagesStunAndNeverGoBackWhilePlantsRecoverAndObstaclesStopShort) {
     ZombieEntity& zombie = Zombie(Zombies::Walker, 10, 0);
-    BaseEntity& plant = Plant(Plants::Post, 1, 1, 200);
+    BaseEntity& plant = Plant(FieldHost::Post, 1, 1, 200);
     BaseEntity& rock = Zombie<BaseEntity>(Plants::Rock, 5, 2);
     const auto stagesAfter = [&](double share) {
         Ids stages;
@@ -123,12 +124,12 @@ TEST_F(Walker, AThrownZombieDiesWhereItLands) {
 }
 
 TEST_F(Walker, PullEndsAtThePullerAndPushAtTheLastColumn) {
-    const BaseEntity& puller = Plant(Plants::Puller, 4, 0);
+    const BaseEntity& puller = Plant(Plants::Puller, 4, 0, 1000);
     ZombieEntity& pulled = Zombie(Zombies::Walker, 7, 0);
     StepUntilLanded(pulled);
     EXPECT_EQ(pulled.WorldPostion, puller.WorldPostion);
 
-    Plant(Plants::Blower, 4, 2);
+    Plant(Plants::Blower, 4, 2, 1000);
     ZombieEntity& pushed = Zombie(Zombies::BigBoss, 7, 2);
     StepUntilLanded(pushed);
     EXPECT_EQ(pushed.WorldPosX(), Fix(10.5));
@@ -140,8 +141,8 @@ TEST_F(Walker, PullEndsAtThePullerAndPushAtTheLastColumn) {
 }
 
 TEST_F(Walker, ASandstormPassesLowPlantsAndStopsAtTheFirstOther) {
-    Plant(Plants::Post, 7, 0);
-    Plant(Plants::Ant, 9, 0).m_waitMs = true;
+    Plant(FieldHost::Post, 7, 0, 1000);
+    Plant(Plants::Ant, 9, 0, 1000).m_waitMs = true;
     ZombieEntity& rider = Zombie(Zombies::SandRider, 10, 0);
     StepUntilLanded(rider);
     EXPECT_EQ(rider.X, 7);
@@ -174,7 +175,7 @@ TEST_F(Walker, ABaboonHopsByTwoDrawsAndWalksOnInItsNewRow) {
 }
 
 TEST_F(Walker, ACharmedZombieFightsItsKindAndLeavesAtTheRightWithoutBeingAKill) {
-    Plant(Plants::Mushroom, 6, 2);
+    Plant(Plants::Mushroom, 6, 2, 1000);
     ZombieEntity& turned = Zombie(Zombies::Walker, 8, 2);
     const int guid = turned.Guid;
     StepUntil([&] { return turned.EnitityType == EntityType::Plant; });
@@ -205,8 +206,8 @@ TEST_F(Walker, InACrowdEachZombieThinksOnItsOwnCountWhichSurvivesReuse) {
 }
 
 TEST_F(Walker, TheWitchTransformsTheNearestPlantAndIsResetOnHerWayIntoThePool) {
-    const BaseEntity& far = Plant(Plants::Post, 6, 1);
-    const BaseEntity& near = Plant(Plants::Post, 7, 1);
+    const BaseEntity& far = Plant(FieldHost::Post, 6, 1, 1000);
+    const BaseEntity& near = Plant(FieldHost::Post, 7, 1, 1000);
     ZombieEntity& witch = Zombie(Zombies::Witch, 9, 1);
     StepUntil([&] { return near.ChangeEntityId() == Plants::Nut; });
     EXPECT_EQ(far.ChangeEntityId(), 0);
@@ -223,14 +224,14 @@ TEST_F(Walker, TheWitchTransformsTheNearestPlantAndIsResetOnHerWayIntoThePool) {
 }
 
 TEST_F(Walker, ATimboRisesAtTheForemostPlantAndWithoutAWaitFightsOnTheSpot) {
-    AddZombie(9002, R"("heroEntity": "TimboZombieEntity")");
-    Plant(Plants::Post, 6, 0);
-    Plant(Plants::Post, 8, 0);
+    host.AddZombie(9002, "1_20|3_200|5_1", R"("normalskill": "7100", "heroEntity": "TimboZombieEntity")");
+    Plant(FieldHost::Post, 6, 0, 1000);
+    Plant(FieldHost::Post, 8, 0, 1000);
     ZombieEntity& timbo = Zombie(Zombies::Timbo, 5, 0);
     EXPECT_EQ(timbo.X, 8);
     EXPECT_EQ(StepUntil([&] { return timbo.CanHit(); }), 23);
 
-    const int prey = Plant(Plants::Post, 7, 3, 40).Guid;
+    const int prey = Plant(FieldHost::Post, 7, 3, 40).Guid;
     const ZombieEntity& rooted = Zombie(19002, 5, 3);
     StepUntilGone(prey);
     Step(30);
@@ -267,7 +268,7 @@ TEST_F(Walker, ASummonWithoutAMonsterRowStaysOffTheFieldWithOrWithoutAMode) {
 }
 
 TEST_F(Walker, OnlyAFlaggedZombieDropsItsStrawberryAndNeverBeyondColumnNine) {
-    host.Prepend("TDMonster", R"({"id": 19001, "monsterid": 7100, "attribute": "3_200", "dropEntityID": 7023})");
+    host.Add("TDMonster", R"({"id": 19001, "monsterid": 7100, "attribute": "3_200", "dropEntityID": 7023})");
     ZombieEntity& plain = Zombie(19001, 10, 0);
     ZombieEntity& flagged = Zombie(19001, 10, 2);
     flagged.IsCanDropStrawberry = true;
@@ -289,7 +290,7 @@ TEST_F(Walker, AHorizontalRangeMapsTheCastersBandToAColumn) {
 TEST_F(Walker, AZombieOffTheGridFindsEmptyCells) {
     ZombieEntity& witch = Zombie(Zombies::Witch, 12, 0);
     ZombieEntity& blown = Zombie(Zombies::SandRider, 13, 1);
-    const BaseEntity& plant = Plant(Plants::ShieldPlant, 10, 2);
+    const BaseEntity& plant = Plant(Plants::ShieldPlant, 10, 2, 1000);
     ZombieEntity& biter = Zombie(Zombies::Walker, 11, 2);
     Step(200);
     EXPECT_LT(witch.X, 11);
