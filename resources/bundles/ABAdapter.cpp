@@ -134,8 +134,8 @@ void ABAdapter::DestroyAll() {
     engine::Resources::UnloadUnusedAssets();
 }
 
-// Logs on every call. Its one caller, the soft restart, polls it every 0.3 s for at most 10 s, so the lines stay few
-// and show what the restart waits for.
+// Logs on every call. The soft restart polls it every 0.3 s for at most 10 s, so there the lines stay few and show what
+// the restart waits for; scripts that poll it get the same lines.
 int ABAdapter::GetLoadingCount() const {
     int count = 0;
     for (const auto& [realPath, bundle] : _abAssets) count += bundle && bundle->abState != ABState::LoadOk;

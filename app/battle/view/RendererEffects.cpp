@@ -77,7 +77,7 @@ Routine FadeEffect::Run() {
         SetTint(TintAt(progress));
         co_await Wait::Seconds(advances ? step : 0);
     }
-    if (!isFade) co_return;
+    if (!isFade) co_return;  // A reset during the last step stops it without notifying, as at any other step.
     Notify();
     co_await Wait::NextFrame();
 }

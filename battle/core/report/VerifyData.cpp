@@ -72,6 +72,12 @@ void VerifyData::AddJson(JSONNode record) {
     m_jsonList->push_back(std::move(record));
 }
 
+void VerifyData::Dispose() {
+    const bool hadJson = m_jsonList.has_value();
+    *this = VerifyData();
+    if (hadJson) m_jsonList.emplace();
+}
+
 void VerifyData::ResetEmbattle() {
     if (m_jsonList) m_jsonList->clear();
     byFrame.clear();

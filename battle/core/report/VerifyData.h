@@ -23,9 +23,9 @@ public:
     void AddKillCount() { ++killCount; }
     /// Forgets the operations so far.
     void ResetEmbattle();
-    /// Readies the record for the next battle. The checksum goes too, so that a report of a battle that never came
-    /// to an outcome carries 0, not the checksum of the battle before it.
-    void Dispose() { *this = VerifyData(); }
+    /// Readies the record for the next battle; a JSON list that was made stays, emptied. The checksum goes too, so that
+    /// a report of a battle that never came to an outcome carries 0, not the checksum of the battle before it.
+    void Dispose();
 
     ByteArray Serialize(int32_t maxFrame, int64_t battleId, int16_t result, int32_t basedata_id, int32_t dll_version_id,
                         std::string_view game_version, const TDBattleData& battle);

@@ -103,6 +103,22 @@ TEST(Report, MissingOperationsSetTheBytesError) {
     EXPECT_EQ(host.LogLines("操作指令byte长度为0").size(), 1u);
 }
 
+TEST(Report, ARecordReadiedForTheNextBattleKeepsAnEmptiedJsonListAndNoneItNeverMade) {
+    VerifyData fresh;
+    fresh.Dispose();
+    EXPECT_EQ(fresh.GetJsonObject(), nullptr);
+
+    VerifyData used;
+    used.AddFailInfo("-1", "0", 5, "1", "0", 9);
+    used.killCount = 3;
+    used.verifyList.checksum = 7;
+    ASSERT_EQ(Require(used.GetJsonObject()).size(), 4u);
+    used.Dispose();
+    EXPECT_THAT(Require(used.GetJsonObject()), IsEmpty());
+    EXPECT_EQ(used.killCount, 0);
+    EXPECT_EQ(used.verifyList.checksum, 0);
+}
+
 TEST(Bytes, ReadsZerosUpToTwiceItsData) {
     Bytes reader = Bytes::ReaderOf(FromHex("02 ff 61 ff 00 00 00 00 00 07"));
     EXPECT_TRUE(reader.ReadBoolean());

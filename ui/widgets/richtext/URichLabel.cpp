@@ -176,11 +176,11 @@ void URichLabel::OnRectTransformDimensionsChange() {
     if (!RebuildRegistry::IsRebuildingLayout() || GetRectTransform()->GetRect().Size() != last_size) SetLayoutDirty();
 }
 
-// Also after the layout, for a label queued for one: the objects that a script's factory puts into the text must ask
-// for their own graphics rebuild, which the canvas refuses once the graphics are being rebuilt; they would stay
-// undrawn, with an error in the log.
+// Also after the layout, for a label with a factory queued for one: the objects that a script's factory puts into the
+// text must ask for their own graphics rebuild, which the canvas refuses once the graphics are being rebuilt; they
+// would stay undrawn, with an error in the log.
 void URichLabel::Rebuild(CanvasUpdate phase) {
-    if (phase != CanvasUpdate::PostLayout && phase != CanvasUpdate::PreRender) return;
+    if (phase != CanvasUpdate::PreRender && (phase != CanvasUpdate::PostLayout || !getExternalNode)) return;
     if (GetCanvasRenderer()->IsCulled() || GetPixelsPerUnit() >= MaxPixelsPerUnit) return;
     UpdateByDirty();
     if (!IsDestroyed()) Text::Rebuild(phase);
