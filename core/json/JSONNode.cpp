@@ -29,7 +29,7 @@ Container* Change(const JSONNode& node) {
 JSONNode TakeMember(ObjectStorage& object, int32_t slot) {
     if (slot == Members::NoSlot) return nullptr;
     ++object.version;
-    return Storage::Share(object.m_Dict.Take(slot));
+    return Storage::Adopt(object.m_Dict.Take(slot));
 }
 
 JSONNode CloneAtDepth(const JSONNode& node, int depth) {
