@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 
+#include "base/Errors.h"
 #include "core/json/JSONStorage.h"
 
 namespace zorva::json {
@@ -64,10 +65,10 @@ void Members::Set(std::string_view key, uint32_t hash, Storage* value, Tally& ta
     if (slot != NoSlot) return Replace(slot, value, tally);
 
     const bool appended = lastFreed == NoSlot;
-    slot = appended ? NewSlot() : std::exchange(lastFreed, slots[lastFreed].next);
-    Slot& entry = slots[slot];
-    if (!appended && entry.ownsKey) delete[] entry.key;
-    entry = {keyIsStable ? key.data() : HeapCopy(key), Text::Narrow(key.size()), hash, value, NoSlot, !keyIsStable};
+    slot = appended ? NewSlot() : std::exchange(lastFreed, static_cast<int32_t>(slots[lastFreed].hash));
+    if (key.size() >= (size_t{1} << 31)) throw FormatError("JSON: a key is too long");
+    slots[slot] = {keyIsStable ? key.data() : HeapCopy(key), value, static_cast<uint32_t>(key.size()), !keyIsStable,
+                   hash};
     ++count;
 
     if (size <= bucketCount) {
@@ -84,8 +85,12 @@ void Members::Replace(int32_t slot, Storage* value, Tally& tally) {
 Storage* Members::Take(int32_t slot) {
     if (buckets) Unlink(slot);
     --count;
-    slots[slot].next = std::exchange(lastFreed, slot);
-    return std::exchange(slots[slot].value, nullptr);
+    Slot& entry = slots[slot];
+    if (entry.ownsKey) delete[] entry.key;
+    entry.key = nullptr;
+    entry.keySize = entry.ownsKey = 0;
+    entry.hash = static_cast<uint32_t>(std::exchange(lastFreed, slot));
+    return std::exchange(entry.value, nullptr);
 }
 
 void Members::Clear(Tally& tally) {
@@ -108,25 +113,25 @@ int32_t Members::Find(std::string_view key, uint32_t hash) const {
         return NoSlot;
     }
     int32_t slot = buckets[hash & (bucketCount - 1)];
-    while (slot != NoSlot && !holdsKey(slots[slot])) slot = slots[slot].next;
+    while (slot != NoSlot && !holdsKey(slots[slot])) slot = buckets[bucketCount + slot];
     return slot;
 }
 
 void Members::Link(int32_t slot) {
-    slots[slot].next = std::exchange(BucketOf(slots[slot].hash), slot);
+    NextOf(slot) = std::exchange(BucketOf(slots[slot].hash), slot);
 }
 
 void Members::Unlink(int32_t slot) {
     int32_t* link = &BucketOf(slots[slot].hash);
-    while (*link != slot) link = &slots[*link].next;
-    *link = slots[slot].next;
+    while (*link != slot) link = &NextOf(*link);
+    *link = NextOf(slot);
 }
 
 // Only called after a slot was appended, when none is free.
 void Members::RebuildBuckets() {
     delete[] buckets;
     bucketCount = std::bit_ceil(capacity);
-    buckets = new int32_t[bucketCount];
+    buckets = new int32_t[2 * size_t{bucketCount}];
     std::fill_n(buckets, bucketCount, NoSlot);
     for (int32_t slot = 0; slot < count; ++slot) Link(slot);
 }

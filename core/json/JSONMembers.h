@@ -22,11 +22,10 @@ public:
         std::string_view Key() const { return {key, keySize}; }
 
         const char* key;
-        uint32_t keySize;
-        uint32_t hash;
         Storage* value;
-        int32_t next;  ///< The next slot of the same bucket, or the next free slot.
-        bool ownsKey;  ///< Else the key lies in the blocks of the object's document.
+        uint32_t keySize : 31;
+        uint32_t ownsKey : 1;  ///< Else the key lies in the blocks of the object's document.
+        uint32_t hash;         ///< In a free slot, the next free slot.
     };
 
     Members() = default;
@@ -57,6 +56,8 @@ public:
 private:
     int32_t Find(std::string_view key, uint32_t hash) const;
     int32_t& BucketOf(uint32_t hash) { return buckets[hash & (bucketCount - 1)]; }
+    /// The next slot of the same bucket.
+    int32_t& NextOf(int32_t slot) { return buckets[bucketCount + slot]; }
     void Link(int32_t slot);
     void Unlink(int32_t slot);
     void RebuildBuckets();
@@ -67,7 +68,7 @@ private:
     uint32_t size = 0;
     uint32_t capacity = 0;
     bool ownsSlots = false;
-    int32_t* buckets = nullptr;  ///< None while the object is small enough to be scanned.
+    int32_t* buckets = nullptr;  ///< None while the object is small enough to be scanned; then the chains follow.
     uint32_t bucketCount = 0;
     int32_t lastFreed = NoSlot;
     int count = 0;

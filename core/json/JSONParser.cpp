@@ -29,6 +29,24 @@ constexpr ByteSet SetOf(std::string_view bytes) {
 constexpr ByteSet SpecialInQuotes = SetOf("\"\\\r\n\xEF");
 constexpr ByteSet SpecialOutsideQuotes = SetOf("\"\\\r\n\xEF{}[]:,/ \t");
 
+/// How many bytes at the start of `text` are surely not special in quotes: texts are long, so eight go at a time.
+size_t PlainInQuotes(std::string_view text) {
+    constexpr uint64_t ones = 0x0101010101010101u;
+    constexpr uint64_t highs = 0x8080808080808080u;
+    // Marks a byte equal to `byte`, and perhaps some after it: a hint only.
+    const auto has = [](uint64_t word, uint8_t byte) {
+        const uint64_t difference = word ^ (ones * byte);
+        return (difference - ones) & ~difference & highs;
+    };
+    size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + at, 8);
+        if (has(word, '"') | has(word, '\\') | has(word, '\r') | has(word, '\n') | has(word, 0xEF)) break;
+    }
+    return at;
+}
+
 /// Counts the nodes of the blocks as live until the parse ends, whatever it frees meanwhile.
 constexpr size_t ParserHold = std::numeric_limits<size_t>::max() / 2;
 
@@ -186,7 +204,7 @@ private:
 
     /// Moves ordinary bytes to the token. False at the end of the text.
     bool CopyUntil(const ByteSet& special) {
-        size_t length = 0;
+        size_t length = &special == &SpecialInQuotes ? PlainInQuotes(rest) : 0;
         while (length < rest.size() && !special[static_cast<uint8_t>(rest[length])]) ++length;
         if (length > 0) token.Append(rest.data(), length);
         rest.remove_prefix(length);
@@ -364,8 +382,16 @@ private:
                 }
                 return copy;
             }
-            if (entry.hash == hash && entry.View() == name) return entry.bytes;
+            if (entry.hash == hash && entry.size == name.size() && Same(entry.bytes, name)) return entry.bytes;
         }
+    }
+
+    /// Keys are a few bytes long, too few to call for a comparison.
+    static bool Same(const char* bytes, std::string_view name) {
+        for (size_t at = 0; at < name.size(); ++at) {
+            if (bytes[at] != name[at]) return false;
+        }
+        return true;
     }
 
     void Rehash(size_t size) {
@@ -407,11 +433,10 @@ private:
             case Element::False: return Make<BoolStorage>(false);
             case Element::Null: return Storage::Take(JSONNull::CreateOrGet());
             default: {
+                // The text first: a node learns its place from the block that it was allocated from last.
+                const char* bytes = blocks->Copy(text);
                 ++allocated;
-                void* room = blocks->Allocate(sizeof(StringStorage) + text.size());
-                char* bytes = static_cast<char*>(room) + sizeof(StringStorage);
-                if (!text.empty()) std::memcpy(bytes, text.data(), text.size());
-                return new (room) StringStorage(bytes, text.size(), blocks);
+                return new (blocks->Allocate(sizeof(StringStorage))) StringStorage(bytes, text.size(), blocks);
             }
         }
     }

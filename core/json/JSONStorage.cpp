@@ -8,11 +8,12 @@
 namespace zorva::json {
 namespace {
 
-constexpr size_t LargestBlock = size_t{1} << 20;
+// A node finds its block from a place of sixteen bits.
+constexpr size_t LargestBlock = size_t{1} << 19;
 
 // A thread that parses large texts over and over would take fresh pages from the system for each. It keeps the last
 // few largest blocks instead.
-constexpr int CachedBlocks = 4;
+constexpr int CachedBlocks = 8;
 thread_local void* cachedBlocks[CachedBlocks];
 thread_local int cachedCount = 0;
 thread_local bool cacheClosed = false;
@@ -49,7 +50,7 @@ void FreeNode(Storage* node, Tally& tally) {
         default: break;
     }
     // What a node in blocks held on the heap is freed by now, and its own memory goes with the blocks.
-    if (node->blocks) return tally.Count(node->blocks);
+    if (Blocks* blocks = node->BlocksOf()) return tally.Count(blocks);
     switch (node->tag) {
         case JSONNodeType::Array: delete static_cast<ArrayStorage*>(node); break;
         case JSONNodeType::Object: delete static_cast<ObjectStorage*>(node); break;
@@ -84,15 +85,18 @@ Blocks::~Blocks() {
     }
 }
 
-void Blocks::Grow(size_t bytes) {
+void* Blocks::Grow(size_t bytes) {
     const size_t size = std::max(nextSize, bytes + sizeof(Chunk));
-    nextSize = std::min(nextSize * 2, LargestBlock);
     auto* chunk = static_cast<Chunk*>(NewBlock(size));
-    chunk->previous = last;
-    chunk->size = size;
+    *chunk = {last, size, this};
     last = chunk;
-    cursor = reinterpret_cast<char*>(chunk) + sizeof(Chunk);
+    char* room = reinterpret_cast<char*>(chunk) + sizeof(Chunk);
+    if (size > LargestBlock) return room;  // One large list or text.
+    nextSize = std::min(nextSize * 2, LargestBlock);
+    current = chunk;
+    cursor = room + bytes;
     end = reinterpret_cast<char*>(chunk) + size;
+    return room;
 }
 
 void Tally::Flush() {

@@ -28,13 +28,23 @@ public:
     /// Eight-byte aligned.
     void* Allocate(size_t bytes) {
         bytes = (bytes + 7) & ~size_t{7};
-        if (static_cast<size_t>(end - cursor) < bytes) Grow(bytes);
+        if (static_cast<size_t>(end - cursor) < bytes) return Grow(bytes);
         return std::exchange(cursor, cursor + bytes);
     }
     char* Copy(std::string_view text) {
         char* copy = static_cast<char*>(Allocate(text.size()));
         if (!text.empty()) std::memcpy(copy, text.data(), text.size());
         return copy;
+    }
+
+    /// Where a node that was allocated last lies in its block (so a node is made right after its allocation), in steps
+    /// of eight bytes; never 0, which is the heap's.
+    uint16_t PlaceOf(const void* node) const {
+        return static_cast<uint16_t>((static_cast<const char*>(node) - reinterpret_cast<const char*>(current)) / 8);
+    }
+    /// The blocks that hold a node, from its place.
+    static Blocks* At(const void* node, uint16_t place) {
+        return reinterpret_cast<const Chunk*>(static_cast<const char*>(node) - size_t{place} * 8)->blocks;
     }
 
     /// The nodes that have not been freed, and a hold of the parser's while it runs.
@@ -47,11 +57,13 @@ private:
     struct Chunk {
         Chunk* previous;
         size_t size;
+        Blocks* blocks;
     };
 
-    void Grow(size_t bytes);
+    void* Grow(size_t bytes);
 
-    Chunk* last = nullptr;
+    Chunk* last = nullptr;     ///< The newest of all chunks.
+    Chunk* current = nullptr;  ///< The chunk that nodes come from; a chunk for one large list or text is never it.
     char* cursor = nullptr;
     char* end = nullptr;
     size_t nextSize;
@@ -104,7 +116,7 @@ struct Text {
 
 /// What every kind of node holds: its kind, which never changes, and where it lies.
 struct Storage : Counted {
-    explicit Storage(JSONNodeType kind, Blocks* in = nullptr) : tag(kind), blocks(in) {}
+    explicit Storage(JSONNodeType kind, Blocks* in = nullptr) : tag(kind), place(in ? in->PlaceOf(this) : 0) {}
 
     /// Fails for an absent node.
     static Storage& Of(const JSONNode& node) {
@@ -125,9 +137,12 @@ struct Storage : Counted {
     }
     [[noreturn]] static void ThrowAbsent();
 
+    /// None on the heap.
+    Blocks* BlocksOf() const { return place ? Blocks::At(this, place) : nullptr; }
+
     const JSONNodeType tag;
     bool isInline = false;  ///< Containers only.
-    Blocks* const blocks;   ///< None on the heap.
+    const uint16_t place;   ///< Where it lies in a block of its document, for `BlocksOf`.
 };
 
 /// A string, number, long or bool node: one value of its own.

@@ -138,7 +138,8 @@ private:
 
 /// Room for the text of a parsed document's root: about that of the text it came from.
 void Reserve(std::string& text, const Storage& node) {
-    if (node.blocks && node.blocks->root == &node) text.reserve(node.blocks->textSize + node.blocks->textSize / 8);
+    const Blocks* blocks = node.BlocksOf();
+    if (blocks && blocks->root == &node) text.reserve(blocks->textSize + blocks->textSize / 8);
 }
 
 }  // namespace

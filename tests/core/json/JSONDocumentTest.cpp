@@ -50,6 +50,18 @@ TEST(JSONDocument, NodesMoveBetweenDocumentsAndTrees) {
     EXPECT_EQ(made.ToString(), R"({"row":{"id":1,"name":"first","tags":["a","b","c"],"on":true}})");
 }
 
+TEST(JSONDocument, TextsOfEveryLengthCrossTheDocumentsBlocks) {
+    std::string text = "[";
+    for (int length = 0; length < 3000; ++length) text += '"' + std::string(length % 700, 'x') + "\",";
+    text.back() = ']';
+    std::vector<JSONNode> kept;
+    {
+        const JSONNode root = JSON::Parse(text);
+        for (int index = 0; index < root.Count(); index += 7) kept.push_back(root[index]);
+    }
+    for (size_t index = 0; index < kept.size(); ++index) EXPECT_EQ(kept[index].Value().size(), index * 7 % 700);
+}
+
 /// The same changes, to a parsed tree of either kind, as their text.
 template <class Node>
 std::string Changed(std::string_view text) {
