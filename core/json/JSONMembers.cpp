@@ -61,9 +61,13 @@ void Members::Adopt(Slot* room, size_t roomFor) {
 }
 
 void Members::Set(std::string_view key, uint32_t hash, Storage* value, Tally& tally, bool keyIsStable) {
-    int32_t slot = Find(key, hash);
+    const int32_t slot = Find(key, hash);
     if (slot != NoSlot) return Replace(slot, value, tally);
+    Insert(key, hash, value, keyIsStable);
+}
 
+void Members::Insert(std::string_view key, uint32_t hash, Storage* value, bool keyIsStable) {
+    int32_t slot;
     const bool appended = lastFreed == NoSlot;
     slot = appended ? NewSlot() : std::exchange(lastFreed, static_cast<int32_t>(slots[lastFreed].hash));
     if (key.size() >= (size_t{1} << 31)) throw FormatError("JSON: a key is too long");

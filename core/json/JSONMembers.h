@@ -47,6 +47,8 @@ public:
     /// The same for a key whose hash is known. Unless `keyIsStable` a new key is copied; else it lies in the object's
     /// own blocks.
     void Set(std::string_view key, uint32_t hash, Storage* value, Tally& tally, bool keyIsStable);
+    /// The same for a key that the object does not hold.
+    void Insert(std::string_view key, uint32_t hash, Storage* value, bool keyIsStable);
     void Replace(int32_t slot, Storage* value, Tally& tally);
     /// Frees the slot and gives the caller the reference that it held.
     Storage* Take(int32_t slot);

@@ -199,7 +199,8 @@ private:
     struct Frame {
         Storage* container;
         size_t firstItem;
-        bool isOutermost;  ///< Then the frame holds the container's reference; else the parent's item does.
+        bool isOutermost;           ///< Then the frame holds the container's reference; else the parent's item does.
+        bool isLikeSibling = true;  ///< An object whose keys so far are those of the last object at its depth.
     };
 
     /// Moves ordinary bytes to the token. False at the end of the text.
@@ -360,10 +361,24 @@ private:
 
     /// A child of the innermost open container, under the pending key when that is an object.
     void Add(Storage* value) {
-        if (frames.back().container->tag != JSONNodeType::Object) return items.push_back({nullptr, 0, 0, value});
+        Frame& frame = frames.back();
+        if (frame.container->tag != JSONNodeType::Object) return items.push_back({nullptr, 0, 0, value});
         const std::string_view name = key.View();
+        // The rows of a table have the same keys in the same order, and need neither hashing nor looking up.
+        const std::vector<Key>& sibling = SiblingKeys(frames.size() - 1);
+        const size_t position = items.size() - frame.firstItem;
+        if (frame.isLikeSibling && position < sibling.size() && sibling[position].size == name.size() &&
+            Same(sibling[position].bytes, name)) {
+            return items.push_back({sibling[position].bytes, name.size(), sibling[position].hash, value});
+        }
+        frame.isLikeSibling = false;
         const uint32_t hash = Members::HashOf(name);
         items.push_back({Intern(name, hash), name.size(), hash, value});
+    }
+
+    std::vector<Key>& SiblingKeys(size_t depth) {
+        if (depth >= siblingKeys.size()) siblingKeys.resize(depth + 1);
+        return siblingKeys[depth];
     }
 
     /// The rows of a table repeat their keys, so the blocks keep one copy of each (of the first few hundred).
@@ -416,9 +431,21 @@ private:
         } else {
             Members& members = static_cast<ObjectStorage*>(frame.container)->m_Dict;
             members.Adopt(static_cast<Members::Slot*>(blocks->Allocate(count * sizeof(Members::Slot))), count);
+            std::vector<Key>& sibling = SiblingKeys(frames.size());
+            // Keys that are those of a sibling, which had none twice, are all different.
+            const bool isLikeSibling = frame.isLikeSibling && count == sibling.size();
             for (size_t index = 0; index < count; ++index) {
                 const Item& child = children[index];
-                members.Set({child.key, child.keySize}, child.hash, child.value, tally, true);
+                if (isLikeSibling) {
+                    members.Insert({child.key, child.keySize}, child.hash, child.value, true);
+                } else {
+                    members.Set({child.key, child.keySize}, child.hash, child.value, tally, true);
+                }
+            }
+            if (!isLikeSibling && members.Count() == static_cast<int>(count)) {
+                sibling.clear();
+                for (size_t index = 0; index < count; ++index)
+                    sibling.push_back({children[index].key, children[index].keySize, children[index].hash});
             }
         }
         items.resize(frame.firstItem);
@@ -452,9 +479,10 @@ private:
     Blocks* blocks = nullptr;
     size_t allocated = 0;  ///< Nodes made in the blocks.
     Tally tally;
-    std::vector<Frame> frames;  ///< The open containers.
-    std::vector<Item> items;    ///< Their children so far, in order.
-    std::vector<Key> keys;      ///< The keys in the blocks, by hash.
+    std::vector<Frame> frames;                  ///< The open containers.
+    std::vector<Item> items;                    ///< Their children so far, in order.
+    std::vector<Key> keys;                      ///< The keys in the blocks, by hash.
+    std::vector<std::vector<Key>> siblingKeys;  ///< The keys of the last object of each depth that had none twice.
     size_t internedCount = 0;
     JSONNode closed;  ///< The outermost container, once it has closed.
     Token token;

@@ -56,6 +56,18 @@ TEST(JSONDifferential, TheSampleAndTestFilesAreWrittenAsBefore) {
     EXPECT_GE(compared, 18);
 }
 
+TEST(JSONDifferential, TablesAreReadAsBefore) {
+    std::string wide = "{";
+    for (int key = 0; key < 20; ++key) wide += "k" + std::to_string(key % 18) + ":" + std::to_string(key) + ",";
+    wide.back() = '}';
+    const std::string texts[] = {
+        R"([{"a":1,"b":2},{"a":3,"b":4},{"a":5,"b":6,"a":7},{"a":8},{"b":9,"a":10},{"a":11,"b":12}])",
+        R"([{"a":{"x":1}},{"a":{"x":2,"x":3}},{"a":{"x":4}}, [{"a":1}], {"a":[{"a":2},{"a":3}]}])",
+        "[" + wide + "," + wide + "," + wide + "]",
+    };
+    for (const std::string& text : texts) ExpectSameOutcome(text, text);
+}
+
 TEST(JSONDifferential, RandomTextIsReadAsBefore) {
     const std::string_view pieces[] = {"{",    "}",   "[",    "]",    ":",     ",",    "\"",
                                        "\\",   "\\u", "d83d", "/",    "\n",    "\r\n", "-1",
