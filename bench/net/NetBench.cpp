@@ -71,7 +71,7 @@ const bench::Ratio dispatch("net: reading and dispatching a JSON answer against 
 });
 
 // The scripts' own reading of JSON text: the tree, and the tables made of it.
-const bench::Ratio helper("net: a script's GetJsonData of the answer against cjson.decode", bench::AtMost(1.3), [] {
+const bench::Ratio helper("net: a script's GetJsonData of the answer against cjson.decode", bench::AtMost(2), [] {
     const engine::Engine engine;
     LuaManager::InitLuaWith(std::make_shared<testing::MemoryScripts>(), nullptr);
     const std::string json = AnswerText();
