@@ -85,15 +85,14 @@ Number Parse(std::string_view text) {
     }
 }
 
-std::string GeneralForm(double number, int digits) {
+std::string_view GeneralForm(double number, int digits, NumberText& buffer) {
     if (std::isnan(number)) return "NaN";
     if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";
     if (number == 0) return "0";
 
-    char buffer[32];
-    char* end = std::to_chars(buffer, std::end(buffer), number, std::chars_format::general, digits).ptr;
-    std::replace(buffer, end, 'e', 'E');
-    return {buffer, end};
+    char* end = std::to_chars(buffer.begin(), buffer.end(), number, std::chars_format::general, digits).ptr;
+    std::replace(buffer.begin(), end, 'e', 'E');
+    return {buffer.data(), end};
 }
 
 template <class Int>
@@ -148,10 +147,15 @@ bool ParseBool(std::string_view text) {
 }
 
 std::string DoubleToString(double number) {
-    return GeneralForm(number, 15);
+    NumberText buffer;
+    return std::string(GeneralForm(number, 15, buffer));
+}
+std::string_view DoubleToString(double number, NumberText& buffer) {
+    return GeneralForm(number, 15, buffer);
 }
 std::string FloatToString(float number) {
-    return GeneralForm(number, 7);
+    NumberText buffer;
+    return std::string(GeneralForm(number, 7, buffer));
 }
 std::string_view BoolToString(bool value) {
     return value ? "True" : "False";

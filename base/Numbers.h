@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -34,6 +35,10 @@ bool ParseBool(std::string_view text);
 /// "Infinity". Negative zero is "0".
 std::string DoubleToString(double number);
 std::string FloatToString(float number);
+/// Room for the text of any number.
+using NumberText = std::array<char, 32>;
+/// The same in the caller's buffer, without allocating.
+std::string_view DoubleToString(double number, NumberText& buffer);
 /// "True" or "False".
 std::string_view BoolToString(bool value);
 

@@ -23,4 +23,6 @@ if(ZORVA_TESTS)
 endif()
 if(ZORVA_BENCHMARKS)
     find_package(benchmark REQUIRED)
+    # A header library that the JSON benchmark measures against.
+    find_path(RAPIDJSON_INCLUDE_DIR rapidjson/document.h REQUIRED)
 endif()

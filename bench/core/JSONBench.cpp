@@ -1,3 +1,7 @@
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
 #include <lua.hpp>
 #include <memory>
 
@@ -39,6 +43,31 @@ const bench::Ratio parse("json: parsing a table against lua-cjson", bench::AtMos
         lua_gc(lua, LUA_GCCOLLECT, 0);
     };
     return bench::CpuSeconds([&] { benchmark::DoNotOptimize(JSON::Parse(text)); }) / bench::CpuSeconds(decode);
+});
+
+// A document that RapidJSON parses into its own pool, and frees with the pool.
+const bench::Ratio parseDom("json: parsing a table against RapidJSON's DOM", bench::AtMost(1.5), [] {
+    const std::string text = TableText();
+    return bench::CpuRatio([&] { benchmark::DoNotOptimize(JSON::Parse(text)); },
+                           [&] {
+                               rapidjson::Document document;
+                               document.Parse(text.data(), text.size());
+                               benchmark::DoNotOptimize(document.IsArray());
+                           });
+});
+
+const bench::Ratio write("json: writing a table against RapidJSON's Writer", bench::AtMost(1.5), [] {
+    const std::string text = TableText();
+    const JSONNode tree = JSON::Parse(text);
+    rapidjson::Document document;
+    document.Parse(text.data(), text.size());
+    return bench::CpuRatio([&] { benchmark::DoNotOptimize(tree.ToString()); },
+                           [&] {
+                               rapidjson::StringBuffer buffer;
+                               rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+                               document.Accept(writer);
+                               benchmark::DoNotOptimize(buffer.GetString());
+                           });
 });
 
 }  // namespace

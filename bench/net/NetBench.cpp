@@ -5,6 +5,7 @@
 #include "net/socket/SocketConnection.h"
 #include "net/wire/Frames.h"
 #include "scripting/host/LuaManager.h"
+#include "scripting/host/ScriptData.h"
 #include "tests/net/support/ResponseBytes.h"
 #include "tests/scripting/lua/support/MemoryScripts.h"
 
@@ -37,6 +38,13 @@ private:
 const bench::Ratio longFrame("net: reading a frame of 8 MB against one of 1 MB", bench::AtMost(10),
                              [] { return 8 * bench::CpuRatio(Connections(1, 8 << 20), Connections(8, 1 << 20)); });
 
+std::string AnswerText() {
+    std::string json = R"({"rows":[{})";
+    for (int row = 0; row < 100; ++row)
+        json += fmt::format(R"(,{{"id":{},"name":"city {}","x":12,"y":3.5}})", row, row);
+    return json += "]}";
+}
+
 const bench::Ratio dispatch("net: reading and dispatching a JSON answer against cjson.decode", bench::AtMost(1.3), [] {
     const engine::Engine engine;
     RegisterNetTypes();
@@ -46,10 +54,8 @@ const bench::Ratio dispatch("net: reading and dispatching a JSON answer against 
     module->RegisterHandler(
         3, AsLuaFunction(lua.doString("return function(answer) assert(answer.serverData.rows) end")), "", nullptr);
 
-    std::string json = R"({"rows":[{})";
-    for (int row = 0; row < 100; ++row)
-        json += fmt::format(R"(,{{"id":{},"name":"city {}","x":12,"y":3.5}})", row, row);
-    const std::string frame = testing::ResponseBytes{json += "]}"};
+    const std::string json = AnswerText();
+    const std::string frame = testing::ResponseBytes{json};
     const LuaFunctionPtr decode = AsLuaFunction(lua.doString("return function(json) cjson.decode(json) end"));
 
     SocketConnection& connection = SocketConnection::instance();
@@ -60,6 +66,19 @@ const bench::Ratio dispatch("net: reading and dispatching a JSON answer against 
     };
     const double ratio = bench::CpuRatio(answer, [&] { decode->call(json); });
     AppFrame::instance().InitGame();
+    LuaManager::DestoryLua();
+    return ratio;
+});
+
+// The scripts' own reading of JSON text: the tree, and the tables made of it.
+const bench::Ratio helper("net: a script's GetJsonData of the answer against cjson.decode", bench::AtMost(2), [] {
+    const engine::Engine engine;
+    LuaManager::InitLuaWith(std::make_shared<testing::MemoryScripts>(), nullptr);
+    const std::string json = AnswerText();
+    const LuaFunctionPtr decode =
+        AsLuaFunction(LuaManager::luaSvr->State().doString("return function(json) cjson.decode(json) end"));
+    const double ratio =
+        bench::CpuRatio([&] { benchmark::DoNotOptimize(ScriptData::GetJsonData(json)); }, [&] { decode->call(json); });
     LuaManager::DestoryLua();
     return ratio;
 });

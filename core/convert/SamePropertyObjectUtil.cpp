@@ -1,5 +1,7 @@
 #include "core/convert/SamePropertyObjectUtil.h"
 
+#include <cmath>
+
 #include "base/Numbers.h"
 #include "base/TypeBuilder.h"
 #include "core/codecs/Base64.h"
@@ -40,8 +42,8 @@ struct Merger {
     void IntoTable(const JSONNode& origin, const TablePtr& target) const {
         if (IsMissing(!target, "CopyToHashtable", "target", Logger::ERROR)) return;
         if (IsMissing(origin == nullptr, "CopyValue", "origin", Logger::ERROR) || !origin.IsObject()) return;
-        for (const auto& [name, child] : origin.Linq()) {
-            const Value key = name;
+        for (auto&& [name, child] : origin.Linq()) {
+            const Value key = std::move(name);
             if (!IsContainer(child)) {
                 target->Set(key, Scalar(child));
                 continue;
@@ -117,7 +119,14 @@ struct Merger {
         if (leaf.IsString()) return leaf.Value();
         if (leaf.IsBoolean()) return leaf.AsBool();
         if (!leaf.IsNumber()) return {};
-        if (const int32_t small = leaf.AsInt(); small == leaf.AsDouble()) return small;
+        const double number = leaf.AsDouble();
+        if (const int32_t small = leaf.AsInt(); small == number) return small;
+        // A fraction well away from a whole number keeps a point in its 15 digits, so its text is no integer.
+        const double fraction = number - std::trunc(number);
+        if (!isLongToString && leaf.Tag() == JSONNodeType::Number && std::abs(number) < 0x1p31 &&
+            std::min(std::abs(fraction), 1 - std::abs(fraction)) >= 1e-5) {
+            return leaf.AsLong();
+        }
         std::string text = leaf.Value();
         if (TryParseInt32(text)) return leaf.AsInt();
         return isLongToString ? Value(std::move(text)) : Value(leaf.AsLong());

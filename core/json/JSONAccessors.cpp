@@ -32,7 +32,7 @@ uint64_t UnsignedOrZero(std::string_view text) {
 
 std::string JSONNode::Value() const {
     switch (Tag()) {
-        case JSONNodeType::String: return As<StringStorage>(*this)->m_Data;
+        case JSONNodeType::String: return std::string(As<StringStorage>(*this)->m_Data.View());
         case JSONNodeType::Number: return DoubleToString(AsDouble());
         case JSONNodeType::Long: return std::to_string(AsLong());
         case JSONNodeType::Boolean: return std::string(BoolToString(AsBool()));
@@ -43,7 +43,7 @@ std::string JSONNode::Value() const {
 
 void JSONNode::SetValue(std::string_view text) const {
     if (auto* string = As<StringStorage>(*this)) {
-        string->m_Data = text;
+        string->m_Data.Assign(text);
     } else if (auto* number = As<NumberStorage>(*this)) {
         number->m_Data = TryParseDouble(text).value_or(number->m_Data);
     } else if (auto* integer = As<LongStorage>(*this)) {

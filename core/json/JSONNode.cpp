@@ -29,7 +29,7 @@ Container* Change(const JSONNode& node) {
 JSONNode TakeMember(ObjectStorage& object, int32_t slot) {
     if (slot == Members::NoSlot) return nullptr;
     ++object.version;
-    return object.m_Dict.Take(slot);
+    return Storage::Adopt(object.m_Dict.Take(slot));
 }
 
 JSONNode CloneAtDepth(const JSONNode& node, int depth) {
@@ -70,28 +70,32 @@ JSONNode LazyStorage::Write(JSONNode node) {
     return node;
 }
 
-JSONNode::JSONNode(bool value) : storage(std::make_shared<BoolStorage>(value)) {}
+JSONNode::JSONNode(bool value) : storage(new BoolStorage(value)) {}
 JSONNode::JSONNode(int32_t value) : JSONNode(JSONLong(value)) {}
 JSONNode::JSONNode(uint32_t value) : JSONNode(JSONLong(value)) {}
 JSONNode::JSONNode(int64_t value) : JSONNode(longAsString ? JSONNode(std::to_string(value)) : JSONLong(value)) {}
 JSONNode::JSONNode(uint64_t value)
     : JSONNode(longAsString ? JSONNode(std::to_string(value)) : JSONLong(static_cast<int64_t>(value))) {}
-JSONNode::JSONNode(double value) : storage(std::make_shared<NumberStorage>(value)) {}
-JSONNode::JSONNode(std::string text) : storage(std::make_shared<StringStorage>(std::move(text))) {}
-JSONNode::JSONNode(std::string_view text) : JSONNode(std::string(text)) {}
+JSONNode::JSONNode(double value) : storage(new NumberStorage(value)) {}
+JSONNode::JSONNode(std::string text) : JSONNode(std::string_view(text)) {}
+JSONNode::JSONNode(std::string_view text) : storage(new StringStorage(text)) {}
 JSONNode::JSONNode(const char* text) : JSONNode(text ? JSONNode(std::string(text)) : SharedNull()) {}
 
-JSONArray::JSONArray() : JSONNode(std::make_shared<ArrayStorage>()) {}
-JSONObject::JSONObject() : JSONNode(std::make_shared<ObjectStorage>()) {}
-JSONLong::JSONLong(int64_t value) : JSONNode(std::make_shared<LongStorage>(value)) {}
+JSONArray::JSONArray() : JSONNode(new ArrayStorage()) {}
+JSONObject::JSONObject() : JSONNode(new ObjectStorage()) {}
+JSONLong::JSONLong(int64_t value) : JSONNode(new LongStorage(value)) {}
 JSONLazyCreator::JSONLazyCreator(JSONNode parent, std::optional<std::string> key)
-    : JSONNode(std::make_shared<LazyStorage>(std::move(parent), std::move(key))) {}
+    : JSONNode(new LazyStorage(std::move(parent), std::move(key))) {}
 
 JSONNode JSONNode::SharedNull() {
-    if (!JSONNull::reuseSameInstance) return JSONNode(std::make_shared<Storage>(JSONNodeType::NullValue));
-    // Referred to without an owner, so that threads do not contend for a reference count.
-    static Storage m_StaticInstance(JSONNodeType::NullValue);
-    return JSONNode(std::shared_ptr<Storage>(std::shared_ptr<Storage>(), &m_StaticInstance));
+    if (!JSONNull::reuseSameInstance) return JSONNode(new Storage(JSONNodeType::NullValue));
+    // Counts no references, so that threads do not contend for a count.
+    static Storage* const m_StaticInstance = [] {
+        static Storage instance(JSONNodeType::NullValue);
+        instance.refs = Counted::Immortal;
+        return &instance;
+    }();
+    return JSONNode(m_StaticInstance);
 }
 
 void JSONNode::CheckDepth(int depth) {
@@ -99,7 +103,8 @@ void JSONNode::CheckDepth(int depth) {
 }
 
 bool JSONNode::IsNullLike() const {
-    return !storage || storage->tag == JSONNodeType::NullValue || storage->tag == JSONNodeType::None;
+    const Storage* node = Storage::Get(*this);
+    return !node || node->tag == JSONNodeType::NullValue || node->tag == JSONNodeType::None;
 }
 
 JSONNodeType JSONNode::Tag() const {
@@ -120,16 +125,16 @@ bool JSONNode::HasKey(std::string_view key) const {
 JSONNode JSONNode::GetValueOrDefault(std::string_view key, JSONNode fallback) const {
     auto* object = As<ObjectStorage>(*this);
     const int32_t slot = object ? object->m_Dict.SlotOf(key) : Members::NoSlot;
-    return slot == Members::NoSlot ? fallback : object->m_Dict.ValueIn(slot);
+    return slot == Members::NoSlot ? fallback : Storage::Share(object->m_Dict.ValueIn(slot));
 }
 
 JSONNode JSONNode::operator[](int index) const {
     if (auto* array = As<ArrayStorage>(*this)) {
-        return array->Has(index) ? array->m_List[index] : JSONLazyCreator(*this);
+        return array->Has(index) ? Storage::Share(array->m_List[index]) : JSONLazyCreator(*this);
     }
     if (auto* object = As<ObjectStorage>(*this)) {
         const int32_t slot = object->m_Dict.SlotAt(index);
-        return slot == Members::NoSlot ? JSONNode() : object->m_Dict.ValueIn(slot);
+        return slot == Members::NoSlot ? JSONNode() : Storage::Share(object->m_Dict.ValueIn(slot));
     }
     return Tag() == JSONNodeType::None ? JSONLazyCreator(*this) : JSONNode();
 }
@@ -146,9 +151,11 @@ void JSONNode::Set(int index, JSONNode item) const {
         const int32_t slot = object->m_Dict.SlotAt(index);
         if (slot == Members::NoSlot) return;
         ++object->version;
-        object->m_Dict.ValueIn(slot) = Storable(std::move(item));
+        Tally tally;
+        object->m_Dict.Replace(slot, Storage::Take(Storable(std::move(item))), tally);
     } else if (auto* array = Change<ArrayStorage>(*this); array && array->Has(index)) {
-        array->m_List[index] = Storable(std::move(item));
+        Tally tally;
+        array->m_List.Replace(index, Storage::Take(Storable(std::move(item))), tally);
     } else {
         Add(std::move(item));
     }
@@ -156,9 +163,10 @@ void JSONNode::Set(int index, JSONNode item) const {
 
 void JSONNode::Add(std::string_view key, JSONNode item) const {
     if (auto* object = Change<ObjectStorage>(*this)) {
-        object->m_Dict.Set(key, Storable(std::move(item)));
+        Tally tally;
+        object->m_Dict.Set(key, Storage::Take(Storable(std::move(item))), tally);
     } else if (auto* array = Change<ArrayStorage>(*this)) {
-        array->m_List.push_back(Storable(std::move(item)));
+        array->m_List.Push(Storage::Take(Storable(std::move(item))));
     } else if (Tag() == JSONNodeType::None) {
         AsObject().Add(key, std::move(item));
     }
@@ -183,9 +191,7 @@ JSONNode JSONNode::Remove(int index) const {
     auto* array = As<ArrayStorage>(*this);
     if (!array || !array->Has(index)) return nullptr;
     ++array->version;
-    JSONNode removed = std::move(array->m_List[index]);
-    array->m_List.erase(array->m_List.begin() + index);
-    return removed;
+    return JSONNode(array->m_List.Erase(index));
 }
 
 JSONNode JSONNode::RemoveNode(const JSONNode& node) const {
@@ -201,9 +207,10 @@ JSONNode JSONNode::RemoveNode(const JSONNode& node) const {
 }
 
 void JSONNode::Clear() const {
+    Tally tally;
     switch (Tag()) {
-        case JSONNodeType::Array: Change<ArrayStorage>(*this)->m_List.clear(); break;
-        case JSONNodeType::Object: Change<ObjectStorage>(*this)->m_Dict = {}; break;
+        case JSONNodeType::Array: Change<ArrayStorage>(*this)->m_List.Clear(tally); break;
+        case JSONNodeType::Object: Change<ObjectStorage>(*this)->m_Dict.Clear(tally); break;
         case JSONNodeType::String: SetValue(""); break;
         case JSONNodeType::Number:
         case JSONNodeType::Long: SetLong(0); break;
@@ -231,7 +238,7 @@ bool JSONNode::Equals(const JSONNode& other) const {
     if (other.IsAbsent()) return Tag() == JSONNodeType::None;
     if (Tag() != other.Tag()) return false;
     switch (Tag()) {
-        case JSONNodeType::String: return other.EqualsText(As<StringStorage>(*this)->m_Data);
+        case JSONNodeType::String: return other.EqualsText(As<StringStorage>(*this)->m_Data.View());
         case JSONNodeType::Number: return AsDouble() == other.AsDouble();
         case JSONNodeType::Long: return AsLong() == other.AsLong();
         default: return IsNull();
@@ -241,7 +248,7 @@ bool JSONNode::Equals(const JSONNode& other) const {
 int32_t JSONNode::GetHashCode() const {
     switch (Tag()) {
         case JSONNodeType::Array:
-        case JSONNodeType::Object: return FoldHalves(reinterpret_cast<uintptr_t>(storage.get()));
+        case JSONNodeType::Object: return FoldHalves(reinterpret_cast<uintptr_t>(storage));
         case JSONNodeType::String: return FoldHalves(std::hash<std::string>{}(Value()));
         case JSONNodeType::Number: return AsDouble() == 0 ? 0 : FoldHalves(std::bit_cast<uint64_t>(AsDouble()));
         case JSONNodeType::Long: return FoldHalves(AsULong());
@@ -272,7 +279,7 @@ bool JSONNode::EqualsDouble(double plain) const {
 }
 
 bool JSONNode::EqualsText(std::string_view plain) const {
-    return !IsAbsent() && IsString() && As<StringStorage>(*this)->m_Data == plain;
+    return !IsAbsent() && IsString() && As<StringStorage>(*this)->m_Data.View() == plain;
 }
 
 Enumerator::Enumerator(JSONNode node) : container(std::move(node)) {
@@ -290,14 +297,14 @@ void Enumerator::MoveNext() {
 std::string Enumerator::Key() const {
     if (atEnd || container.IsArray()) return {};
     CheckUnchanged();
-    return As<ObjectStorage>(container)->m_Dict.Slots()[slot].key;
+    return std::string(As<ObjectStorage>(container)->m_Dict.Slots()[slot].Key());
 }
 
 JSONNode Enumerator::Value() const {
     if (atEnd) return nullptr;
     CheckUnchanged();
-    if (auto* array = As<ArrayStorage>(container)) return array->m_List[slot];
-    return As<ObjectStorage>(container)->m_Dict.Slots()[slot].value;
+    if (auto* array = As<ArrayStorage>(container)) return Storage::Share(array->m_List[slot]);
+    return Storage::Share(As<ObjectStorage>(container)->m_Dict.Slots()[slot].value);
 }
 
 void Enumerator::SeekChild() {

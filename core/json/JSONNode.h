@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -31,6 +32,31 @@ enum class JSONContainerType { Array, Object };
 namespace json {
 struct Storage;
 enum class Yield { Pair, Key, Value };
+
+/// How many references a node has. A node that lives as long as the process counts none.
+struct Counted {
+    static constexpr uint32_t Immortal = UINT32_MAX;
+
+    mutable std::atomic<uint32_t> refs{1};
+};
+
+/// Takes one more reference.
+inline void Retain(const Counted* node) {
+    if (node && node->refs.load(std::memory_order_relaxed) != Counted::Immortal) {
+        node->refs.fetch_add(1, std::memory_order_relaxed);
+    }
+}
+/// Frees a node that has lost its last reference.
+void Free(const Counted* node);
+
+/// Gives up one reference, and frees the node with its last. A reference that is the only one can't be copied
+/// meanwhile.
+inline void Release(const Counted* node) {
+    if (!node) return;
+    const uint32_t refs = node->refs.load(std::memory_order_acquire);
+    if (refs == Counted::Immortal) return;
+    if (refs == 1 || node->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) Free(node);
+}
 template <Yield What>
 class Range;
 }  // namespace json
@@ -66,11 +92,18 @@ public:
 
     JSONNode() = default;
     JSONNode(std::nullptr_t) {}
-    JSONNode(const JSONNode&) = default;
-    JSONNode(JSONNode&&) noexcept = default;
+    JSONNode(const JSONNode& other) : storage(other.storage) { json::Retain(storage); }
+    JSONNode(JSONNode&& other) noexcept : storage(std::exchange(other.storage, nullptr)) {}
+    ~JSONNode() { json::Release(storage); }
     // Not for temporaries: `node["key"] = value` would change nothing. Use `Set`.
-    JSONNode& operator=(const JSONNode&) & = default;
-    JSONNode& operator=(JSONNode&&) & noexcept = default;
+    JSONNode& operator=(const JSONNode& other) & {
+        JSONNode(other).Swap(*this);
+        return *this;
+    }
+    JSONNode& operator=(JSONNode&& other) & noexcept {
+        JSONNode(std::move(other)).Swap(*this);
+        return *this;
+    }
 
     // Integers of 32 and 64 bits become exact long nodes; narrower ones become doubles.
     JSONNode(bool value);
@@ -184,18 +217,21 @@ public:
     bool operator==(const T& plain) const;
 
 protected:
-    explicit JSONNode(std::shared_ptr<json::Storage> node) : storage(std::move(node)) {}
+    /// Takes over one reference to `node`.
+    explicit JSONNode(const json::Counted* node) : storage(node) {}
     static JSONNode SharedNull();
 
 private:
     friend struct json::Storage;
+
+    void Swap(JSONNode& other) noexcept { std::swap(storage, other.storage); }
 
     bool EqualsBool(bool plain) const;
     bool EqualsInteger(int64_t plain) const;
     bool EqualsDouble(double plain) const;
     bool EqualsText(std::string_view plain) const;
 
-    std::shared_ptr<json::Storage> storage;
+    const json::Counted* storage = nullptr;
 };
 
 // Each of these makes a new node of its kind. They add no data, so they are passed and stored as `JSONNode`.
