@@ -28,39 +28,40 @@ start=$(now)
 build/release/bin/battle_corpus record "$battles" --jobs "$jobs" >"$corpus"
 speed "recorded (g++)" "$battles" "$start" >"$work/speeds"
 
-# replay NAME FRAMES-PROGRAM EVERY PROGRAM... : the check split over $jobs processes; the mismatches go to NAME.found.
+# replay NAME EVERY PROGRAM... : "PROGRAM... check" split over $jobs processes; each mismatch, and anything else that
+# it says but the count, goes to NAME.found, and PROGRAM... to NAME.program.
 replay() {
-    local name=$1 frames=$2 every=$3
-    shift 3
+    local name=$1 every=$2
+    shift 2
     local start part
     start=$(now)
     for ((part = 0; part < jobs; ++part)); do
-        "$@" check "$corpus" --every "$every" --part "$part/$jobs" >"$work/$name.$part" 2>&1 &
+        "$@" check "$corpus" --every "$every" --part "$part/$jobs" ${module:+--module "$module"} >"$work/$name.$part" 2>&1 &
     done
     wait
-    cat "$work/$name".[0-9]* | grep '^mismatch' | sed "s|^|$name: |" >"$work/$name.found" || true
-    cat "$work/$name".[0-9]* | grep -v -e '^mismatch' -e ' passed, ' | sed "s|^|$name: |" >>"$work/$name.found" || true
-    echo "$frames" >"$work/$name.frames"
+    cat "$work/$name".[0-9]* | grep -v ' passed, ' | sed "s|^|$name: |" >"$work/$name.found" || true
+    echo "$*" >"$work/$name.program"
     speed "$name" "$(((battles + every - 1) / every))" "$start" >>"$work/speeds"
 }
 
 release=build/release/bin/battle_corpus
-replay release "$release" 1 "$release"
-replay clang build/clang/bin/battle_corpus 1 build/clang/bin/battle_corpus
-replay module - 1 "$release" --module build/release/bin/TDBattle.so
-replay arm "qemu-aarch64 build/arm/bin/battle_corpus" 10 qemu-aarch64 build/arm/bin/battle_corpus
-replay arm-clang "qemu-aarch64 build/arm-clang/bin/battle_corpus" 10 qemu-aarch64 build/arm-clang/bin/battle_corpus
+module=
+replay release 1 "$release"
+replay clang 1 build/clang/bin/battle_corpus
+replay arm 10 qemu-aarch64 build/arm/bin/battle_corpus
+replay arm-clang 10 qemu-aarch64 build/arm-clang/bin/battle_corpus
+module=build/release/bin/TDBattle.so replay module 1 "$release"
 
 start=$(now)
 "$release" check "$corpus" --threads 8 2>&1 | grep -v ' passed, ' | sed 's|^|8 threads: |' >"$work/threads.found" || true
-echo - >"$work/threads.frames"
+echo "$release" >"$work/threads.program"
 speed "8 threads" "$battles" "$start" >>"$work/speeds"
 
 # Where the trace of a mismatching build first leaves that of the recording one.
-first_frame() {  # FRAMES-PROGRAM SEED
-    [[ $1 != - ]] || { echo "not traced there"; return; }
-    # shellcheck disable=SC2086  # The program may be an emulator and a program.
-    $1 frames "$corpus" "$2" >"$work/theirs" 2>&1 || true
+first_frame() {  # NAME SEED
+    [[ $1 != module ]] || { echo "not traced in the module"; return; }
+    # shellcheck disable=SC2046  # The program may be an emulator and a program.
+    $(cat "$work/$1.program") frames "$corpus" "$2" >"$work/theirs" 2>&1 || true
     "$release" frames "$corpus" "$2" >"$work/ours"
     local line
     line=$(cmp "$work/ours" "$work/theirs" 2>/dev/null | awk '{ print $NF }' || true)
@@ -80,7 +81,7 @@ for found in "$work"/*.found; do
         echo "$line"
         seed=$(sed -n 's/.*mismatch: seed \([0-9-]*\),.*/\1/p' <<<"$line")
         [[ -n $seed ]] || { echo "$name failed" >>"$failed"; continue; }
-        echo "  first differing frame: $(first_frame "$(cat "$work/$name.frames")" "$seed")"
+        echo "  first differing frame: $(first_frame "$name" "$seed")"
         echo "$seed" >>"$failed"
     done <"$found"
 done
