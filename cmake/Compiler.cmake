@@ -24,6 +24,11 @@ elseif(NOT ZORVA_LIBCXX)
     # clang finds that libstdc++ 12's own std::stable_sort uses a deprecated function.
     add_compile_options(-Wno-deprecated-declarations)
 endif()
+if(ZORVA_LIBCXX AND NOT CMAKE_CROSSCOMPILING)
+    # libc++ brings LLVM's unwinder, which refuses the frames that LuaJIT registers for its compiled code. Loaded
+    # first, the system's unwinder serves the whole program, as it does with libstdc++.
+    add_link_options(LINKER:--push-state,--no-as-needed,-lgcc_s,--pop-state)
+endif()
 
 if(ZORVA_SANITIZE)
     add_compile_options(-fsanitize=${ZORVA_SANITIZE} -fno-sanitize-recover=all)
