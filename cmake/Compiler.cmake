@@ -7,14 +7,28 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
-add_compile_options(-fno-gnu-unique)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-fno-gnu-unique)
+endif()
 
 # A fused multiply-add rounds differently, and only on some processors.
 add_compile_options(-ffp-contract=off)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
-# g++ 12 raises these falsely inside std::string and std::variant.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+include(CheckCXXSourceCompiles)
+check_cxx_source_compiles("#include <version>\n#ifndef _LIBCPP_VERSION\n#error\n#endif\nint main() {}" ZORVA_LIBCXX)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # g++ 12 raises these falsely inside std::string and std::variant.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+elseif(NOT ZORVA_LIBCXX)
+    # clang finds that libstdc++ 12's own std::stable_sort uses a deprecated function.
+    add_compile_options(-Wno-deprecated-declarations)
+endif()
+if(ZORVA_LIBCXX AND NOT CMAKE_CROSSCOMPILING)
+    # libc++ brings LLVM's unwinder, which refuses the frames that LuaJIT registers for its compiled code. Loaded
+    # first, the system's unwinder serves the whole program, as it does with libstdc++.
+    add_link_options(LINKER:--push-state,--no-as-needed,-lgcc_s,--pop-state)
+endif()
 
 if(ZORVA_SANITIZE)
     add_compile_options(-fsanitize=${ZORVA_SANITIZE} -fno-sanitize-recover=all)
