@@ -7,18 +7,27 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
-add_compile_options(-fno-gnu-unique)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-fno-gnu-unique)
+endif()
 
 # A fused multiply-add rounds differently, and only on some processors.
 add_compile_options(-ffp-contract=off)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 # g++ 12 raises these falsely inside std::string and std::variant.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+endif()
 
 if(ZORVA_SANITIZE)
     add_compile_options(-fsanitize=${ZORVA_SANITIZE} -fno-sanitize-recover=all)
     add_link_options(-fsanitize=${ZORVA_SANITIZE})
+endif()
+
+# Coverage for the fuzz targets, which alone link the fuzzer's own main. clang's warnings don't stop that build.
+if(ZORVA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
 endif()
 
 find_program(CCACHE ccache)
