@@ -1,5 +1,7 @@
 #include "base/Numbers.h"
 
+#include <fast_float/fast_float.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -30,6 +32,19 @@ Outcome FromChars(std::string_view text, Number& number) {
     const auto [stop, error] = std::from_chars(text.data(), end, number);
     if (error == std::errc::invalid_argument || stop != end) return Outcome::Malformed;
     return error == std::errc() ? Outcome::Parsed : Outcome::OutOfRange;
+}
+
+/// The same for reals, alike in every standard library. fast_float gives an infinity or a zero where from_chars
+/// reports the range, so a numeral that comes out as either has left it.
+template <std::floating_point Real>
+Outcome FromChars(std::string_view text, Real& number) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = fast_float::from_chars(text.data(), end, number);
+    if (error != std::errc() || stop != end) return Outcome::Malformed;
+    const std::string_view mantissa = text.substr(0, text.find_first_of("eE"));
+    if (mantissa.find_first_of("0123456789") == mantissa.npos) return Outcome::Parsed;  // NaN or an infinity
+    const bool isZeroed = number == 0 && mantissa.find_first_of("123456789") != mantissa.npos;
+    return std::isinf(number) || isZeroed ? Outcome::OutOfRange : Outcome::Parsed;
 }
 
 /// Tells underflow from overflow, for a well-formed real that is out of range.

@@ -15,9 +15,14 @@ endif()
 add_compile_options(-ffp-contract=off)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
-# g++ 12 raises these falsely inside std::string and std::variant.
+include(CheckCXXSourceCompiles)
+check_cxx_source_compiles("#include <version>\n#ifndef _LIBCPP_VERSION\n#error\n#endif\nint main() {}" ZORVA_LIBCXX)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # g++ 12 raises these falsely inside std::string and std::variant.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+elseif(NOT ZORVA_LIBCXX)
+    # clang finds that libstdc++ 12's own std::stable_sort uses a deprecated function.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 if(ZORVA_SANITIZE)
@@ -25,9 +30,9 @@ if(ZORVA_SANITIZE)
     add_link_options(-fsanitize=${ZORVA_SANITIZE})
 endif()
 
-# Coverage for the fuzz targets, which alone link the fuzzer's own main. clang's warnings don't stop that build.
+# Coverage for the fuzz targets, which alone link the fuzzer's own main.
 if(ZORVA_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

@@ -2,7 +2,13 @@
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-find_package(fmt REQUIRED)
+
+# Debian's compiled C++ libraries are built against libstdc++. With libc++ (ZORVA_LIBCXX) the build compiles its own.
+if(ZORVA_LIBCXX)
+    include(cmake/FmtLibrary.cmake)
+else()
+    find_package(fmt REQUIRED)
+endif()
 
 # Each is linked as PkgConfig::<name>.
 foreach(dependency
@@ -18,7 +24,16 @@ endforeach()
 find_library(CJSON_LIBRARY lua5.1-cjson REQUIRED)
 
 if(ZORVA_TESTS)
-    find_package(GTest REQUIRED)
+    if(ZORVA_LIBCXX)
+        # Debian ships GoogleTest's sources for this.
+        set(INSTALL_GTEST OFF)
+        add_subdirectory(/usr/src/googletest "${PROJECT_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL SYSTEM)
+        foreach(library gtest gtest_main gmock gmock_main)
+            target_compile_options(${library} PRIVATE -w)
+        endforeach()
+    else()
+        find_package(GTest REQUIRED)
+    endif()
     include(GoogleTest)
 endif()
 if(ZORVA_BENCHMARKS)

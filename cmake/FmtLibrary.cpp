@@ -1,4 +1,5 @@
-// fmt's compiled part, for the cross build. Header-only mode would compile it again in every source.
+// fmt's compiled part, for the builds that cannot link Debian's library. Header-only mode would compile it
+// again in every source.
 #include <fmt/format-inl.h>
 
 #include <locale>

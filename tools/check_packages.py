@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""check_packages.py BUILD: compares packages.txt with what a build really includes and links.
+"""check_packages.py BUILD...: compares packages.txt with what the builds really include and link.
 
 Fails when a program links a library, or the build includes a header, that no listed package brings in, or when a
 listed development package is neither included nor linked: the list must be what a fresh machine needs, no less and
@@ -61,11 +61,11 @@ def used_files(build):
 
 
 def main():
-    build = Path(sys.argv[1] if len(sys.argv) > 1 else "build/release").resolve()
+    builds = [Path(build).resolve() for build in sys.argv[1:] or ["build/release"]]
     packages = listed()
     allowed, owner = closure(packages), owners()
     used, unowned = set(), set()
-    for path in used_files(build):
+    for path in set().union(*map(used_files, builds)):
         real = str(Path(path).resolve())
         package = owner.get(path) or owner.get(real) or owner.get(re.sub(r"^/(lib|bin|sbin)/", r"/usr/\1/", path))
         if package:

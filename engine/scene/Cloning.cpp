@@ -28,7 +28,9 @@ const std::vector<const PropertyInfo*>& StoredMembers(const Type& type) {
 std::unique_ptr<Object> CreateLike(const Object& model) {
     const Type& type = model.GetType();
     std::unique_ptr<Object> blank = type.CanCreate() ? type.Create() : nullptr;
-    return blank && typeid(*blank) == typeid(model) ? std::move(blank) : nullptr;
+    if (!blank) return nullptr;
+    const Object& made = *blank;
+    return typeid(made) == typeid(model) ? std::move(blank) : nullptr;
 }
 
 template <class T>
@@ -141,8 +143,9 @@ public:
 
 private:
     static std::unique_ptr<Transform> NewTransform(const GameObject& model) {
-        std::unique_ptr<Transform> transform = CreateLike(*model.GetTransform());
-        if (!transform) Throw<StateError>("{} is not a registered type", ClassName(typeid(*model.GetTransform())));
+        const Transform& modelTransform = *model.GetTransform();
+        std::unique_ptr<Transform> transform = CreateLike(modelTransform);
+        if (!transform) Throw<StateError>("{} is not a registered type", ClassName(typeid(modelTransform)));
         return transform;
     }
 

@@ -127,8 +127,9 @@ Component* GameObject::AddComponent(const Type& type) {
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     CheckAlive();
-    const bool isTransform = dynamic_cast<Transform*>(&Require(component));
-    if (isTransform && (typeid(*component) == typeid(*transform) || typeid(*component) == typeid(Transform))) {
+    const Component& given = Require(component);
+    const bool isTransform = dynamic_cast<const Transform*>(&given);
+    if (isTransform && (typeid(given) == typeid(*transform) || typeid(given) == typeid(Transform))) {
         return transform;
     }
     Component* added = isTransform ? ReplaceTransform(std::move(component)) : Attach(std::move(component));

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <stop_token>
 
 namespace zorva::engine {
 namespace {

@@ -13,7 +13,7 @@ void UnpackedSet::InitPackageVersion() {
     if (PredefineUtil::IS_RESOURCES || !PersistentFileUtil::IsExistFile(InstalledFiles::UnpackedSetPath())) return;
     try {
         const auto stored = PackageDecompress::Parse(PersistentFileUtil::ReadFile(InstalledFiles::UnpackedSetPath()));
-        if (!std::ranges::all_of(stored.data, &std::optional<GameVersionABVO>::has_value)) {
+        if (!std::ranges::all_of(stored.data, [](const auto& entry) { return entry.has_value(); })) {
             return WarnOfNullEntry("InitPackageVersion.ConvertResVO()", stored.ToJson());
         }
         for (const auto& entry : stored.data) _packageDict[entry->pathName] = *entry;

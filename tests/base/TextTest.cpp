@@ -36,12 +36,44 @@ TEST(NumbersTest, IntegersParseStrictly) {
     }
 }
 
+// Every standard library must read reals alike: this table runs in each build.
 TEST(NumbersTest, RealsParseStrictly) {
-    const std::pair<const char*, double> good[] = {
-        {".5", 0.5}, {"5.", 5}, {" +1E2 ", 100}, {"1e-999", 0}, {"-Infinity", -INFINITY}};
+    const std::pair<const char*, double> good[] = {{".5", 0.5},
+                                                   {"5.", 5},
+                                                   {" +1E2 ", 100},
+                                                   {"-0.25e+1", -2.5},
+                                                   {"007", 7},
+                                                   {"0.1", 0.1},
+                                                   {"1e-999", 0},
+                                                   {"-1e-999", 0},
+                                                   {"0e999", 0},
+                                                   {"4.9e-324", 4.9e-324},
+                                                   {"1.7976931348623157e308", 1.7976931348623157e308},
+                                                   {"2.2250738585072011e-308", 2.2250738585072011e-308},
+                                                   {"9007199254740993", 9007199254740992},
+                                                   {"-Infinity", -INFINITY},
+                                                   {"Infinity", INFINITY}};
     for (const auto& [text, number] : good) EXPECT_EQ(TryParseDouble(text), number) << text;
-    for (const char* text : {"", ".", "1e", "1.2.3", "inf", "nan", "+NaN", "+Infinity", "0x1p3", "1e999"})
+    EXPECT_TRUE(std::signbit(*TryParseDouble("-0")));
+    EXPECT_FALSE(std::signbit(*TryParseDouble("-1e-999"))) << "underflow is plain zero";
+    EXPECT_TRUE(std::isnan(*TryParseDouble("NaN")));
+
+    for (const char* text :
+         {"",    ".",      "-",        "-.",   "1e",        "1e+",  "1.2.3", "inf",   "nan",    "-nan",
+          "NAN", "nan(1)", "INFINITY", "+NaN", "+Infinity", "-NaN", "0x1p3", "1e999", "-1e999", "++1",
+          "+-1", "--1",    "1 2",      "1,5",  "e5",        "1d",   "1f",    "٣"}) {
         EXPECT_FALSE(TryParseDouble(text)) << text;
+    }
+    EXPECT_THROW(ParseDouble("1e999"), OverflowError);
+    EXPECT_THROW(ParseDouble("1e"), FormatError);
+}
+
+TEST(NumbersTest, FloatsParseWithTheirOwnRange) {
+    const std::pair<const char*, float> good[] = {
+        {"0.1", 0.1f}, {"3.4028235e38", 3.4028235e38f}, {"1e-46", 0}, {"1.4e-45", 1.4e-45f}, {"16777217", 16777216}};
+    for (const auto& [text, number] : good) EXPECT_EQ(TryParseFloat(text), number) << text;
+    EXPECT_FALSE(TryParseFloat("3.5e38"));
+    EXPECT_THROW(ParseFloat("-1e39"), OverflowError);
 }
 
 TEST(NumbersTest, RealsPrintInTheGeneralForm) {

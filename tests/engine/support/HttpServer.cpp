@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <optional>
+#include <stop_token>
 
 #include "base/Errors.h"
 #include "base/Numbers.h"

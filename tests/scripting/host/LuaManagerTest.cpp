@@ -35,7 +35,10 @@ TEST_F(LuaManagerTest, BindingSpansFramesAndEndsAtAHundred) {
     std::vector<int> progress;
     bool isReady = false;
     LuaManager::InitLuaWith(scripts, [&] { isReady = !LuaManager::isInitLua; });
-    for (; !isReady; Step()) progress.push_back(LuaManager::initLuaProgress);
+    while (!isReady) {  // Step() runs the callback that sets it.
+        progress.push_back(LuaManager::initLuaProgress);
+        Step();
+    }
     EXPECT_THAT(progress, ElementsAre(0, 25, 50, 75));
     EXPECT_EQ(LuaManager::initLuaProgress, 100);
     EXPECT_TRUE(engine::GameObject::Find("LuaSvrProxy"));
