@@ -11,6 +11,7 @@ cd "$(dirname "$0")/.."
 build=build/fuzz
 targets=(json codecs resourcelists language frames report verifierrequest)
 jobs=${FUZZ_JOBS:-4}
+export ASAN_SYMBOLIZER_PATH=${ASAN_SYMBOLIZER_PATH:-$(command -v llvm-symbolizer-19 || command -v llvm-symbolizer || true)}
 
 usage() { sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
 
@@ -18,8 +19,9 @@ run() {  # TARGET SECONDS: runs it, logs to build/fuzz/logs/TARGET.log, and fail
     local target=$1 seconds=$2
     local corpus=$build/corpus/$target findings=$build/findings/$target dict=tests/fuzz/$target.dict
     mkdir -p "$corpus" "$findings" "$build/logs"
+    # The targets' own output is off; the fuzzer's and the sanitizers' reports stay.
     local options=(-max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1
-                   -artifact_prefix="$findings/")
+                   -close_fd_mask=1 -artifact_prefix="$findings/")
     [[ -f $dict ]] && options+=(-dict="$dict")
     "$build/bin/fuzz_$target" "${options[@]}" "$corpus" "tests/fuzz/corpus/$target" >"$build/logs/$target.log" 2>&1
 }
@@ -27,7 +29,7 @@ run() {  # TARGET SECONDS: runs it, logs to build/fuzz/logs/TARGET.log, and fail
 report() {  # TARGET: one line of figures
     local target=$1 log=$build/logs/$1.log
     local executions findings
-    executions=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)
+    executions=$(grep -ao 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)
     findings=$(find "$build/findings/$target" -type f 2>/dev/null | wc -l)
     printf '%-16s %12s executions  %d findings\n' "$target" "${executions:-?}" "$findings"
     [[ $findings -eq 0 && -n $executions ]]
