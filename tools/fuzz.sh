@@ -21,7 +21,7 @@ run() {  # TARGET SECONDS: runs it, logs to build/fuzz/logs/TARGET.log, and fail
     mkdir -p "$corpus" "$findings" "$build/logs"
     # The targets' own output is off; the fuzzer's and the sanitizers' reports stay.
     local options=(-max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1
-                   -close_fd_mask=1 -artifact_prefix="$findings/")
+                   -close_fd_mask=3 -artifact_prefix="$findings/")
     [[ -f $dict ]] && options+=(-dict="$dict")
     "$build/bin/fuzz_$target" "${options[@]}" "$corpus" "tests/fuzz/corpus/$target" >"$build/logs/$target.log" 2>&1
 }
