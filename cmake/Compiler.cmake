@@ -35,6 +35,11 @@ if(ZORVA_SANITIZE)
     add_link_options(-fsanitize=${ZORVA_SANITIZE})
 endif()
 
+# Coverage for the fuzz targets, which alone link the fuzzer's own main.
+if(ZORVA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # With relative paths, several checkouts share one cache.

@@ -13,6 +13,11 @@ struct ResourceSettings {
 
     /// Its low byte scrambles scripts, "_jit" tables and the battle code. It must be the packer's.
     static inline int LUA_CODE = DefaultScrambleCode;
+    static constexpr int64_t DefaultMaxUndeclaredDownloadBytes = int64_t{256} << 20;
+
+    /// The most that a download may bring when its record declares no size, as the version files don't. One that
+    /// declares a size may bring no more than that.
+    static inline int64_t maxUndeclaredDownloadBytes = DefaultMaxUndeclaredDownloadBytes;
     /// The package pieces lie in the store's expansion file instead of the app's own package.
     static inline bool USE_OBB = false;
 };

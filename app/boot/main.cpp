@@ -6,6 +6,7 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "engine/player/Player.h"
+#include "net/NetSettings.h"
 #include "platform/PlatformHost.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "resources/ResourceSettings.h"
@@ -61,6 +62,19 @@ void AddDeploymentOptions(CLI::App& app) {
     app.add_option("--scramble-code", ResourceSettings::LUA_CODE, "The code that the packer was given")
         ->type_name("0..255")
         ->check(CLI::Range(0, 255).description(""));
+    app.add_option_function<int64_t>(
+           "--max-inflated-mib",
+           [](int64_t mib) { net::NetSettings::maxInflatedBytes = static_cast<size_t>(mib) << 20; },
+           fmt::format("The most that a compressed answer or text may inflate to ({})",
+                       net::NetSettings::DefaultMaxInflatedBytes >> 20))
+        ->type_name("MiB")
+        ->check(CLI::PositiveNumber.description(""));
+    app.add_option_function<int64_t>(
+           "--max-download-mib", [](int64_t mib) { ResourceSettings::maxUndeclaredDownloadBytes = mib << 20; },
+           fmt::format("The most that a download of no declared size may bring ({})",
+                       ResourceSettings::DefaultMaxUndeclaredDownloadBytes >> 20))
+        ->type_name("MiB")
+        ->check(CLI::PositiveNumber.description(""));
 }
 
 int RunClient(int argc, char** argv) {

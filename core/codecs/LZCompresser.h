@@ -13,6 +13,8 @@ class Value;
 struct LZCompresser {
     static ByteArray Compress(ByteSpan bytes);
     static ByteArray DecompressForByte(ByteSpan model);
+    /// The most bytes that `Compress` makes of that many.
+    static int64_t CompressBound(int64_t length) { return length + length / 255 + 16; }
 
     static ByteArray GetCompressData(const std::string& inFile);
     static void CompressFile(const std::string& inFile, const std::string& outFile);

@@ -27,8 +27,8 @@ std::optional<std::string> LocalPathOf(std::string_view url) {
 /// The thread of one transfer. `body` and `failure` are its own until `isDone`.
 class WebRequest::Worker {
 public:
-    Worker(const HttpRequest& request, const std::optional<std::string>& path)
-        : thread([this, request, path](const std::stop_token& stop) {
+    Worker(const HttpRequest& request, const std::optional<std::string>& path, int64_t maxBytes)
+        : maxBytes(maxBytes), thread([this, request, path](const std::stop_token& stop) {
               try {
                   path ? ReadFile(*path, stop) : Download(request, stop);
               } catch (const std::exception& error) {
@@ -45,10 +45,15 @@ public:
     std::string failure;
 
 private:
+    void RequireWithin(int64_t size) const {
+        if (maxBytes > 0 && size > maxBytes) throw IoError(TooLargeError(maxBytes));
+    }
+
     void ReadFile(const std::string& path, const std::stop_token& stop) {
         FileStream file(path, FileStream::Mode::Read);
         status = 200;
         length = file.Length();
+        RequireWithin(length);
         ReadAll(file, stop);
     }
 
@@ -56,6 +61,7 @@ private:
         HttpStream response(request, stop);
         status = response.Status();
         length = response.ContentLength();
+        RequireWithin(length);
         ReadAll(response, stop);
         response.RequireSuccess();
     }
@@ -66,11 +72,13 @@ private:
         while (!stop.stop_requested()) {
             const ByteSpan piece = stream.Read(buffer);
             if (piece.empty()) return;
+            RequireWithin(std::ssize(body) + std::ssize(piece));
             body.insert(body.end(), piece.begin(), piece.end());
             received = std::ssize(body);
         }
     }
 
+    const int64_t maxBytes;
     std::jthread thread;
 };
 
@@ -138,6 +146,10 @@ std::shared_ptr<WebRequest> WebRequest::GetTexture(std::string url) {
     return get;
 }
 
+std::string WebRequest::TooLargeError(int64_t maxBytes) {
+    return fmt::format("{} {} bytes", TooLargeText, maxBytes);
+}
+
 WebRequest::WebRequest(std::string url) : request{.url = std::move(url)} {}
 
 WebRequest::~WebRequest() = default;
@@ -153,7 +165,8 @@ std::shared_ptr<WebRequest> WebRequest::Send() {
 
     const std::shared_ptr<WebRequest> self = SharedFrom(this);
     Engine::Get<WebRequestPoller>().running.push_back(self);
-    worker = std::make_unique<Worker>(request, allowsFiles && !request.body ? LocalPathOf(request.url) : std::nullopt);
+    worker = std::make_unique<Worker>(request, allowsFiles && !request.body ? LocalPathOf(request.url) : std::nullopt,
+                                      maxBytes);
     return self;
 }
 

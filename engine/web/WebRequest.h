@@ -47,6 +47,11 @@ public:
     std::shared_ptr<DownloadHandler> downloadHandler = std::make_shared<DownloadHandler>();
     /// Whether a GET may name a local file, by "file://" or an absolute path. Clear it for a URL from outside.
     bool allowsFiles = true;
+    /// The most bytes of body that are taken, 0 for no limit. A larger body fails the request with a text that
+    /// starts with `TooLargeText`, and is never held whole.
+    int64_t maxBytes = 0;
+    static constexpr std::string_view TooLargeText = "The body is larger than";
+    static std::string TooLargeError(int64_t maxBytes);
     /// Seconds that the server may stay silent, before or during the response; 0 for the defaults of HttpRequest.
     int timeout = 0;
 

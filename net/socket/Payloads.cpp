@@ -5,6 +5,7 @@
 #include "core/codecs/Zlib.h"
 #include "core/convert/SamePropertyObjectUtil.h"
 #include "core/log/LogManager.h"
+#include "net/NetSettings.h"
 #include "net/wire/SocketStream.h"
 #include "scripting/host/ScriptData.h"
 
@@ -15,7 +16,7 @@ void CJsonVO::Init(int newDest, int newCmd, ByteSpan payload, bool isCompressed)
     cmd = newCmd;
     if (isCompressed) {
         isPool = false;
-        bytes = Zlib::Inflate(payload);
+        bytes = Zlib::Inflate(payload, NetSettings::maxInflatedBytes);
     } else {
         bytes.reserve(standardSize);
         bytes.assign(payload.begin(), payload.end());
@@ -54,7 +55,7 @@ Value ParseJsonString(std::string_view jsonStr, int dest, int cmd) {
 }
 
 std::string DecompressCustomObjectByString(std::string_view targetString) {
-    return ToValidUtf8(AsText(Zlib::Inflate(Base64::ToBytes(targetString))));
+    return ToValidUtf8(AsText(Zlib::Inflate(Base64::ToBytes(targetString), NetSettings::maxInflatedBytes)));
 }
 
 }  // namespace zorva::net

@@ -28,6 +28,8 @@ struct SocketConnection::Link {
     std::shared_ptr<Socket> _socket;
     std::weak_ptr<SocketThread> _socketThread;
 
+    std::string peer;  ///< Address and port, for the log.
+
     std::mutex readerMutex;  // Taken before the connection's.
     FrameReader reader;
 };
@@ -128,6 +130,8 @@ void SocketConnection::BeginAttempt(const IpAddress& address, int port, std::str
         "{}{}:{}] ...", address.IsV6() ? "ipv6 CONNECTING [" : "ipv4 CONNECTING [", address.ToString(), port));
     const LinkPtr attempt = std::make_shared<Link>();
     attempt->_socket = std::make_shared<Socket>(address.WithPort(port));
+    attempt->peer = address.IsV6() ? fmt::format("[{}]:{}", address.ToString(), port)
+                                   : fmt::format("{}:{}", address.ToString(), port);
 
     const std::lock_guard lock(mutex);
     threads.Start([this, attempt, label = std::move(label)] { OnConnect(attempt, label); });
@@ -286,8 +290,8 @@ bool SocketConnection::TryParse(Link& from, ByteSpan chunk) {
         return true;
     } catch (const std::exception& error) {
         LogManager::instance().LogError(
-            fmt::format("Socket解析发送过来的数据包错误  包大小={}  dest={}  cmd={} : {},{}", chunk.size(),
-                        from.reader.dest, from.reader.cmd, error.what(), ErrorTrace(error)));
+            fmt::format("Socket解析发送过来的数据包错误  包大小={}  dest={}  cmd={} : {},{}  peer={}", chunk.size(),
+                        from.reader.dest, from.reader.cmd, error.what(), ErrorTrace(error), from.peer));
         return false;
     }
 }

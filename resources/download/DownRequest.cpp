@@ -7,13 +7,11 @@
 #include "engine/web/WebForm.h"
 #include "engine/web/WebRequest.h"
 #include "resources/AssetManager.h"
-#include "resources/download/ServerUrl.h"
 #include "resources/version/GameVersion.h"
 
 namespace zorva {
 namespace {
 
-constexpr float StallSeconds = 10;
 constexpr int MaxRestarts = 2;
 
 }  // namespace
@@ -29,13 +27,14 @@ void DownRequest::Stop() {
 
 engine::Routine DownRequest::Run() {
     const auto self = SharedFrom(this);
-    auto request = RequestFromServer(AttemptUrl());
+    auto request = Attempt();
     do {
-        while (HasStalled(*request)) {
+        while (stall.HasStalled(*request)) {
             if (_restartTimeCount++ == MaxRestarts) {
-                co_return errorFunction(*this, {.otherErorr = "下载超时", .isOverTime = true});
+                LogGivenUp(request->GetUrl(), StallText);
+                co_return errorFunction(*this, {.otherErorr = StallText, .isOverTime = true});
             }
-            request = RequestFromServer(AttemptUrl());
+            request = Attempt();
         }
         engine::RunGuarded("A download's progress", [&] { processFunction(*this, request->GetProgress(), 1); });
         co_await engine::Wait::NextFrame();
@@ -44,16 +43,11 @@ engine::Routine DownRequest::Run() {
 }
 
 // A plain file's name does not change with its content, so the query keeps caches from answering.
-std::string DownRequest::AttemptUrl() const {
-    if (!resVO->isCustomAsset) return requestURL;
-    return requestURL + "?version=" + engine::EscapeUrl(Trim(GameVersion::instance().serverVersionTime));
-}
-
-bool DownRequest::HasStalled(const engine::WebRequest& request) {
-    const float now = engine::Time::GetUnscaledTime();
-    if (request.GetDownloadedBytes() != _lastProgress || _lastUpdateTime <= 0) _lastUpdateTime = now;
-    _lastProgress = request.GetDownloadedBytes();
-    return now - _lastUpdateTime > StallSeconds;
+std::shared_ptr<engine::WebRequest> DownRequest::Attempt() const {
+    if (!resVO->isCustomAsset) return RequestFromServer(requestURL, DownloadLimit(*resVO));
+    return RequestFromServer(
+        requestURL + "?version=" + engine::EscapeUrl(Trim(GameVersion::instance().serverVersionTime)),
+        DownloadLimit(*resVO));
 }
 
 void DownRequest::Finish(engine::WebRequest& request) {

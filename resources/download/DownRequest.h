@@ -4,6 +4,7 @@
 
 #include "base/Text.h"
 #include "resources/download/RequestErorr.h"
+#include "resources/download/ServerUrl.h"
 #include "resources/version/ResVO.h"
 
 namespace zorva {
@@ -34,13 +35,11 @@ public:
 
 private:
     engine::Routine Run();
-    std::string AttemptUrl() const;
-    bool HasStalled(const engine::WebRequest& request);
+    std::shared_ptr<engine::WebRequest> Attempt() const;
     void Finish(engine::WebRequest& request);
 
     // These outlast an attempt, so a restart that is no further along counts as stalled at once.
-    float _lastUpdateTime = 0;
-    int64_t _lastProgress = 0;  ///< In bytes, which move even when the length is unknown.
+    StallWatch stall;
     int _restartTimeCount = 0;
 
     ByteArray _model;

@@ -9,6 +9,8 @@
 #include "engine/Engine.h"
 #include "engine/device/Console.h"
 #include "engine/web/HttpStream.h"
+#include "engine/web/WebRequest.h"
+#include "resources/download/ServerUrl.h"
 #include "resources/files/InstalledFiles.h"
 
 namespace zorva {
@@ -117,6 +119,11 @@ void DynamicDownManager::DownloadWithRetries(DyanamicDownVO& job, const std::sto
 void DynamicDownManager::Download(const DyanamicDownVO& job, const std::stop_token& stop) const {
     engine::HttpStream response({.url = job.url, .openTimeout = 5s, .readTimeout = 2s}, stop);
     response.RequireSuccess();
+    if (const int64_t limit = DownloadLimit(*job.resVO); response.ContentLength() > limit) {
+        const std::string why = engine::WebRequest::TooLargeError(limit);
+        LogGivenUp(job.url, why);
+        throw IoError(why);
+    }
     Directory::CreateParentOf(job.GetFileName());
     FileStream file(job.GetFileName(), FileStream::Mode::Replace);
 

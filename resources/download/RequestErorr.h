@@ -24,6 +24,7 @@ struct RequestErorr {
     std::string Message(const ResVO& record, std::string_view url) const;
 };
 
+inline constexpr char StallText[] = "下载超时";
 inline constexpr char WrongMd5Text[] = "MD5校验不一致";
 inline constexpr char WriteFailedText[] = "解压出现错误";
 

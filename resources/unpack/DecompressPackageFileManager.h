@@ -59,11 +59,13 @@ public:
     /// Reads the index anew, and tells whether it has compressed pieces and the folder holds them all undamaged.
     bool EdiotCheckStremaingAsset(const std::string& path);
 
+    /// Adds what an index text holds. Throws `Error` when it is malformed.
+    void Parse(std::string_view text);
+
     OrderedMap<std::string, DecompressPackageFileInfo> data;
     OrderedMap<std::string, DecompressPackageBigInfo> bigFileData;
 
 private:
-    void Parse(std::string_view text);
     std::vector<DecompressPackageBigInfo> PiecesNamed(std::string_view part) const;
 };
 

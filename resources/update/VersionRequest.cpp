@@ -7,14 +7,24 @@
 #include "engine/scene/Routine.h"
 #include "engine/web/WebRequest.h"
 #include "resources/AssetManager.h"
+#include "resources/ResourceSettings.h"
+#include "resources/download/RequestErorr.h"
 #include "resources/download/ServerUrl.h"
 
 namespace zorva {
 namespace {
 
 engine::Routine Fetch(std::string url, TextHandler onText, TextHandler onFailure) {
-    const auto request = RequestFromServer(std::move(url));
-    co_await engine::WaitFor(request);
+    const auto request = RequestFromServer(std::move(url), ResourceSettings::maxUndeclaredDownloadBytes);
+    StallWatch stall;
+    while (!request->IsDone()) {
+        if (stall.HasStalled(*request)) {
+            LogGivenUp(request->GetUrl(), StallText);
+            request->Abort();
+            co_return onFailure(StallText);
+        }
+        co_await engine::Wait::NextFrame();
+    }
     if (HasBody(*request)) {
         onText(ToValidUtf8(AsText(request->TakeData())));  // A byte-order mark stays, and spoils a version text.
     } else {

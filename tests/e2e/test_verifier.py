@@ -67,6 +67,40 @@ def ext(level, player=7, **members):
                       | members)
 
 
+def altered_cases():
+    """Altered reports that between them give every verdict, for a server whose level 2 has "validate" 0."""
+    dear = [placement(1, int(card), 2, row) for row, card in enumerate(list(CARDS[1])[:5])]
+    stranger, used_up, not_brought = [placement(1, 424242)], [placement(1, TRAP)], {"heroAttrMap": {}}
+    return [  # Level, report, other "Ext" members; then reply, failed, files kept, and a logged text.
+        (3, report(1), {}, "-1_203_0_1#0", 1, 1, "关卡id不同 c_Id:1>>>s_Id:3"),
+        (1, report(1, code=2), {}, "1_102_1_0", 0, 0, "dll本号不一致 s_dllVer=1 c_dllVer=2"),
+        (1, report(1, code=2, data=3), {}, "1_101_1_0", 0, 0, "s_baseDataVer=1 c_baseDataVer=3"),
+        (2, report(2, code=2, frames=1), {}, "1_102_0_0", 0, 0, "dll本号不一致"),
+        (1, report(1, game=b"9"), {"heroAttrMap": "those of the report"}, "1_1_1_0", 0, 0, None),
+        (1, report(1, checksum=5), {}, "1_1_1_0", 0, 1, "关卡:00001 校验不一致:serverCheckSum:"),
+        (1, report(1, frames=5, data=2, game=b"{}%n"), {}, "1_7_0_0", 0, 1, "|5 s_gameVer:1.0|c_gameVer:{}%n "),
+        (1, report(1, dear), {}, "-1_7_0_0", 1, 1, "ErrorCode = 10"),
+        (1, report(1, dear, frames=2), {}, "-1_10_0_0", 1, 1, "结果错误:-1 frames:2 s_gameVer"),
+        (1, report(1, [b""]), {}, "-1_3_0_0#0", 1, 1, "长度为0"),
+        (73, report(73), {}, "-1_2_1_0", 1, 1, "关卡:00073--------结果错误:-1"),
+        (3, report(3, score=b"1#999"), {}, "1_1_1_1#21", 0, 0, None),
+        (3, report(3, score=b"1#4", checksum=0), {}, "1_1_1_1#4", 0, 0, None),
+        (3, report(3, checksum=5), {}, "1_1_1_1#21", 0, 1, "校验不一致"),
+        (3, report(3, frames=5), {}, "1_7_1_1#21", 0, 1, "帧不一致:900|5"),
+        (3, report(3, frames=5, claim=0), {}, "-1_7_1_1#21", 0, 0, None),
+        (3, report(3, stranger, score=b"1#999"), {}, "1_7_0_1#999", 0, 1, "ErrorCode = 8"),
+        (3, report(3), not_brought, "-1_7_0_1#0", 1, 1, "ErrorCode = 11"),
+        (3, report(3, used_up), not_brought, "0_7_1_1#0", 0, 0, "ErrorCode = 16"),
+        (1, report(1, used_up), not_brought, "0_7_0_0", 1, 1, "结果错误:0"),
+        (3, report(3), {"heroAttrMap": {"x": 1}}, "1_6_0_1#21", 0, 1, "写文件出错"),
+        (4, report(4, score=b"2#-9999"), {}, "-1_2_1_2#-1480", 0, 0, None),
+        (4, report(4, frames=899), {}, "-1_7_1_2#-1480", 0, 0, None),
+        (4, report(4, frames=901), {}, "-1_7_0_2#-1480", 0, 0, None),
+        (4, report(4, frames=899, code=2), {}, "-1_7_0_2#-1480", 0, 0, "dll本号不一致"),
+        (5, report(5, score=b"3#999"), {}, "1_1_1_3#112", 0, 0, None),
+    ]
+
+
 class VerifierTest(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory())) / "copy"
@@ -168,36 +202,7 @@ class VerifierTest(unittest.TestCase):
 
     def test_altered_reports_get_their_replies_and_are_booked(self):
         self.change_level(2, validate=0)
-        dear = [placement(1, int(card), 2, row) for row, card in enumerate(list(CARDS[1])[:5])]
-        stranger, used_up, not_brought = [placement(1, 424242)], [placement(1, TRAP)], {"heroAttrMap": {}}
-        cases = [  # Level, report, other "Ext" members; then reply, failed, files kept, and a logged text.
-            (3, report(1), {}, "-1_203_0_1#0", 1, 1, "关卡id不同 c_Id:1>>>s_Id:3"),
-            (1, report(1, code=2), {}, "1_102_1_0", 0, 0, "dll本号不一致 s_dllVer=1 c_dllVer=2"),
-            (1, report(1, code=2, data=3), {}, "1_101_1_0", 0, 0, "s_baseDataVer=1 c_baseDataVer=3"),
-            (2, report(2, code=2, frames=1), {}, "1_102_0_0", 0, 0, "dll本号不一致"),
-            (1, report(1, game=b"9"), {"heroAttrMap": "those of the report"}, "1_1_1_0", 0, 0, None),
-            (1, report(1, checksum=5), {}, "1_1_1_0", 0, 1, "关卡:00001 校验不一致:serverCheckSum:"),
-            (1, report(1, frames=5, data=2, game=b"{}%n"), {}, "1_7_0_0", 0, 1, "|5 s_gameVer:1.0|c_gameVer:{}%n "),
-            (1, report(1, dear), {}, "-1_7_0_0", 1, 1, "ErrorCode = 10"),
-            (1, report(1, dear, frames=2), {}, "-1_10_0_0", 1, 1, "结果错误:-1 frames:2 s_gameVer"),
-            (1, report(1, [b""]), {}, "-1_3_0_0#0", 1, 1, "长度为0"),
-            (73, report(73), {}, "-1_2_1_0", 1, 1, "关卡:00073--------结果错误:-1"),
-            (3, report(3, score=b"1#999"), {}, "1_1_1_1#21", 0, 0, None),
-            (3, report(3, score=b"1#4", checksum=0), {}, "1_1_1_1#4", 0, 0, None),
-            (3, report(3, checksum=5), {}, "1_1_1_1#21", 0, 1, "校验不一致"),
-            (3, report(3, frames=5), {}, "1_7_1_1#21", 0, 1, "帧不一致:900|5"),
-            (3, report(3, frames=5, claim=0), {}, "-1_7_1_1#21", 0, 0, None),
-            (3, report(3, stranger, score=b"1#999"), {}, "1_7_0_1#999", 0, 1, "ErrorCode = 8"),
-            (3, report(3), not_brought, "-1_7_0_1#0", 1, 1, "ErrorCode = 11"),
-            (3, report(3, used_up), not_brought, "0_7_1_1#0", 0, 0, "ErrorCode = 16"),
-            (1, report(1, used_up), not_brought, "0_7_0_0", 1, 1, "结果错误:0"),
-            (3, report(3), {"heroAttrMap": {"x": 1}}, "1_6_0_1#21", 0, 1, "写文件出错"),
-            (4, report(4, score=b"2#-9999"), {}, "-1_2_1_2#-1480", 0, 0, None),
-            (4, report(4, frames=899), {}, "-1_7_1_2#-1480", 0, 0, None),
-            (4, report(4, frames=901), {}, "-1_7_0_2#-1480", 0, 0, None),
-            (4, report(4, frames=899, code=2), {}, "-1_7_0_2#-1480", 0, 0, "dll本号不一致"),
-            (5, report(5, score=b"3#999"), {}, "1_1_1_3#112", 0, 0, None),
-        ]
+        cases = altered_cases()
         self.start()
         for player, (level, body, members, reply, failed, is_kept, logged) in enumerate(cases, 100):
             with self.subTest(player=player, reply=reply):

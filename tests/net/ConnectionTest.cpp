@@ -4,18 +4,22 @@
 #include "core/codecs/Zlib.h"
 #include "core/files/File.h"
 #include "core/log/LogManager.h"
+#include "net/NetSettings.h"
 #include "net/NetTypes.h"
 #include "net/commands/GameCommandBase.h"
 #include "net/socket/Socket.h"
 #include "net/socket/SocketConnection.h"
+#include "tests/net/support/Bomb.h"
 #include "tests/net/support/ResponseBytes.h"
 #include "tests/net/support/TestServer.h"
 #include "tests/scripting/support/ScriptTest.h"
+#include "tests/support/Memory.h"
 #include "ui/localization/XLocalizationManager.h"
 
 namespace zorva::net {
 namespace {
 
+using ::testing::AllOf;
 using testing::BigEndian;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -229,6 +233,19 @@ TEST_F(ConnectionThreadTest, ALostConnectionSaysWhyAndTheNextStartsAfresh) {
         ExpectFreshConnection();
     }
     EXPECT_THAT(TakeErrors(), ::testing::Each(HasSubstr("Socket解析发送过来的数据包错误")));
+}
+
+TEST_F(ConnectionThreadTest, AnAnswerThatInflatesPastTheLimitEndsTheConnectionAndNothingElse) {
+    ExpectFreshConnection();
+    const std::string bomb = testing::ZlibBomb(size_t{256} << 20);
+    const testing::PeakGrowth memory;
+    server.Answer({.payload = bomb, .isCompressed = true});
+    EXPECT_THAT(Await(1), ElementsAre("DISCONNECT -1002"));
+    EXPECT_LT(memory.Bytes(), NetSettings::maxInflatedBytes + (50 << 20));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(AllOf(HasSubstr("Socket解析发送过来的数据包错误"), HasSubstr("more than 67108864 bytes"),
+                                  HasSubstr(fmt::format("peer=127.0.0.1:{}", server.Port())))));
+    ExpectFreshConnection();
 }
 
 TEST_F(ConnectionThreadTest, TooLongInTheBackgroundEndsTheConnectionAfterARead) {

@@ -4,10 +4,13 @@
 
 #include "core/codecs/Base64.h"
 #include "core/codecs/Zlib.h"
+#include "net/NetSettings.h"
 #include "net/socket/Payloads.h"
 #include "net/socket/SocketConnection.h"
 #include "net/wire/Frames.h"
+#include "tests/net/support/Bomb.h"
 #include "tests/net/support/ResponseBytes.h"
+#include "tests/support/Memory.h"
 
 namespace zorva::net {
 namespace {
@@ -115,6 +118,21 @@ TEST(WireTest, ScriptHelpersDecodeJsonAndPackedText) {
     EXPECT_TRUE(ParseJsonString("null", 1, 2).IsAbsent());
     EXPECT_EQ(DecompressCustomObjectByString(Base64::FromBytes(Zlib::Deflate(AsBytes("城市")))), "城市");
     EXPECT_THROW(DecompressCustomObjectByString(Base64::FromBytes(AsBytes("plain"))), Error);
+}
+
+TEST(WireTest, InflatingStopsAtTheLimit) {
+    EXPECT_EQ(NetSettings::maxInflatedBytes, 64 << 20);
+    const std::string bomb = testing::ZlibBomb(size_t{256} << 20);
+    const testing::PeakGrowth memory;
+    EXPECT_THROW(DecompressCustomObjectByString(Base64::FromBytes(AsBytes(bomb))), FormatError);
+    EXPECT_LT(memory.Bytes(), NetSettings::maxInflatedBytes + (50 << 20));
+
+    const size_t limit = std::exchange(NetSettings::maxInflatedBytes, 1000);
+    EXPECT_EQ(DecompressCustomObjectByString(Base64::FromBytes(Zlib::Deflate(ToBytes(std::string(1000, 'a'))))),
+              std::string(1000, 'a'));
+    EXPECT_THROW(DecompressCustomObjectByString(Base64::FromBytes(Zlib::Deflate(ToBytes(std::string(1001, 'a'))))),
+                 FormatError);
+    NetSettings::maxInflatedBytes = limit;
 }
 
 TEST(WireTest, AStreamNeverGrowsAndAFailureLeavesItsPosition) {

@@ -12,14 +12,18 @@
 #include "tests/resources/EventLog.h"
 #include "tests/resources/support/ResourceServer.h"
 #include "tests/resources/support/ResourceTest.h"
+#include "tests/support/Memory.h"
 
 namespace zorva {
 namespace {
 
+using ::testing::AllOf;
+using ::testing::Each;
 using ::testing::ElementsAre;
 using testing::EventLog;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using Response = testing::HttpServer::Response;
 using Type = DownLoadResComponent::DownLoadType;
 
@@ -101,6 +105,7 @@ TEST_F(DownloadThread, AFrontGroupSurvivesOneFailureButNoStallAndABackgroundGrou
     AssetManager::LoadAsset("LaterZip.prefab", count);
     Advance(10.1);
     EXPECT_EQ(failures.size(), 4);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("A download from " + server.http.Url("") + " was given up")));
     EXPECT_EQ(answers, 0);
     EXPECT_FALSE(Load("LaterRaw.prefab").IsAbsent());
 }
@@ -199,6 +204,37 @@ TEST_F(DownloadThread, ASingleFileIsTriedFourTimes) {
         EXPECT_FALSE(AssetManager::CheckResExists(*record));
         DynamicDownManager::instance().StopThread();
     }
+}
+
+TEST_F(DownloadThread, ABodyPastItsDeclaredSizeFailsWithoutBeingHeld) {
+    const std::string endless(1 << 16, 'x');
+    const Response tooLong{.body = endless, .hasContentLength = false, .isEndless = true};
+    const Response announced{
+        .body = "x", .headers = {{"Content-Length", "10737418240"}}, .hasContentLength = false, .hangs = true};
+    const struct {
+        std::string path;
+        Response response;
+        bool isOnDemand;
+    } cases[] = {
+        {"LaterRaw.prefab", tooLong, false},
+        {"LaterZip.prefab", tooLong, false},
+        {"LaterRaw.prefab", announced, false},
+        {"LaterRaw.prefab", announced, true},
+    };
+    for (const auto& [path, response, isOnDemand] : cases) {
+        SCOPED_TRACE(path);
+        const EventLog failures = Events("ERROR", isOnDemand ? RecordOf(path)->name : path);
+        Serve(RecordOf(path), response);
+        const testing::PeakGrowth memory;
+        isOnDemand ? AssetManager::DownLoadAsset(RecordOf(path)) : AssetManager::LoadAsset(path, count);
+        ASSERT_TRUE(client.RunUntil([&] { return !failures.empty(); }));
+        EXPECT_LT(memory.Bytes(), 50 << 20);
+        EXPECT_THAT(failures[0][2].As<AsynErrorVO>()->msg, HasSubstr("error:The body is larger than"));
+        EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("A download from " + server.http.Url("")))));
+        EXPECT_FALSE(AssetManager::CheckResExists(*RecordOf(path)));
+        DynamicDownManager::instance().StopThread();
+    }
+    EXPECT_EQ(answers, 0);
 }
 
 TEST_F(DownloadThread, ARemovedNameIsDroppedWithoutACallback) {

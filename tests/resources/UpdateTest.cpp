@@ -2,6 +2,8 @@
 
 #include "core/codecs/LZCompresser.h"
 #include "core/files/File.h"
+#include "engine/scene/Time.h"
+#include "resources/ResourceSettings.h"
 #include "resources/TypeAB.h"
 #include "resources/update/AsynProgressVO.h"
 #include "resources/update/ResManager.h"
@@ -9,6 +11,7 @@
 #include "tests/resources/EventLog.h"
 #include "tests/resources/support/ResourceServer.h"
 #include "tests/resources/support/ResourceTest.h"
+#include "tests/support/Memory.h"
 
 namespace zorva {
 namespace {
@@ -253,7 +256,53 @@ TEST_F(UpdateThread, AStalledTransferFailsAfterTenSeconds) {
     EXPECT_THAT(errors, IsEmpty());
     Advance(0.2);
     EXPECT_THAT(errors, ElementsAre(HasSubstr("error:下载超时")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("A download from " + server.http.Url("") + " was given up")));
     EXPECT_EQ(InstalledVersion(), "1.0.0");
+}
+
+std::string Path(const testing::HttpServer::Request& request) {
+    return request.Path();
+}
+
+TEST_F(UpdateThread, AVersionServerThatStallsDripsOrRunsOnIsAnUpdateError) {
+    const int64_t limit = std::exchange(ResourceSettings::maxUndeclaredDownloadBytes, 16 << 20);
+    const std::string endless(1 << 16, 'x');
+    const struct {
+        std::string path;
+        Response response;
+        std::string failure;
+    } cases[] = {
+        {"/VersionTime.txt", {.isSilent = true}, "version:下载超时"},
+        {"/VersionTime.txt", {.body = "1.0.1", .dripMilliseconds = 200}, "version:下载超时"},
+        {std::string("/") + ListPath, {.isSilent = true}, "versionTime:下载超时"},
+        {std::string("/") + ListPath,
+         {.body = endless, .hasContentLength = false, .isEndless = true},
+         "versionTime:The body is larger than"},
+    };
+    for (const auto& [path, response, failure] : cases) {
+        SCOPED_TRACE(failure);
+        const testing::EventLog failures("GAME_UPDATE_ERROR");
+        server.http.Serve(path, response);
+        const float start = engine::Time::GetUnscaledTime();
+        const testing::PeakGrowth memory;
+        bool isAnswered = false;
+        ResManager::instance().HasServerResfresh(url, [&](bool, int) { isAnswered = true; });
+        if (response.isSilent) {  // Nothing comes, so the clock may run ahead of the machine's.
+            ASSERT_TRUE(client.RunUntil([&] { return std::ranges::count(server.http.Requests(), path, &Path) > 0; }));
+            Advance(10.1);
+        }
+        ASSERT_TRUE(client.RunUntil([&] { return !failures.empty(); }));
+        EXPECT_LT(memory.Bytes(), (16 << 20) + (50 << 20));
+        EXPECT_THAT(failures.at(0).at(0).AsText(), StartsWith(failure));
+        if (response.isSilent || response.dripMilliseconds > 0) {
+            EXPECT_GT(engine::Time::GetUnscaledTime() - start, 10);
+        }
+        EXPECT_FALSE(isAnswered);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("A download from " + server.http.Url("") + " was given up")));
+        server.http.Serve(path, server.Answer(path.substr(1)));
+    }
+    ResourceSettings::maxUndeclaredDownloadBytes = limit;
+    EXPECT_EQ(Check().at(0), Value(true));
 }
 
 TEST_F(UpdateThread, ATransferOfUnknownLengthThatHasMovedGetsAFreshWindow) {

@@ -22,6 +22,7 @@
 #include "scripting/host/LuaSvr.h"
 #include "tests/app/boot/support/SampleTest.h"
 #include "tests/support/Folders.h"
+#include "tests/support/Memory.h"
 
 namespace zorva::testing {
 namespace {
@@ -55,14 +56,6 @@ size_t SettledCount(const char* folder) {
         fewest = std::min(fewest, CountEntries(folder));
     }
     return fewest;
-}
-
-size_t ResidentBytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stoull(line.substr(6)) * 1024;
-    }
-    throw IoError("/proc/self/status has no VmRSS");
 }
 
 /// What the entry script that runs now has set, or 0 for the sample's own.

@@ -52,7 +52,16 @@ void Send(int connection, const HttpServer::Response& response) {
     if (response.hasContentLength) text += fmt::format("\r\nContent-Length: {}", response.body.size());
     for (const auto& [name, value] : response.headers) text += fmt::format("\r\n{}: {}", name, value);
     text.append(EndOfHead).append(response.body, 0, response.bytesSent);
-    send(connection, text.data(), text.size(), MSG_NOSIGNAL);
+    if (response.dripMilliseconds > 0) {
+        for (const char byte : text) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(response.dripMilliseconds));
+            if (send(connection, &byte, 1, MSG_NOSIGNAL) < 0) return;
+        }
+        return;
+    }
+    if (send(connection, text.data(), text.size(), MSG_NOSIGNAL) < 0 || !response.isEndless) return;
+    while (!response.body.empty() && send(connection, response.body.data(), response.body.size(), MSG_NOSIGNAL) >= 0) {
+    }
 }
 
 }  // namespace

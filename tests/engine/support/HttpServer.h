@@ -32,6 +32,10 @@ public:
         bool hangs = false;
         /// Nothing at all is sent, and the connection is left open.
         bool isSilent = false;
+        /// The body is sent again and again until the client goes.
+        bool isEndless = false;
+        /// The answer goes out a byte at a time, each after this pause.
+        int dripMilliseconds = 0;
     };
 
     /// Runs on the connection's thread.
