@@ -165,23 +165,17 @@ private:
             }
             return none;
         }
-        const uint64_t hash = HashOf(key);
-        for (size_t bucket = FirstBucket(hash); index[bucket] != 0; bucket = NextBucket(bucket)) {
-            const uint64_t entry = index[bucket];
-            if (entry >> 32 == static_cast<uint32_t>(hash) && holdsKey(PlaceIn(entry))) return PlaceIn(entry);
+        for (size_t bucket = FirstBucket(key); index[bucket] != 0; bucket = NextBucket(bucket)) {
+            if (holdsKey(index[bucket] - 1)) return index[bucket] - 1;
         }
         return none;
     }
 
     template <class Like>
-    static uint64_t HashOf(const Like& key) {
+    size_t FirstBucket(const Like& key) const {
         constexpr uint64_t goldenRatio = 0x9E3779B97F4A7C15;  // Spreads std::hash of integers, which is the identity.
-        return Hash()(key) * goldenRatio;
+        return (Hash()(key) * goldenRatio >> 32) & (index.size() - 1);
     }
-
-    /// The high half of the hash picks the bucket; the low half goes into the bucket.
-    size_t FirstBucket(uint64_t hash) const { return (hash >> 32) & (index.size() - 1); }
-    static size_t PlaceIn(uint64_t entry) { return static_cast<uint32_t>(entry) - 1; }
 
     size_t NextBucket(size_t bucket) const { return (bucket + 1) & (index.size() - 1); }
 
@@ -204,17 +198,14 @@ private:
     }
 
     void Index(size_t at) {
-        const uint64_t hash = HashOf(slots[at]->first);
-        size_t bucket = FirstBucket(hash);
+        size_t bucket = FirstBucket(slots[at]->first);
         while (index[bucket] != 0) bucket = NextBucket(bucket);
-        index[bucket] = hash << 32 | static_cast<uint32_t>(at + 1);
+        index[bucket] = static_cast<uint32_t>(at + 1);
     }
 
     std::vector<Slot> slots;
-    /// Open addressing: a slot's place + 1 with the low half of its key's hash above it, so that a probe passes other
-    /// keys without reading their slots; 0 for a free bucket.
-    std::vector<uint64_t> index;
-    size_t erased = 0;  // Counts only while there are slots, so that a moved-from map is empty.
+    std::vector<uint32_t> index;  // Open addressing: a slot's place + 1, or 0 for a free bucket.
+    size_t erased = 0;            // Counts only while there are slots, so that a moved-from map is empty.
 };
 
 }  // namespace zorva
