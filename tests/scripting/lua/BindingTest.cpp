@@ -157,7 +157,7 @@ TEST_F(BindingTest, PlainFieldsTakeWhatAnyArgumentTakes) {
     const std::pair<const char*, const char*> cases[] = {
         {"unit.hp = 2^31", "Game.Unit.hp: argument 1: expected int32, got 2147483648"},
         {"unit.isHero = 1", "Game.Unit.isHero: argument 1: expected bool, got 1"},
-        {"unit.weight = 'heavy'", "Game.Unit.weight: argument 1: expected number, got string"},
+        {"unit.weight = 'heavy'", "Game.Unit.weight: argument 1: expected double, got string"},
         {"unit.name = {}", "Game.Unit.name: argument 1: expected text, got table"},
         {"unit.level = 4", "Game.Unit.level: it is read-only"},
     };
