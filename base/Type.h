@@ -25,18 +25,6 @@ struct MemberInfo {
     void* SelfOf(const Value& instance) const;
 };
 
-/// A field of an instance that holds a bool, an int32, a float, a double or a std::string: a binding may read and
-/// write it in place, without a frame.
-struct PlainField {
-    enum class Kind : uint8_t { None, Bool, Int32, Float, Double, String };
-
-    explicit operator bool() const { return kind != Kind::None; }
-
-    Kind kind = Kind::None;
-    /// The field inside `self`, found through the member pointer that the getter holds.
-    void* (*locate)(const Invoker& getter, void* self) = nullptr;
-};
-
 /// A field, a property or a constant.
 struct PropertyInfo : MemberInfo {
     /// `instance` is an object or a boxed struct, and is ignored by a static member.
@@ -48,7 +36,6 @@ struct PropertyInfo : MemberInfo {
     bool isStored = false;  // Templates set it, and clones copy it.
     Invoker getter;
     Invoker setter;  // Empty when read-only.
-    PlainField plain;
 };
 
 /// One overload of a method or of a constructor.

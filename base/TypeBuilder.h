@@ -98,14 +98,6 @@ void PushField(Frame& frame, const Object* owner, Field& field) {
 }
 
 template <class Field>
-constexpr PlainField::Kind plainKind = std::is_same_v<Field, bool>          ? PlainField::Kind::Bool
-                                       : std::is_same_v<Field, int32_t>     ? PlainField::Kind::Int32
-                                       : std::is_same_v<Field, float>       ? PlainField::Kind::Float
-                                       : std::is_same_v<Field, double>      ? PlainField::Kind::Double
-                                       : std::is_same_v<Field, std::string> ? PlainField::Kind::String
-                                                                            : PlainField::Kind::None;
-
-template <class Field>
 concept Assignable =
     std::is_copy_assignable_v<Field> && !std::same_as<Field, std::string_view> && !std::same_as<Field, const char*>;
 
@@ -133,8 +125,7 @@ protected:
     void SetBase(const Type* const* slot);
     void AddMethod(std::string_view name, bool isStatic, const detail::Bound& bound,
                    std::initializer_list<Value> defaults);
-    void AddField(std::string_view name, bool isStatic, const TypeRef& fieldType, Invoker getter, Invoker setter,
-                  PlainField plain = {});
+    void AddField(std::string_view name, bool isStatic, const TypeRef& fieldType, Invoker getter, Invoker setter);
     void AddProperty(std::string_view name, bool isStatic, const detail::Bound& getter, Invoker setter);
     void AddConstant(std::string_view name, Value value);
     void SetLastStored(bool isStored);
@@ -196,14 +187,7 @@ public:
                 detail::SelfAs<T>(self).*detail::TargetOf<Pointer>(invoker) = Convert<Member>::Read(frame, 0);
             });
         }
-        PlainField plain{detail::plainKind<std::remove_const_t<Member>>};
-        if (plain) {
-            plain.locate = [](const Invoker& invoker, void* self) -> void* {
-                return const_cast<std::remove_const_t<Member>*>(
-                    &(detail::SelfAs<T>(self).*detail::TargetOf<Pointer>(invoker)));
-            };
-        }
-        AddField(name, false, Convert<std::remove_const_t<Member>>::type, getter, setter, plain);
+        AddField(name, false, Convert<std::remove_const_t<Member>>::type, getter, setter);
         return *this;
     }
 

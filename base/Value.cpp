@@ -160,7 +160,8 @@ TablePtr Value::AsTable() const {
     return Reference<Table>(Kind::Table);
 }
 
-Object* Value::AsSharedObject() const {
+Object* Value::AsObject() const {
+    if (isHandle) return handle.GetObject();
     if (IsAbsent()) return nullptr;
     if (!IsCallback()) Expect(Kind::Object);
     auto* object = static_cast<Object*>(shared.get());

@@ -25,13 +25,7 @@ struct Userdata {
     const TypeRef* structType = nullptr;  // Of a struct in place.
 
 private:
-    void* SelfOfHeld() {
-        const Value& held = Held();
-        if (!held.IsObject() && !held.IsCallback())
-            return const_cast<void*>(held.Identity());  // A container's address.
-        Object* object = held.AsObject();
-        return object && type->GetKind() == Type::Kind::Struct ? static_cast<Box*>(object)->Data() : object;
-    }
+    void* SelfOfHeld();
 };
 
 /// Moves values between native code and the stack of one Lua thread.
