@@ -241,7 +241,9 @@ TEST_F(ConnectionThreadTest, AnAnswerThatInflatesPastTheLimitEndsTheConnectionAn
     const testing::PeakGrowth memory;
     server.Answer({.payload = bomb, .isCompressed = true});
     EXPECT_THAT(Await(1), ElementsAre("DISCONNECT -1002"));
-    EXPECT_LT(memory.Bytes(), NetSettings::maxInflatedBytes + (50 << 20));
+    if (testing::PeakGrowth::IsTheProgramsOwn) {
+        EXPECT_LT(memory.Bytes(), NetSettings::maxInflatedBytes + (50 << 20));
+    }
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(AllOf(HasSubstr("Socket解析发送过来的数据包错误"), HasSubstr("more than 67108864 bytes"),
                                   HasSubstr(fmt::format("peer=127.0.0.1:{}", server.Port())))));

@@ -125,7 +125,9 @@ TEST(WireTest, InflatingStopsAtTheLimit) {
     const std::string bomb = testing::ZlibBomb(size_t{256} << 20);
     const testing::PeakGrowth memory;
     EXPECT_THROW(DecompressCustomObjectByString(Base64::FromBytes(AsBytes(bomb))), FormatError);
-    EXPECT_LT(memory.Bytes(), NetSettings::maxInflatedBytes + (50 << 20));
+    if (testing::PeakGrowth::IsTheProgramsOwn) {
+        EXPECT_LT(memory.Bytes(), NetSettings::maxInflatedBytes + (50 << 20));
+    }
 
     const size_t limit = std::exchange(NetSettings::maxInflatedBytes, 1000);
     EXPECT_EQ(DecompressCustomObjectByString(Base64::FromBytes(Zlib::Deflate(ToBytes(std::string(1000, 'a'))))),

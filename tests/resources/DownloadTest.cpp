@@ -228,7 +228,9 @@ TEST_F(DownloadThread, ABodyPastItsDeclaredSizeFailsWithoutBeingHeld) {
         const testing::PeakGrowth memory;
         isOnDemand ? AssetManager::DownLoadAsset(RecordOf(path)) : AssetManager::LoadAsset(path, count);
         ASSERT_TRUE(client.RunUntil([&] { return !failures.empty(); }));
-        EXPECT_LT(memory.Bytes(), 50 << 20);
+        if (testing::PeakGrowth::IsTheProgramsOwn) {
+            EXPECT_LT(memory.Bytes(), 50 << 20);
+        }
         EXPECT_THAT(failures[0][2].As<AsynErrorVO>()->msg, HasSubstr("error:The body is larger than"));
         EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("A download from " + server.http.Url("")))));
         EXPECT_FALSE(AssetManager::CheckResExists(*RecordOf(path)));

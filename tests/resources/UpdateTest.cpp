@@ -292,7 +292,9 @@ TEST_F(UpdateThread, AVersionServerThatStallsDripsOrRunsOnIsAnUpdateError) {
             Advance(10.1);
         }
         ASSERT_TRUE(client.RunUntil([&] { return !failures.empty(); }));
-        EXPECT_LT(memory.Bytes(), (16 << 20) + (50 << 20));
+        if (testing::PeakGrowth::IsTheProgramsOwn) {
+            EXPECT_LT(memory.Bytes(), (16 << 20) + (50 << 20));
+        }
         EXPECT_THAT(failures.at(0).at(0).AsText(), StartsWith(failure));
         if (response.isSilent || response.dripMilliseconds > 0) {
             EXPECT_GT(engine::Time::GetUnscaledTime() - start, 10);

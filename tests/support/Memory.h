@@ -13,6 +13,14 @@ public:
     PeakGrowth();
     size_t Bytes() const;
 
+    /// False under the race checker, whose shadow memory grows with every byte that the process touches, so that a
+    /// bound on the growth says nothing there.
+#if defined(__SANITIZE_THREAD__)
+    static constexpr bool IsTheProgramsOwn = false;
+#else
+    static constexpr bool IsTheProgramsOwn = true;
+#endif
+
 private:
     size_t start;
 };
