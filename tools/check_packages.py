@@ -12,7 +12,10 @@ from pathlib import Path
 
 TOOLS = Path(__file__).resolve().parent
 # Development packages that the build needs although ldd and the header lists don't show them.
-NOT_SEEN = {"libegl-dev": "SDL opens EGL itself when it makes the GLES context"}
+NOT_SEEN = {
+    "libegl-dev": "SDL opens EGL itself when it makes the GLES context",
+    "libclang-rt-19-dev": "clang's sanitizer and fuzzer runtimes, which only the fuzz build links",
+}
 
 
 def listed():
