@@ -45,8 +45,12 @@ public:
     std::string failure;
 
 private:
+    struct TooLarge : IoError {
+        using IoError::IoError;
+    };
+
     void RequireWithin(int64_t size) const {
-        if (maxBytes > 0 && size > maxBytes) throw IoError(TooLargeError(maxBytes));
+        if (maxBytes > 0 && size > maxBytes) throw TooLarge(TooLargeError(maxBytes));
     }
 
     void ReadFile(const std::string& path, const std::stop_token& stop) {
@@ -61,8 +65,13 @@ private:
         HttpStream response(request, stop);
         status = response.Status();
         length = response.ContentLength();
-        RequireWithin(length);
-        ReadAll(response, stop);
+        try {
+            RequireWithin(length);
+            ReadAll(response, stop);
+        } catch (const TooLarge&) {
+            response.RequireSuccess();  // An error page that runs long is still the error that it reports.
+            throw;
+        }
         response.RequireSuccess();
     }
 

@@ -219,6 +219,9 @@ TEST_F(UpdateThread, ABadFileEndsTheRunWithAnAlertAndTheNextRunSucceeds) {
         {{.body = "\xFF\xFF\xFF"}, "解压出现错误"},
         {{.body = good, .bytesSent = 10}, ""},
         {{.status = 404}, "HTTP error 404"},
+        {{.status = 404,
+          .body = std::string(LZCompresser::CompressBound(ServerRecordOf("Changed.txt")->size) + 1, '<')},
+         "HTTP error 404"},
         {{}, "ErrorNull"},
     };
     for (const auto& [response, reason] : cases) {
