@@ -52,6 +52,8 @@ void AddPlayerOptions(CLI::App& app, engine::PlayerOptions& options) {
 }
 
 void AddDeploymentOptions(CLI::App& app) {
+    // So that a limit in bytes fits, rather than wrapping round to none at all.
+    const CLI::Validator MostMebibytes = CLI::Range(int64_t{1}, int64_t{1} << 30).description("");
     app.add_option("--statistics-url", PlatformSettings::statisticsUrl, "Where statistics go; by default nowhere")
         ->type_name("URL");
     app.add_option("--crash-report-id", PlatformSettings::crashReportId, "The crash reporter's app id")
@@ -68,13 +70,13 @@ void AddDeploymentOptions(CLI::App& app) {
            fmt::format("The most that a compressed answer or text may inflate to ({})",
                        net::NetSettings::DefaultMaxInflatedBytes >> 20))
         ->type_name("MiB")
-        ->check(CLI::PositiveNumber.description(""));
+        ->check(MostMebibytes);
     app.add_option_function<int64_t>(
            "--max-download-mib", [](int64_t mib) { ResourceSettings::maxUndeclaredDownloadBytes = mib << 20; },
            fmt::format("The most that a download of no declared size may bring ({})",
                        ResourceSettings::DefaultMaxUndeclaredDownloadBytes >> 20))
         ->type_name("MiB")
-        ->check(CLI::PositiveNumber.description(""));
+        ->check(MostMebibytes);
 }
 
 int RunClient(int argc, char** argv) {

@@ -41,6 +41,7 @@ class PlayerTest(unittest.TestCase):
             "Start": self.run_client(*run, package="empty"),
             "--size": self.run_client(*run, "--size", "0x10"),
             "missing.input": self.run_client(*run, "--input", "missing.input"),
+            "--max-download-mib": self.run_client(*run, "--max-download-mib", str(1 << 44)),
             "display": self.run_client("--frames", "1", SDL_VIDEODRIVER="offscreen"),
             "OpenGL": self.run_client(*run, SDL_VIDEO_EGL_DRIVER="missing.so", __EGL_VENDOR_LIBRARY_FILENAMES="missing"),
         }
