@@ -16,7 +16,7 @@ struct ResourceSettings {
     static constexpr int64_t DefaultMaxUndeclaredDownloadBytes = int64_t{256} << 20;
 
     /// The most that a download may bring when its record declares no size, as the version files don't. One that
-    /// declares a size may bring no more than that.
+    /// declares a size may bring no more than that, or than LZ4 can make of it when the file travels compressed.
     static inline int64_t maxUndeclaredDownloadBytes = DefaultMaxUndeclaredDownloadBytes;
     /// The package pieces lie in the store's expansion file instead of the app's own package.
     static inline bool USE_OBB = false;
