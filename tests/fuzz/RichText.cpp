@@ -1,0 +1,231 @@
+// Rich text: a line of the label's markup, with the chat's bracket markup in it, set on a rich label whose size, font
+// size, alignment, wrapping, best fit and effect the first bytes pick; or, as messages, appended to a symbol label; or
+// set on an extended text. It is laid out and drawn into a frame, animated for another, and pressed on.
+//
+// The frames are those of an engine without a window: built, culled and batched as for the screen, but not handed to
+// the graphics driver, whose memory would make every leak check many times slower than the input.
+//
+// The markup may name the font "Title", the picture "gem", the cartoons "5", "12" and "123" and the chat colours 5
+// (orange) and 7 (none), and have external objects of its own size; "{who}" is a chat keyword.
+#include "engine/assets/Resources.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "scripting/components/ScriptComponentTypes.h"
+#include "scripting/host/GameGlobalData.h"
+#include "tests/fuzz/support/Input.h"
+#include "tests/fuzz/support/Stage.h"
+#include "tests/scripting/lua/support/MemoryScripts.h"
+#include "ui/widgets/WidgetTypes.h"
+#include "ui/widgets/graphics/RichLabelManager.h"
+#include "ui/widgets/richtext/SymbolLabel.h"
+#include "ui/widgets/richtext/markup/LabelMarkup.h"
+#include "ui/widgets/richtext/markup/TagAttributes.h"
+#include "ui/widgets/richtext/nodes/RectNodes.h"
+
+using namespace zorva;
+using namespace zorva::engine;
+using namespace zorva::ui::richtext;
+using zorva::ui::RichLabelManager;
+using zorva::ui::TextEffectType;
+using zorva::ui::TextEx;
+
+namespace {
+
+/// Of a line of chat, many times over; longer inputs are cut there.
+constexpr size_t MaxMarkup = 4096;
+
+constexpr std::string_view dataScript = R"(
+Data = {BaseDataManager = {getSingleBaseDataByAttr = function(self, name, query)
+    if query.colorType == "#C5" then return {color = "#FF8000"} end
+    if query.colorType == "#C7" then return {color = ""} end
+end}}
+function main() return Data end)";
+
+/// Squares of 64 pixels, side by side: red, blue and cyan.
+std::string SymbolAtlas() {
+    constexpr std::array colors{Color::Red, Color::Blue, Color::Cyan};
+    Texture2D texture(192, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 192; ++x) texture.SetPixel(x, y, colors[x / 64]);
+    }
+    return std::string(AsText(texture.EncodeToPNG()));
+}
+
+std::string CartoonJson(std::string_view name) {
+    return fmt::format(R"({{"name": "{}", "width": 50, "height": 50, "frames": [
+        {{"img": "./Symbols.png#red", "delay": 0.1}}, {{"img": "./Symbols.png#blue", "delay": 0.1}}]}})",
+                       name);
+}
+
+/// What the markup names, a canvas, and the scripts.
+class Showcase {
+public:
+    Showcase() : stage(fuzz::Stage::Get()) {
+        ui::RegisterWidgetTypes();
+        RegisterScriptComponentTypes();
+        const auto write = [&](std::string_view path, std::string_view content) {
+            stage.package.Write(fmt::format("{}{}", Resources::PathPrefix, path), content);
+        };
+        write("Symbols.png", SymbolAtlas());
+        write("Symbols.png.import", R"({"sprites": {"red": {"rect": [4, 4, 50, 50]},
+            "blue": {"rect": [68, 4, 50, 50]}, "gem": {"rect": [132, 4, 40, 20]}}})");
+        write("Title.asset", R"({"type": "Engine.Font"})");
+        write("SymbolTextInit.prefab",
+              fmt::format(R"({{"components": [{{"type": "Zorva.UI.SymbolTextInit", "fonts": ["./Title.asset"],
+                  "sprites": ["./Symbols.png#gem"], "cartoons": [{}, {}, {}]}}]}})",
+                          CartoonJson("5"), CartoonJson("12"), CartoonJson("123")));
+
+        scripts->sources = {{"LuaScript/GameLuaMain.lua", "Main = {}; function main() return Main end"},
+                            {"LuaScript/Datas/GameLuaGlobalData.lua", std::string(dataScript)}};
+        LuaManager::InitLuaWith(scripts, nullptr);
+        while (LuaManager::isInitLua) stage.Step();
+        LuaManager::StartMain();
+        GameGlobalData::instance().initLuaData();
+        LuaManager::CacheMainFunctions();
+        RichLabelManager::intance().RegisterTransKeyValues("{who}",
+                                                           Callback([] { return std::string("[#C5]Ann[#CEND]"); }));
+
+        canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+    }
+    Showcase(const Showcase&) = delete;
+    Showcase& operator=(const Showcase&) = delete;
+    ~Showcase() {
+        DestroyImmediate(canvas->GetGameObject());
+        LuaManager::DestoryLua();
+    }
+
+    /// A new object on the canvas, whose bottom-left corner is at (20, 20).
+    template <class T>
+    T* Add(float width, float height) {
+        auto* rect = GameObject::Create("Text", canvas->GetTransform())->AddComponent<RectTransform>();
+        rect->SetAnchors(Vector2::Zero, Vector2::Zero);
+        rect->SetOffsets({20, 20}, {20 + width, 20 + height});
+        return rect->GetGameObject()->AddComponent<T>();
+    }
+
+    /// Draws a frame, and the next one later than a cartoon's picture lasts.
+    void Show() {
+        stage.Step();
+        stage.Step(0.15);
+    }
+
+    /// Lets go of what one input has left behind.
+    void Forget(Component* text) {
+        DestroyImmediate(text->GetGameObject());
+        RichLabelManager::intance().ClearAllCache();
+        scripts->errors.clear();
+        scripts->warnings.clear();
+        scripts->printed.clear();
+    }
+
+private:
+    fuzz::Stage& stage;
+    std::shared_ptr<testing::MemoryScripts> scripts = std::make_shared<testing::MemoryScripts>();
+    Canvas* canvas = nullptr;
+};
+
+/// Makes the objects of "external" tags: children of the label of the size of their "w" and "h", within reason.
+ExternalNodeFactory ExternalObjects(URichLabel& label) {
+    return [&label](const std::shared_ptr<TagAttributes>& attributes) -> std::shared_ptr<IExternalNode> {
+        const auto side = [&](std::string_view name) {
+            const float value = attributes->getValueAsFloat(name, 10);
+            return std::isfinite(value) ? std::clamp(value, 0.0f, 400.0f) : 0.0f;
+        };
+        auto* rect = GameObject::Create("External", label.GetTransform())->AddComponent<RectTransform>();
+        rect->SetSizeDelta({side("w"), side("h")});
+        return std::make_shared<RectTransformNode>(*rect);
+    };
+}
+
+/// Presses and lets go where the byte says, on a grid over the label, as a finger would on a link.
+void Tap(URichLabel& label, uint8_t where) {
+    PointerEventData event;
+    event.position = {20.0f + static_cast<float>(where % 16) * 25, 20.0f + static_cast<float>(where / 16) * 20};
+    label.OnPointerDown(event);
+    label.OnPointerUp(event);
+}
+
+void ShowOnLabel(Showcase& scene, fuzz::Input& input) {
+    const uint8_t size = input.Byte();
+    const uint8_t font = input.Byte();
+    const uint8_t layout = input.Byte();
+    const uint8_t effect = input.Byte();
+    const uint8_t where = input.Byte();
+    const std::string markup(AsText(input.Take(MaxMarkup)));
+
+    auto* label = scene.Add<URichLabel>(static_cast<float>(size % 16) * 40, static_cast<float>(size / 16) * 20);
+    label->SetFontSize(4 + font % 48);
+    label->SetResizeTextForBestFit(font & 0x40);
+    label->SetResizeTextMaxSize(10 + font % 32);
+    label->SetAlignment(static_cast<TextAnchor>(layout % 9));
+    label->SetLineAlignment(static_cast<LineAlignment>(layout / 9 % 4));
+    label->SetHorizontalOverflow(layout & 0x80 ? HorizontalWrapMode::Overflow : HorizontalWrapMode::Wrap);
+    label->m_MaxLine = effect / 64;
+    label->m_IsRealWidth = effect & 0x08;
+    label->m_IsRealHeight = effect & 0x10;
+    label->wordSpacing = effect & 0x20 ? URichLabel::SpacingByFont : 1;
+    label->m_EffectType = static_cast<TextEffectType>(effect % 6);
+    label->m_EffectX = 0.5f;
+    label->m_EffectY = -1;
+    label->m_EffectColor = Color::Blue;
+    label->getExternalNode = ExternalObjects(*label);
+
+    label->SetText(where & 0x80 ? RichLabelManager::intance().TransString(markup, {}) : markup);
+    label->GetPreferredWidth();
+    label->GetPreferredHeight();
+    scene.Show();
+    Tap(*label, where);
+    // As a script that reads the text and writes it back.
+    label->SetText(label->GetText());
+    FilterTextSpecialTags(markup, label->m_EffectType);
+    scene.Forget(label);
+}
+
+void AppendToSymbols(Showcase& scene, fuzz::Input& input) {
+    auto* symbols = scene.Add<SymbolLabel>(300, 200);
+    symbols->m_MaxElement = input.Byte() % 4;
+    for (size_t length = 0; !input.empty() && length < MaxMarkup;) {
+        const std::string_view message = AsText(input.Until('\n'));
+        symbols->Append(message);
+        length += message.size() + 1;
+    }
+    scene.Show();
+    scene.Forget(symbols);
+}
+
+void ShowOnText(Showcase& scene, fuzz::Input& input) {
+    auto* text = scene.Add<TextEx>(300, 100);
+    const std::string_view markup = AsText(input.Take(MaxMarkup));
+    text->SetText(text->HandleOriginString(markup));
+    RichLabelManager& chat = RichLabelManager::intance();
+    chat.FormatOldBracketCode(chat.FormatColorCode(markup));
+    TextEx::HandleBestFit(markup);
+    scene.Show();
+    scene.Forget(text);
+}
+
+Showcase& TheShowcase() {
+    static Showcase scene;
+    return scene;
+}
+
+}  // namespace
+
+// Before the first input, so that what the scripts' libraries keep for good counts as no leak of an input's.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    TheShowcase();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Showcase& scene = TheShowcase();
+    fuzz::Input input(data, size);
+    switch (input.Byte() % 4) {
+        case 0:
+        case 1: ShowOnLabel(scene, input); break;
+        case 2: AppendToSymbols(scene, input); break;
+        default: ShowOnText(scene, input);
+    }
+    return 0;
+}
