@@ -7,15 +7,18 @@
 //
 // The markup may name the font "Title", the picture "gem", the cartoons "5", "12" and "123" and the chat colours 5
 // (orange) and 7 (none), and have external objects of its own size; "{who}" is a chat keyword.
+#include "core/log/ConsoleLog.h"
+#include "engine/Engine.h"
 #include "engine/assets/Resources.h"
+#include "engine/device/Application.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "scripting/components/ScriptComponentTypes.h"
 #include "scripting/host/GameGlobalData.h"
 #include "tests/fuzz/support/Input.h"
-#include "tests/fuzz/support/Stage.h"
 #include "tests/scripting/lua/support/MemoryScripts.h"
+#include "tests/support/Folders.h"
 #include "ui/widgets/WidgetTypes.h"
 #include "ui/widgets/graphics/RichLabelManager.h"
 #include "ui/widgets/richtext/SymbolLabel.h"
@@ -23,6 +26,7 @@
 #include "ui/widgets/richtext/markup/TagAttributes.h"
 #include "ui/widgets/richtext/nodes/RectNodes.h"
 
+using namespace std::literals;
 using namespace zorva;
 using namespace zorva::engine;
 using namespace zorva::ui::richtext;
@@ -58,14 +62,22 @@ std::string CartoonJson(std::string_view name) {
                        name);
 }
 
-/// What the markup names, a canvas, and the scripts.
+class Showcase;
+/// Shows one input.
+void Run(Showcase& scene, fuzz::Input input);
+
+/// An engine without a window, with what the markup names, a canvas, and the scripts. Its package and storage are
+/// folders of its own. The core's console log is silenced.
 class Showcase {
 public:
-    Showcase() : stage(fuzz::Stage::Get()) {
+    Showcase() {
+        ConsoleLog::SetSink([](ConsoleLog::Level, std::string_view) {});
+        Application::SetFolders(package.Path(), storage.Path());
+        engine.emplace();
         ui::RegisterWidgetTypes();
         RegisterScriptComponentTypes();
         const auto write = [&](std::string_view path, std::string_view content) {
-            stage.package.Write(fmt::format("{}{}", Resources::PathPrefix, path), content);
+            package.Write(fmt::format("{}{}", Resources::PathPrefix, path), content);
         };
         write("Symbols.png", SymbolAtlas());
         write("Symbols.png.import", R"({"sprites": {"red": {"rect": [4, 4, 50, 50]},
@@ -79,7 +91,7 @@ public:
         scripts->sources = {{"LuaScript/GameLuaMain.lua", "Main = {}; function main() return Main end"},
                             {"LuaScript/Datas/GameLuaGlobalData.lua", std::string(dataScript)}};
         LuaManager::InitLuaWith(scripts, nullptr);
-        while (LuaManager::isInitLua) stage.Step();
+        while (LuaManager::isInitLua) Step();
         LuaManager::StartMain();
         GameGlobalData::instance().initLuaData();
         LuaManager::CacheMainFunctions();
@@ -87,12 +99,16 @@ public:
                                                            Callback([] { return std::string("[#C5]Ann[#CEND]"); }));
 
         canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+        // What the widgets make at their first use is made now, and so outlives the engine, which it must.
+        for (const std::string_view input : warmUp)
+            Run(*this, {reinterpret_cast<const uint8_t*>(input.data()), input.size()});
     }
     Showcase(const Showcase&) = delete;
     Showcase& operator=(const Showcase&) = delete;
     ~Showcase() {
         DestroyImmediate(canvas->GetGameObject());
         LuaManager::DestoryLua();
+        engine.reset();
     }
 
     /// A new object on the canvas, whose bottom-left corner is at (20, 20).
@@ -106,8 +122,8 @@ public:
 
     /// Draws a frame, and the next one later than a cartoon's picture lasts.
     void Show() {
-        stage.Step();
-        stage.Step(0.15);
+        Step();
+        Step(0.15);
     }
 
     /// Lets go of what one input has left behind.
@@ -120,7 +136,17 @@ public:
     }
 
 private:
-    fuzz::Stage& stage;
+    /// Moves the clock on by that much, and runs a frame.
+    void Step(double seconds = 1.0 / 30) { engine->Step(seconds); }
+
+    static constexpr std::array<std::string_view, 3> warmUp{
+        "\0\x5a\x50\x00\x05\x11[#C5]a[#CEND][#5]#ha{1}#h<hy t=b><sprite n=gem><RectSprite n=gem><face n=5><pos v=1>"
+        "<external w=9><offset x=4>#x9#y9#z9\n\n#fTitle#s30<ol c=red>#u#e#b#t#m</ol><gr t=red>#12</gr>"sv,
+        "\2\1a\nb#5"sv, "\3[#C5]a[b]b[/b]"sv};
+
+    const testing::TempFolder package;
+    const testing::TempFolder storage;
+    std::optional<engine::Engine> engine;
     std::shared_ptr<testing::MemoryScripts> scripts = std::make_shared<testing::MemoryScripts>();
     Canvas* canvas = nullptr;
 };
@@ -205,6 +231,15 @@ void ShowOnText(Showcase& scene, fuzz::Input& input) {
     scene.Forget(text);
 }
 
+void Run(Showcase& scene, fuzz::Input input) {
+    switch (input.Byte() % 4) {
+        case 0:
+        case 1: ShowOnLabel(scene, input); break;
+        case 2: AppendToSymbols(scene, input); break;
+        default: ShowOnText(scene, input);
+    }
+}
+
 Showcase& TheShowcase() {
     static Showcase scene;
     return scene;
@@ -219,13 +254,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Showcase& scene = TheShowcase();
-    fuzz::Input input(data, size);
-    switch (input.Byte() % 4) {
-        case 0:
-        case 1: ShowOnLabel(scene, input); break;
-        case 2: AppendToSymbols(scene, input); break;
-        default: ShowOnText(scene, input);
-    }
+    Run(TheShowcase(), {data, size});
     return 0;
 }
