@@ -120,11 +120,8 @@ public:
         return rect->GetGameObject()->AddComponent<T>();
     }
 
-    /// Draws a frame, and the next one later than a cartoon's picture lasts.
-    void Show() {
-        Step();
-        Step(0.15);
-    }
+    /// Moves the clock on by that much, and runs a frame. A cartoon shows each picture for 0.1 s.
+    void Step(double seconds = 1.0 / 30) { engine->Step(seconds); }
 
     /// Lets go of what one input has left behind.
     void Forget(Component* text) {
@@ -136,9 +133,6 @@ public:
     }
 
 private:
-    /// Moves the clock on by that much, and runs a frame.
-    void Step(double seconds = 1.0 / 30) { engine->Step(seconds); }
-
     static constexpr std::array<std::string_view, 3> warmUp{
         "\0\x5a\x50\x00\x05\x11[#C5]a[#CEND][#5]#ha{1}#h<hy t=b><sprite n=gem><RectSprite n=gem><face n=5><pos v=1>"
         "<external w=9><offset x=4>#x9#y9#z9\n\n#fTitle#s30<ol c=red>#u#e#b#t#m</ol><gr t=red>#12</gr>"sv,
@@ -200,10 +194,11 @@ void ShowOnLabel(Showcase& scene, fuzz::Input& input) {
     label->SetText(where & 0x80 ? RichLabelManager::intance().TransString(markup, {}) : markup);
     label->GetPreferredWidth();
     label->GetPreferredHeight();
-    scene.Show();
+    scene.Step();
     Tap(*label, where);
     // As a script that reads the text and writes it back.
     label->SetText(label->GetText());
+    scene.Step(0.15);
     FilterTextSpecialTags(markup, label->m_EffectType);
     scene.Forget(label);
 }
@@ -216,7 +211,8 @@ void AppendToSymbols(Showcase& scene, fuzz::Input& input) {
         symbols->Append(message);
         length += message.size() + 1;
     }
-    scene.Show();
+    scene.Step();
+    scene.Step(0.15);
     scene.Forget(symbols);
 }
 
@@ -227,7 +223,7 @@ void ShowOnText(Showcase& scene, fuzz::Input& input) {
     RichLabelManager& chat = RichLabelManager::intance();
     chat.FormatOldBracketCode(chat.FormatColorCode(markup));
     TextEx::HandleBestFit(markup);
-    scene.Show();
+    scene.Step();
     scene.Forget(text);
 }
 
