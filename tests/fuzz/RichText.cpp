@@ -11,7 +11,6 @@
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/device/Application.h"
-#include "engine/render/Texture2D.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "scripting/components/ScriptComponentTypes.h"
@@ -19,6 +18,7 @@
 #include "tests/fuzz/support/Input.h"
 #include "tests/scripting/lua/support/MemoryScripts.h"
 #include "tests/support/Folders.h"
+#include "tests/ui/widgets/richtext/SymbolFiles.h"
 #include "ui/widgets/WidgetTypes.h"
 #include "ui/widgets/graphics/RichLabelManager.h"
 #include "ui/widgets/richtext/SymbolLabel.h"
@@ -46,22 +46,6 @@ Data = {BaseDataManager = {getSingleBaseDataByAttr = function(self, name, query)
 end}}
 function main() return Data end)";
 
-/// Squares of 64 pixels, side by side: red, blue and cyan.
-std::string SymbolAtlas() {
-    constexpr std::array colors{Color::Red, Color::Blue, Color::Cyan};
-    Texture2D texture(192, 64);
-    for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 192; ++x) texture.SetPixel(x, y, colors[x / 64]);
-    }
-    return std::string(AsText(texture.EncodeToPNG()));
-}
-
-std::string CartoonJson(std::string_view name) {
-    return fmt::format(R"({{"name": "{}", "width": 50, "height": 50, "frames": [
-        {{"img": "./Symbols.png#red", "delay": 0.1}}, {{"img": "./Symbols.png#blue", "delay": 0.1}}]}})",
-                       name);
-}
-
 class Showcase;
 /// Shows one input.
 void Run(Showcase& scene, fuzz::Input input);
@@ -76,17 +60,9 @@ public:
         engine.emplace();
         ui::RegisterWidgetTypes();
         RegisterScriptComponentTypes();
-        const auto write = [&](std::string_view path, std::string_view content) {
+        testing::WriteSymbolFiles([&](std::string_view path, std::string_view content) {
             package.Write(fmt::format("{}{}", Resources::PathPrefix, path), content);
-        };
-        write("Symbols.png", SymbolAtlas());
-        write("Symbols.png.import", R"({"sprites": {"red": {"rect": [4, 4, 50, 50]},
-            "blue": {"rect": [68, 4, 50, 50]}, "gem": {"rect": [132, 4, 40, 20]}}})");
-        write("Title.asset", R"({"type": "Engine.Font"})");
-        write("SymbolTextInit.prefab",
-              fmt::format(R"({{"components": [{{"type": "Zorva.UI.SymbolTextInit", "fonts": ["./Title.asset"],
-                  "sprites": ["./Symbols.png#gem"], "cartoons": [{}, {}, {}]}}]}})",
-                          CartoonJson("5"), CartoonJson("12"), CartoonJson("123")));
+        });
 
         scripts->sources = {{"LuaScript/GameLuaMain.lua", "Main = {}; function main() return Main end"},
                             {"LuaScript/Datas/GameLuaGlobalData.lua", std::string(dataScript)}};
