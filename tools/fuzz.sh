@@ -9,8 +9,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/fuzz
-targets=(json codecs resourcelists language frames report verifierrequest)
+targets=(json codecs resourcelists language frames report verifierrequest richtext)
 jobs=${FUZZ_JOBS:-4}
+# The scripts' libraries keep blocks in the VM's own heap, which the leak checker does not search.
+export LSAN_OPTIONS=suppressions=$PWD/tests/fuzz/leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
 export ASAN_SYMBOLIZER_PATH=${ASAN_SYMBOLIZER_PATH:-$(command -v llvm-symbolizer-19 || command -v llvm-symbolizer || true)}
 
 usage() { sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }

@@ -133,14 +133,14 @@ int32_t TDServerBattleScene::Replay(const VerifyRequest& request) {
     found.sScoreType = record->scoreType;
     tdServerData->BeginReplay();
 
-    const int32_t outcome = setUpError != 0 ? setUpError : RunFrames();
+    const int32_t outcome = setUpError != 0 ? setUpError : RunFrames(request.frameLimit);
     found.curLogicFrame = tdServerData->CurLogicFrame;
     found.clientMaxFrame = record->verifyList.maxFrame;
     return outcome;
 }
 
-int32_t TDServerBattleScene::RunFrames() {
-    tdServerData->Replay(MaxFrames);
+int32_t TDServerBattleScene::RunFrames(int32_t frameLimit) {
+    tdServerData->Replay(frameLimit);
     if (const int32_t error = tdServerData->ErrorCode; error > 0) {
         Log(fmt::format(">>>>>>>>>>> tdServerData.ErrorCode = {}", error));
         return error;

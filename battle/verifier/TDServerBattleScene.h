@@ -19,6 +19,9 @@ struct VerifyRequest {
     int32_t randomSeed = 0;
     int32_t levelId = 0;
     int64_t playerId = 0;
+    /// The last frame that the replay may reach: two hours of battle. Without it, a level that has no time limit could
+    /// hold a worker for ever.
+    int32_t frameLimit = 108'000;
 };
 
 /// What a verification found out, as far as it got. "c" marks the client's values, "s" the server's.
@@ -50,9 +53,6 @@ struct Findings {
 /// Verifies one report at a time, on one thread. Owned by the `ServerPool`, which lends it to a request.
 class TDServerBattleScene final : public BattleMgr {
 public:
-    /// Two hours of battle. Without it, a level that has no time limit could hold a worker for ever.
-    static constexpr int32_t MaxFrames = 108'000;
-
     TDServerBattleScene(BattleEnvironment& environment, ServerPool& pool) : BattleMgr(environment), pool(pool) {}
 
     /// Checks and replays the report. Throws if the request's level is unknown, and for most unreadable reports.
@@ -75,7 +75,7 @@ private:
     void CopyClientValues();
     void CompareVersions(const ServerSettings& server);
     int32_t Replay(const VerifyRequest& request);
-    int32_t RunFrames();
+    int32_t RunFrames(int32_t frameLimit);
 
     Verdict Conclude(int32_t code) const;
     Verdict JudgeOtherFrame(int32_t outcome) const;

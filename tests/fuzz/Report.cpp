@@ -1,5 +1,6 @@
 // A battle report, read and replayed on one of the levels whose recorded reports are the seeds, which the first byte
-// picks.
+// picks. The replay stops after a few hundred frames, where most battles are in full swing: the rest of a battle costs
+// far more time than it finds.
 #include "battle/verifier/ServerHost.h"
 #include "battle/verifier/TDServerBattleScene.h"
 #include "tests/fuzz/support/Input.h"
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t level = levels[input.Byte() % std::size(levels)];
     fuzz::Expecting([&] {
         const ServerPool::Loan scene = host.scenes.GetBattleScene();
-        scene->Init({.report = input.Rest(), .levelId = level, .playerId = 7}, host.settings);
+        scene->Init({.report = input.Rest(), .levelId = level, .playerId = 7, .frameLimit = 300}, host.settings);
     });
     return 0;
 }
