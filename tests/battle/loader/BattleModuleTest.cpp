@@ -94,6 +94,22 @@ TEST_F(Module, WhatItReturnsAndThrowsOutlivesIt) {
     EXPECT_THROW(std::rethrow_exception(failure), Error);
 }
 
+TEST_F(Module, ObjectsCrossInsideListsAndTablesBothWays) {
+    std::shared_ptr<BattleEntry> entry = Load(image);
+    const TablePtr data = MakeTable({{"node", ToValue(JSON::Parse(R"({"hp": 3})"))}});
+    data->Set("self", data);
+    Value heard;
+    const Callback hear = [&](const std::string&, const Value& passed) { heard = passed; };
+    Call(*entry, "RegisterActon", {MakeList({"hit", hear})});
+    Call(*entry, "SendAction", {"hit", data});
+    entry.reset();
+
+    ASSERT_TRUE(heard.IsTable());
+    EXPECT_EQ(FromValue<JSONNode>(heard.AsTable()->Get("node"))["hp"].AsInt(), 3);
+    EXPECT_EQ(data->Get("self"), Value(data));
+    data->Set("self", nullptr);
+}
+
 TEST_F(Module, EachImageRunsItsOwnCode) {
     const std::shared_ptr<BattleEntry> original = Load(image);
     const std::shared_ptr<BattleEntry> patched = Load(ReplaceAll(image, "param not match", "PARAM NOT MATCH"));
