@@ -64,6 +64,7 @@ void GuardMembers(const Type& type, Mutex& mutex) {
     for (const PropertyInfo& property : type.OwnProperties()) {
         Wrap(property.getter, mutex, property.type->kind == TypeRef::Kind::Sequence ? GetGuardedList : CallLocked);
         Wrap(property.setter, mutex, CallLocked);
+        const_cast<PlainField&>(property.plain) = {};  // Read or written in place, a field would escape the lock.
     }
     for (const MethodInfo& method : type.OwnMethods()) Wrap(method.invoker, mutex, CallLocked);
 }

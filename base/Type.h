@@ -25,6 +25,20 @@ struct MemberInfo {
     void* SelfOf(const Value& instance) const;
 };
 
+/// A field of an instance that holds a bool, an int32, a float, a double or a std::string: a binding may read and
+/// write it in place, without a frame. It keeps its own member pointer, since the getter and setter may be wrapped.
+struct PlainField {
+    enum class Kind : uint8_t { None, Bool, Int32, Float, Double, String };
+
+    explicit operator bool() const { return kind != Kind::None; }
+    /// The field inside `self`.
+    void* In(void* self) const { return locate(*this, self); }
+
+    Kind kind = Kind::None;
+    void* (*locate)(const PlainField&, void* self) = nullptr;
+    alignas(void*) std::byte target[2 * sizeof(void*)] = {};  // The member pointer.
+};
+
 /// A field, a property or a constant.
 struct PropertyInfo : MemberInfo {
     /// `instance` is an object or a boxed struct, and is ignored by a static member.
@@ -36,6 +50,7 @@ struct PropertyInfo : MemberInfo {
     bool isStored = false;  // Templates set it, and clones copy it.
     Invoker getter;
     Invoker setter;  // Empty when read-only.
+    PlainField plain;
 };
 
 /// One overload of a method or of a constructor.

@@ -38,10 +38,10 @@ void TypeBuilderBase::AddMethod(std::string_view name, bool isStatic, const deta
 }
 
 void TypeBuilderBase::AddField(std::string_view name, bool isStatic, const TypeRef& fieldType, Invoker getter,
-                               Invoker setter) {
+                               Invoker setter, PlainField plain) {
     const bool isStored = !isStatic && (setter || fieldType.holding == TypeRef::Holding::Embedded);
     last = &type.properties.emplace_back(MemberInfo{std::string(name), &type, isStatic}, &fieldType, true, isStored,
-                                         getter, setter);
+                                         getter, setter, plain);
 }
 
 void TypeBuilderBase::AddProperty(std::string_view name, bool isStatic, const detail::Bound& getter, Invoker setter) {

@@ -9,19 +9,25 @@ namespace zorva {
 
 namespace detail {
 
-template <class Target>
-Invoker MakeInvoker(Target target, decltype(Invoker::run) run) {
-    static_assert(sizeof target <= sizeof Invoker::target && std::is_trivially_copyable_v<Target>);
-    Invoker invoker{run};
-    std::memcpy(invoker.target, &target, sizeof target);
-    return invoker;
+/// Keeps a function or a member pointer in the `target` bytes of an Invoker or a PlainField.
+template <class Holder, class Target>
+void SetTarget(Holder& holder, Target target) {
+    static_assert(sizeof target <= sizeof holder.target && std::is_trivially_copyable_v<Target>);
+    std::memcpy(holder.target, &target, sizeof target);
+}
+
+template <class Target, class Holder>
+Target TargetOf(const Holder& holder) {
+    Target target;
+    std::memcpy(&target, holder.target, sizeof target);
+    return target;
 }
 
 template <class Target>
-Target TargetOf(const Invoker& invoker) {
-    Target target;
-    std::memcpy(&target, invoker.target, sizeof target);
-    return target;
+Invoker MakeInvoker(Target target, decltype(Invoker::run) run) {
+    Invoker invoker{run};
+    SetTarget(invoker, target);
+    return invoker;
 }
 
 template <class T>
@@ -98,6 +104,14 @@ void PushField(Frame& frame, const Object* owner, Field& field) {
 }
 
 template <class Field>
+constexpr PlainField::Kind plainKind = std::is_same_v<Field, bool>          ? PlainField::Kind::Bool
+                                       : std::is_same_v<Field, int32_t>     ? PlainField::Kind::Int32
+                                       : std::is_same_v<Field, float>       ? PlainField::Kind::Float
+                                       : std::is_same_v<Field, double>      ? PlainField::Kind::Double
+                                       : std::is_same_v<Field, std::string> ? PlainField::Kind::String
+                                                                            : PlainField::Kind::None;
+
+template <class Field>
 concept Assignable =
     std::is_copy_assignable_v<Field> && !std::same_as<Field, std::string_view> && !std::same_as<Field, const char*>;
 
@@ -125,7 +139,8 @@ protected:
     void SetBase(const Type* const* slot);
     void AddMethod(std::string_view name, bool isStatic, const detail::Bound& bound,
                    std::initializer_list<Value> defaults);
-    void AddField(std::string_view name, bool isStatic, const TypeRef& fieldType, Invoker getter, Invoker setter);
+    void AddField(std::string_view name, bool isStatic, const TypeRef& fieldType, Invoker getter, Invoker setter,
+                  PlainField plain = {});
     void AddProperty(std::string_view name, bool isStatic, const detail::Bound& getter, Invoker setter);
     void AddConstant(std::string_view name, Value value);
     void SetLastStored(bool isStored);
@@ -187,7 +202,15 @@ public:
                 detail::SelfAs<T>(self).*detail::TargetOf<Pointer>(invoker) = Convert<Member>::Read(frame, 0);
             });
         }
-        AddField(name, false, Convert<std::remove_const_t<Member>>::type, getter, setter);
+        PlainField plain{detail::plainKind<std::remove_const_t<Member>>};
+        if (plain) {
+            detail::SetTarget(plain, field);
+            plain.locate = [](const PlainField& located, void* self) -> void* {
+                return const_cast<std::remove_const_t<Member>*>(
+                    &(detail::SelfAs<T>(self).*detail::TargetOf<Pointer>(located)));
+            };
+        }
+        AddField(name, false, Convert<std::remove_const_t<Member>>::type, getter, setter, plain);
         return *this;
     }
 

@@ -160,8 +160,7 @@ TablePtr Value::AsTable() const {
     return Reference<Table>(Kind::Table);
 }
 
-Object* Value::AsObject() const {
-    if (isHandle) return handle.GetObject();
+Object* Value::AsSharedObject() const {
     if (IsAbsent()) return nullptr;
     if (!IsCallback()) Expect(Kind::Object);
     auto* object = static_cast<Object*>(shared.get());

@@ -88,7 +88,7 @@ public:
     ListPtr AsList() const;
     TablePtr AsTable() const;
     /// Also null for a destroyed object. A callback is an object too.
-    Object* AsObject() const;
+    Object* AsObject() const { return isHandle ? handle.GetObject() : AsSharedObject(); }
     template <class T>
     T* As() const {
         return CheckedCast<T>(AsObject());
@@ -115,6 +115,7 @@ public:
     size_t Hash() const;
 
 private:
+    Object* AsSharedObject() const;
     void Share(Kind sharedKind, std::shared_ptr<void> pointer);
     void Expect(Kind wanted) const;
     void TakeFrom(Value&& other) noexcept;

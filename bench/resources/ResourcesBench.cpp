@@ -88,41 +88,55 @@ const bench::Ratio unpackMemory("resources: peak memory of that unpack against 1
 });
 
 /// Every record is packaged, and every tenth has changed on the server.
-double LookUpAndCompare(int count) {
-    const TempFolder package;
-    const TempFolder storage;
+class RecordLists {
+public:
+    explicit RecordLists(int count) {
+        for (int index = 0; index < count; ++index) {
+            GameVersionABVO entry{TypeAB::AddRoot(fmt::format("{}.png", index)),
+                                  fmt::format("{:032}.assetbundles", index), "1"};
+            package.Write("StreamingAssets/ABAsset/" + entry.guidName, "");
+            installed.abList.emplace_back(entry);
+            if (index % 10 == 0) entry.abHash = "2";
+            server.abList.emplace_back(entry);
+        }
+        const TempFolder noContent;
+        const engine::Engine engine;
+        Packer({.contentFolder = noContent.Path()}).WritePackage(package.Path());
+    }
+
+    /// Starts a client on the lists, and times looking up every record and comparing the lists.
+    double LookUpAndCompare() {
+        const TempFolder storage;
+        engine::Application::SetFolders(package.Path(), storage.Path());
+        const engine::Engine engine;
+        testing::ResourceClient client;
+        client.Start();
+
+        GameVersion& lists = GameVersion::instance();
+        lists.InitCurVersionVO(installed.ToJson());
+        lists.SetServerList(&server);
+        return bench::CpuSeconds([&] {
+            for (const auto& [name, record] : lists.ServerBundles()) {
+                benchmark::DoNotOptimize(lists.GetResVOByResourcePath(name));
+                benchmark::DoNotOptimize(lists.GetGameResVOByGuid(record->guidName));
+                benchmark::DoNotOptimize(lists.GetGameResVOBywwwPath(record->wwwPath()));
+            }
+            ResUpdate::instance().CheckHotUpdateRes();
+        });
+    }
+
+private:
+    TempFolder package;
     Serialization installed;
     Serialization server;
-    for (int index = 0; index < count; ++index) {
-        GameVersionABVO entry{TypeAB::AddRoot(fmt::format("{}.png", index)), fmt::format("{:032}.assetbundles", index),
-                              "1"};
-        package.Write("StreamingAssets/ABAsset/" + entry.guidName, "");
-        installed.abList.emplace_back(entry);
-        if (index % 10 == 0) entry.abHash = "2";
-        server.abList.emplace_back(entry);
-    }
-    const TempFolder noContent;
-    engine::Application::SetFolders(package.Path(), storage.Path());
-    const engine::Engine engine;
-    Packer({.contentFolder = noContent.Path()}).WritePackage(package.Path());
-    testing::ResourceClient client;
-    client.Start();
+};
 
-    GameVersion& lists = GameVersion::instance();
-    lists.InitCurVersionVO(installed.ToJson());
-    lists.SetServerList(&server);
-    return bench::CpuSeconds([&] {
-        for (const auto& [name, record] : lists.ServerBundles()) {
-            benchmark::DoNotOptimize(lists.GetResVOByResourcePath(name));
-            benchmark::DoNotOptimize(lists.GetGameResVOByGuid(record->guidName));
-            benchmark::DoNotOptimize(lists.GetGameResVOBywwwPath(record->wwwPath()));
-        }
-        ResUpdate::instance().CheckHotUpdateRes();
-    });
-}
-
-const bench::Ratio records("resources: looking up and comparing 5,000 records against 500", bench::AtMost(12),
-                           [] { return LookUpAndCompare(5000) / LookUpAndCompare(500); });
+// The two sizes take turns, as the engine holds the lists of one at a time.
+const bench::Ratio records("resources: looking up and comparing 5,000 records against 500", bench::AtMost(12), [] {
+    RecordLists large(5000);
+    RecordLists small(500);
+    return bench::RatioOfTurns([&] { return large.LookUpAndCompare(); }, [&] { return small.LookUpAndCompare(); });
+});
 
 }  // namespace
 }  // namespace zorva

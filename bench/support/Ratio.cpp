@@ -69,11 +69,15 @@ double CpuSeconds(const std::function<void()>& work) {
 }
 
 double CpuRatio(const std::function<void()>& work, const std::function<void()>& reference) {
+    return RatioOfTurns([&] { return CpuSeconds(work); }, [&] { return CpuSeconds(reference); });
+}
+
+double RatioOfTurns(const std::function<double()>& work, const std::function<double()>& reference) {
     double bestWork = std::numeric_limits<double>::infinity();
     double bestReference = bestWork;
     for (int turn = 0; turn < 5; ++turn) {
-        bestWork = std::min(bestWork, CpuSeconds(work));
-        bestReference = std::min(bestReference, CpuSeconds(reference));
+        bestWork = std::min(bestWork, work());
+        bestReference = std::min(bestReference, reference());
     }
     return bestWork / bestReference;
 }

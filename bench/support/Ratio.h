@@ -34,6 +34,9 @@ double CpuSeconds(const std::function<void()>& work);
 /// `work` against `reference` in processor time. Their rounds take turns, so that a change in the machine's load meets
 /// both: for ratios that lie close to their target.
 double CpuRatio(const std::function<void()>& work, const std::function<void()>& reference);
+/// The same for two sides that can't both be ready at once, such as two states of the engine: each turn sets its side
+/// up and gives the processor time of one call, as CpuSeconds does.
+double RatioOfTurns(const std::function<double()>& work, const std::function<double()>& reference);
 /// CpuSeconds by the wall clock, for work on several threads or processes.
 double WallSeconds(const std::function<void()>& work);
 

@@ -313,8 +313,8 @@ std::vector<ResVOPtr> GameVersion::GetAllVerionInfo() const {
 }
 
 ResVOPtr GameVersion::GetResVOByResourcePath(std::string_view path) const {
-    const ResVOPtr current = GetCurResVO(path);
-    return current ? current : GetStreamResVO(path);
+    if (ResVOPtr current = GetCurResVO(path)) return current;  // Moved, not copied: this runs for every record.
+    return GetStreamResVO(path);
 }
 
 ResVOPtr GameVersion::GetResVOByAssetPath(std::string_view assetPath) const {
@@ -323,13 +323,13 @@ ResVOPtr GameVersion::GetResVOByAssetPath(std::string_view assetPath) const {
 }
 
 ResVOPtr GameVersion::GetGameResVOByGuid(std::string_view guidName) const {
-    const ResVOPtr current = _curVersionConfigDic.ByGuid(guidName);
-    return current ? current : _resVersionConfigDic.ByGuid(guidName);
+    if (ResVOPtr current = _curVersionConfigDic.ByGuid(guidName)) return current;
+    return _resVersionConfigDic.ByGuid(guidName);
 }
 
 ResVOPtr GameVersion::GetGameResVOBywwwPath(std::string_view wwwPath) const {
-    const ResVOPtr current = _curVersionConfigDic.ByWwwPath(wwwPath);
-    return current ? current : GetStreamResVOByWWWPath(wwwPath);
+    if (ResVOPtr current = _curVersionConfigDic.ByWwwPath(wwwPath)) return current;
+    return GetStreamResVOByWWWPath(wwwPath);
 }
 
 ResVOPtr GameVersion::GetDependencyResVO(std::string_view manifestName) const {

@@ -1,5 +1,7 @@
 #include "scripting/lua/ClassBinder.h"
 
+#include <cmath>
+
 #include "scripting/lua/LuaFrame.h"
 
 namespace zorva {
@@ -12,9 +14,10 @@ using Binding = ClassBinder::Binding;
 constexpr int bindingUpvalue = lua_upvalueindex(1);
 constexpr int membersUpvalue = lua_upvalueindex(2);
 
-// The first two arguments of __index and __newindex.
+// The first two arguments of __index and __newindex, and the value of __newindex.
 constexpr int selfSlot = 1;
 constexpr int keySlot = 2;
+constexpr int valueSlot = 3;
 
 /// Where a class table's metatable holds its Type.
 constexpr int typeKey = 1;
@@ -64,10 +67,15 @@ const PropertyInfo* VisibleProperty(const Type& type, std::string_view name) {
     Throw<CastError>("expected {} as self, got {} (call a method with ':')", binding.type.Name(), frame.NameOf(0));
 }
 
-void* CheckSelf(const Binding& binding, lua_State* lua) {
+/// Null when the first argument is not a live instance of the binding's type.
+[[gnu::always_inline]] inline void* SelfOf(const Binding& binding, lua_State* lua) {
     Userdata* userdata = Userdata::At(lua, selfSlot);
     const bool fits = userdata && (userdata->type == &binding.type || userdata->type->Is(binding.type));
-    void* self = fits ? userdata->Self() : nullptr;
+    return fits ? userdata->Self() : nullptr;
+}
+
+void* CheckSelf(const Binding& binding, lua_State* lua) {
+    void* self = SelfOf(binding, lua);
     if (!self) ThrowBadSelf(binding, lua);
     return self;
 }
@@ -106,7 +114,63 @@ int CallConstructor(lua_State* lua) {
     return CallMethod(lua);
 }
 
+// A plain field is read and written in place, which is most of what scripts do with members. Writing takes that
+// road only for a value of the field's own Lua type; any other value goes through the frame, which converts it or
+// says what was wrong.
+
+int GetPlain(const PropertyInfo& property, void* self, lua_State* lua) {
+    void* field = property.plain.In(self);
+    switch (property.plain.kind) {
+        case PlainField::Kind::Bool: lua_pushboolean(lua, *static_cast<const bool*>(field)); break;
+        case PlainField::Kind::Int32: lua_pushnumber(lua, *static_cast<const int32_t*>(field)); break;
+        case PlainField::Kind::Float: lua_pushnumber(lua, *static_cast<const float*>(field)); break;
+        case PlainField::Kind::Double: lua_pushnumber(lua, *static_cast<const double*>(field)); break;
+        case PlainField::Kind::String: {
+            const std::string& text = *static_cast<const std::string*>(field);
+            lua_pushlstring(lua, text.data(), text.size());
+            break;
+        }
+        case PlainField::Kind::None: lua_pushnil(lua); break;  // Only plain fields come here.
+    }
+    return 1;
+}
+
+/// False when the value is not of the field's type. A numeral serves as a number, as it does for the frame.
+bool SetPlain(const PropertyInfo& property, void* self, lua_State* lua) {
+    const auto field = [&] { return property.plain.In(self); };
+    int isNumber = 0;
+    switch (property.plain.kind) {
+        case PlainField::Kind::Bool:
+            if (lua_type(lua, valueSlot) != LUA_TBOOLEAN) return false;
+            *static_cast<bool*>(field()) = lua_toboolean(lua, valueSlot);
+            return true;
+        case PlainField::Kind::Int32: {
+            const double number = lua_tonumberx(lua, valueSlot, &isNumber);
+            if (!isNumber || !(number >= INT32_MIN && number <= INT32_MAX)) return false;  // NaN too.
+            *static_cast<int32_t*>(field()) = static_cast<int32_t>(number);
+            return true;
+        }
+        case PlainField::Kind::Float: {
+            const double number = lua_tonumberx(lua, valueSlot, &isNumber);
+            if (isNumber) *static_cast<float*>(field()) = static_cast<float>(number);
+            return isNumber;
+        }
+        case PlainField::Kind::Double: {
+            const double number = lua_tonumberx(lua, valueSlot, &isNumber);
+            if (isNumber) *static_cast<double*>(field()) = number;
+            return isNumber;
+        }
+        case PlainField::Kind::String:
+            if (lua_type(lua, valueSlot) != LUA_TSTRING) return false;
+            static_cast<std::string*>(field())->assign(lua_tostring(lua, valueSlot), lua_objlen(lua, valueSlot));
+            return true;
+        case PlainField::Kind::None: return false;
+    }
+    return false;
+}
+
 int GetProperty(const Binding& binding, const PropertyInfo& property, lua_State* lua) {
+    if (property.plain) return GetPlain(property, CheckSelf(binding, lua), lua);
     LuaFrame frame({binding.vm, lua}, 0, 0);
     property.getter(property.isStatic ? nullptr : CheckSelf(binding, lua), frame);
     return frame.Pushed();
@@ -114,8 +178,10 @@ int GetProperty(const Binding& binding, const PropertyInfo& property, lua_State*
 
 int SetProperty(const Binding& binding, const PropertyInfo& property, lua_State* lua) {
     if (!property.setter) throw StateError("it is read-only");
-    LuaFrame frame({binding.vm, lua}, keySlot + 1, 1);
-    property.setter(property.isStatic ? nullptr : CheckSelf(binding, lua), frame);
+    void* self = property.isStatic ? nullptr : CheckSelf(binding, lua);
+    if (property.plain && SetPlain(property, self, lua)) return 0;
+    LuaFrame frame({binding.vm, lua}, valueSlot, 1);
+    property.setter(self, frame);
     return 0;
 }
 
@@ -214,6 +280,29 @@ int Access(lua_State* lua) {
             if (!KeyOf(lua).empty()) return fmt::format("{}.{}", binding.type.Name(), KeyOf(lua));
             return fmt::format("{}[{}]", binding.type.Name(), LuaFrame({binding.vm, lua}, keySlot, 1).NameOf(0));
         });
+}
+
+// A plain field of a live instance is read or written in place, with no frame and no NativeCall: a finaliser can run
+// only once the value is copied, so nothing that the access uses can go meanwhile. Anything else, a mistake included,
+// takes the full road.
+int IndexInstance(lua_State* lua) {
+    const PropertyInfo* known = KnownProperty(lua, keySlot + 1);
+    if (known && known->plain) {
+        if (void* self = SelfOf(BindingOf(lua), lua)) return GetPlain(*known, self, lua);
+    }
+    return Access<Index>(lua);
+}
+
+int NewIndexInstance(lua_State* lua) {
+    const PropertyInfo* known = KnownProperty(lua, valueSlot + 1);
+    if (known && known->plain && known->setter) {
+        void* self = SelfOf(BindingOf(lua), lua);
+        const auto describe = [&] { return BindingOf(lua).type.Name() + "." + known->name; };
+        if (self && Guarded(
+                        lua, [&] { return SetPlain(*known, self, lua) ? 1 : 0; }, describe))
+            return 0;
+    }
+    return Access<NewIndex>(lua);
 }
 
 int ToString(lua_State* lua) {
@@ -321,9 +410,9 @@ void ClassBinder::PushMetatable(lua_State* lua, const Type& type) {
 
 void ClassBinder::PushNewMetatable(lua_State* lua, const Type& type) {
     lua_newtable(lua);
-    PushAccessor(lua, indexMaker, type, VisibleOverloads(type, Type::getItemName, false), Access<Index>);
+    PushAccessor(lua, indexMaker, type, VisibleOverloads(type, Type::getItemName, false), IndexInstance);
     lua_setfield(lua, -2, "__index");
-    PushAccessor(lua, newIndexMaker, type, VisibleOverloads(type, Type::setItemName, false), Access<NewIndex>);
+    PushAccessor(lua, newIndexMaker, type, VisibleOverloads(type, Type::setItemName, false), NewIndexInstance);
     lua_setfield(lua, -2, "__newindex");
     PushBinding(lua, type, VisibleOverloads(type, "ToString", false));
     SetClosure(lua, "__tostring", ToString, 1);

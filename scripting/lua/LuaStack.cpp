@@ -18,13 +18,6 @@ const Type& TypeOfReference(const Value& value) {
 
 }  // namespace
 
-void* Userdata::SelfOfHeld() {
-    const Value& held = Held();
-    if (!held.IsObject() && !held.IsCallback()) return const_cast<void*>(held.Identity());  // A container's address.
-    Object* object = held.AsObject();
-    return object && type->GetKind() == Type::Kind::Struct ? static_cast<Box*>(object)->Data() : object;
-}
-
 void LuaStack::Reserve() const {
     if (!lua_checkstack(lua, 8)) throw StateError("The Lua stack is full");
 }

@@ -25,7 +25,13 @@ struct Userdata {
     const TypeRef* structType = nullptr;  // Of a struct in place.
 
 private:
-    void* SelfOfHeld();
+    void* SelfOfHeld() {
+        const Value& held = Held();
+        if (!held.IsObject() && !held.IsCallback())
+            return const_cast<void*>(held.Identity());  // A container's address.
+        Object* object = held.AsObject();
+        return object && type->GetKind() == Type::Kind::Struct ? static_cast<Box*>(object)->Data() : object;
+    }
 };
 
 /// Moves values between native code and the stack of one Lua thread.

@@ -1,6 +1,7 @@
 #include "core/files/File.h"
 #include "resources/TypeAB.h"
 #include "resources/files/InstalledFiles.h"
+#include "resources/files/StreamingAssetsCopyUtil.h"
 #include "resources/version/GameVersion.h"
 #include "resources/version/ResText.h"
 #include "resources/version/UnCompressFile.h"
@@ -66,6 +67,24 @@ TEST_F(Naming, ARecordKnowsItsPlaces) {
     EXPECT_EQ(manifest.wwwPath(), "ABAsset_100000000");
     GameVersion::instance().serverVersionTime = "1.2.3";
     EXPECT_EQ(manifest.ServerPath(), "ABAsset/ABAsset_100020003");
+}
+
+TEST_F(Naming, APathIsPackagedWhenAnyPackagedNameLiesInIt) {
+    for (const char* name : {"a.ab", "main_1.ab", "ABAsset"})
+        package.Write(std::string("StreamingAssets/ABAsset/") + name, "");
+    StartResources();
+    const std::pair<const char*, bool> cases[] = {
+        {"ABAsset/a.ab", true},
+        {"x/ABAsset/main_1.abc", true},  // Anywhere in the path, as a phone's asset list is searched.
+        {"ABAsset/ABAsset", true},
+        {"ABAsset/main_2.ab", false},
+        {"ABAsset/A.ab", false},
+        {"ABAsset/a.a", false},
+        {"ABAsset", false},
+        {"", false},
+    };
+    for (const auto& [path, isPackaged] : cases)
+        EXPECT_EQ(StreamingAssetsCopyUtil::FileIsInStreamingAssets(path), isPackaged) << path;
 }
 
 TEST(UnCompressFile, MatchesTrimmedFragmentsAnywhere) {

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "base/GuardMembers.h"
 #include "base/TypeBuilder.h"
 #include "scripting/lua/LuaState.h"
 #include "tests/scripting/lua/support/MemoryScripts.h"
@@ -26,6 +27,11 @@ struct Pair {
 struct Unit : Object {
     int hp = 10;
     int secret = 0;
+    bool isHero = false;
+    float speed = 0;
+    double weight = 0;
+    std::string name;
+    const int level = 3;
     Side side = Side::Left;
     Pair place;
     std::vector<int> marks;
@@ -35,6 +41,12 @@ struct Unit : Object {
 };
 
 struct Knight : Unit {};
+
+/// Its members are reached under a lock, as those of a class that another thread uses.
+struct Sentry : Object {
+    int hp = 10;
+    std::string name;
+};
 
 void DescribePair(TypeBuilder<Pair>& type) {
     type.Constructor<float, float>({0, 0})
@@ -59,6 +71,11 @@ void DescribeUnit(TypeBuilder<Unit>& type) {
     type.Field("hp", &Unit::hp)
         .Field("secret", &Unit::secret)
         .Hidden()
+        .Field("isHero", &Unit::isHero)
+        .Field("speed", &Unit::speed)
+        .Field("weight", &Unit::weight)
+        .Field("name", &Unit::name)
+        .Field("level", &Unit::level)
         .Field("side", &Unit::side)
         .Field("place", &Unit::place)
         .Field("marks", &Unit::marks)
@@ -92,6 +109,14 @@ protected:
         Register<Unit>("Game.Unit", DescribeUnit);
         Register<Knight>("Game.Knight", [](TypeBuilder<Knight>& type) { type.Base<Unit>().Constructor<>(); });
         RegisterEnum<Side>("Game.Side", {{"Left", Side::Left}, {"Right", Side::Right}});
+        if (!typeSlot<Sentry>) {
+            static std::recursive_timed_mutex sentryMutex;
+            GuardMembers(Register<Sentry>("Game.Sentry",
+                                          [](TypeBuilder<Sentry>& type) {
+                                              type.Field("hp", &Sentry::hp).Field("name", &Sentry::name);
+                                          }),
+                         sentryMutex);
+        }
         for (const Type* type : Type::All()) state->Bind(*type);
         state->Globals()->Set("unit", unit.get());
     }
@@ -136,6 +161,38 @@ TEST_F(BindingTest, ScriptsReachEverySortOfMember) {
     EXPECT_EQ(Unit::count, 7);
 }
 
+TEST_F(BindingTest, PlainFieldsTakeWhatAnyArgumentTakes) {
+    Run(R"(
+        local knight = Game.Knight()
+        knight.hp, knight.isHero, knight.speed, knight.weight, knight.name = "12", true, 1.5, "0x10", 42
+        assert(knight.hp == 12 and knight.isHero and knight.speed == 1.5 and knight.weight == 16 and knight.name == "42")
+        knight.hp, knight.isHero, knight.name = -7.9, nil, "Ann"
+        assert(knight.hp == -7 and knight.isHero == false and knight.name == "Ann" and knight.level == 3)
+        local place = Game.Unit.Pair(1, 2)
+        place.x = place.y + 0.5
+        assert(place.x == 2.5 and place.y == 2)
+    )");
+    const std::pair<const char*, const char*> cases[] = {
+        {"unit.hp = 2^31", "Game.Unit.hp: argument 1: expected int32, got 2147483648"},
+        {"unit.isHero = 1", "Game.Unit.isHero: argument 1: expected bool, got 1"},
+        {"unit.weight = 'heavy'", "Game.Unit.weight: argument 1: expected number, got string"},
+        {"unit.name = {}", "Game.Unit.name: argument 1: expected text, got table"},
+        {"unit.level = 4", "Game.Unit.level: it is read-only"},
+    };
+    for (const auto& [source, message] : cases) EXPECT_THAT(ErrorOf(source), HasSubstr(message)) << source;
+    EXPECT_EQ(unit->hp, 10);
+}
+
+TEST_F(BindingTest, TheFieldsOfAGuardedClassAreReachedThroughItsLockedMembers) {
+    Sentry sentry;
+    state->Globals()->Set("sentry", &sentry);
+    for (int round = 0; round < 2; ++round) {  // The first finds each member, the second knows it.
+        Run("sentry.hp, sentry.name = sentry.hp + 5, sentry.name .. 'x'");
+    }
+    EXPECT_EQ(sentry.hp, 20);
+    EXPECT_EQ(sentry.name, "xx");
+}
+
 TEST_F(BindingTest, AMistakeNamesTheClassTheMemberAndWhatWasExpected) {
     const std::pair<const char*, const char*> cases[] = {
         {"unit:Hit({})", "test:1: Game.Unit.Hit: argument 1: expected int32, got table"},
@@ -164,6 +221,7 @@ TEST_F(BindingTest, OneObjectIsOneUserdataAlsoWhenDestroyed) {
     unit.reset();
     Run("assert(isnull(unit) and seen[unit] and tostring(unit) == 'null' and squad[0] == nil)");
     EXPECT_THAT(ErrorOf("return unit.hp"), HasSubstr("Game.Unit.hp: the object is destroyed"));
+    EXPECT_THAT(ErrorOf("unit.hp = 1"), HasSubstr("Game.Unit.hp: the object is destroyed"));
     EXPECT_THAT(ErrorOf("marks:Add(1)"), HasSubstr("destroyed"));
 }
 
