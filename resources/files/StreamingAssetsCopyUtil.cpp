@@ -1,9 +1,9 @@
 #include "resources/files/StreamingAssetsCopyUtil.h"
 
 #include <algorithm>
-#include <bit>
 #include <bitset>
 
+#include "base/TextTable.h"
 #include "core/convert/SamePropertyObjectUtil.h"
 #include "core/events/EventManager.h"
 #include "core/events/GameEventType.h"
@@ -22,20 +22,18 @@ namespace {
 constexpr size_t CopyBlockSize = 1 << 20;
 
 /// Finds any of many names inside a path, at a cost that does not grow with their number: a hot update asks for every
-/// record. The names lie in one block, with a table of their hashes beside it, and the first two bytes of each name
-/// rule most places out before any hashing: the whole stays in the cache while thousands of records pass.
+/// record. The names lie in one text table, and the first two bytes of each name rule most places out before any
+/// hashing: the whole stays in the cache while thousands of records pass.
 class NameFinder {
 public:
     void Add(const std::vector<std::string>& more) {
         for (const std::string& name : more) {
-            entries.push_back({static_cast<uint32_t>(text.size()), static_cast<uint32_t>(name.size())});
-            text += name;
+            names.Add(name);
             firstBytes.set(static_cast<uint8_t>(name[0]));
             if (name.size() >= 2) firstPairs.set(PairAt(name));
             if (!std::ranges::binary_search(lengths, name.size()))
                 lengths.insert(std::ranges::upper_bound(lengths, name.size()), name.size());
         }
-        Rebuild();
     }
 
     bool OccursIn(std::string_view path) const {
@@ -44,55 +42,18 @@ public:
             const bool pairFits = path.size() >= 2 && firstPairs[PairAt(path)];
             for (const size_t length : lengths) {
                 if (length > path.size() || (length >= 2 && !pairFits)) break;
-                if (Contains(path.substr(0, length))) return true;
+                if (names.Contains(path.substr(0, length))) return true;
             }
         }
         return false;
     }
 
 private:
-    struct Entry {
-        uint32_t offset;
-        uint32_t length;
-    };
-
-    struct Slot {
-        uint32_t hashBits = 0;
-        uint32_t entry = 0;  // One past its index in `entries`; 0 when the slot is free.
-    };
-
     static size_t PairAt(std::string_view text) {
         return static_cast<size_t>(static_cast<uint8_t>(text[0])) << 8 | static_cast<uint8_t>(text[1]);
     }
 
-    std::string_view NameOf(const Entry& entry) const {
-        return std::string_view(text).substr(entry.offset, entry.length);
-    }
-
-    size_t Next(size_t at) const { return (at + 1) & (table.size() - 1); }
-
-    bool Contains(std::string_view name) const {
-        const size_t hash = TextHash()(name);
-        const auto bits = static_cast<uint32_t>(hash >> 32);
-        for (size_t at = hash & (table.size() - 1); table[at].entry != 0; at = Next(at)) {
-            if (table[at].hashBits == bits && NameOf(entries[table[at].entry - 1]) == name) return true;
-        }
-        return false;
-    }
-
-    void Rebuild() {
-        table.assign(std::bit_ceil(entries.size() * 3 / 2 + 1), {});
-        for (size_t index = 0; index < entries.size(); ++index) {
-            const size_t hash = TextHash()(NameOf(entries[index]));
-            size_t at = hash & (table.size() - 1);
-            while (table[at].entry != 0) at = Next(at);
-            table[at] = {static_cast<uint32_t>(hash >> 32), static_cast<uint32_t>(index + 1)};
-        }
-    }
-
-    std::string text;
-    std::vector<Entry> entries;
-    std::vector<Slot> table;
+    TextTable names;
     std::vector<size_t> lengths;  // Each once, the shortest first.
     std::bitset<256> firstBytes;
     std::bitset<1 << 16> firstPairs;  // Of the names of two bytes or more.

@@ -50,7 +50,8 @@ void ForEachServerRecord(const auto& visit) {
 
 bool IsDropped(const ResVO& record) {
     const GameVersion& lists = GameVersion::instance();
-    return !(record.isCustomAsset ? lists.ServerFiles() : lists.ServerBundles()).Contains(record.name);
+    return record.isCustomAsset ? !lists.ServerFiles().Contains(record.name)
+                                : !lists.ServerBundleRecords().Find(record.name);
 }
 
 }  // namespace
@@ -117,7 +118,8 @@ void ResUpdate::CheckHotUpdateRes() {
 // Runs for every record of a hot update: it copies no shared pointer unless it keeps one.
 void ResUpdate::Compare(const ResVOPtr& server) {
     const GameVersion& lists = GameVersion::instance();
-    const ResVOPtr* current = (server->isCustomAsset ? lists.CurFiles() : lists.CurBundles()).Find(server->name);
+    const ResVOPtr* current =
+        server->isCustomAsset ? lists.CurFiles().Find(server->name) : lists.CurBundleRecords().Find(server->name);
     const bool isChanged = !current || (*current)->abHashStr() != server->abHashStr();
     if (server->dynamic()) {
         if (isChanged || (*current)->md5 != server->md5) _resText.Add(*server);

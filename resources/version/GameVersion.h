@@ -64,6 +64,8 @@ public:
         return other.isCustomAsset ? GetCurNotABResVO(other.name) : GetCurResVO(other.name);
     }
 
+    const BundleRecords& CurBundleRecords() const { return _curVersionConfigDic; }
+    const BundleRecords& ServerBundleRecords() const { return _serverVersionConfigDic; }
     const ResVOMap& CurBundles() const { return _curVersionConfigDic.All(); }
     const ResVOMap& CurFiles() const { return _curNotABVersionConfigDic; }
     const ResVOMap& ServerBundles() const { return _serverVersionConfigDic.All(); }
