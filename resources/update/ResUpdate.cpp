@@ -110,16 +110,18 @@ bool ResUpdate::IsCompared() const {
 void ResUpdate::CheckHotUpdateRes() {
     _resList.Clear();
     _delList.clear();
-    ForEachServerRecord([this](const ResVOPtr& server) { Compare(server); });
+    const GameVersion& lists = GameVersion::instance();
+    BundleRecords::Walk currentBundles(lists.CurBundleRecords());
+    ForEachServerRecord([&](const ResVOPtr& server) {
+        Compare(server,
+                server->isCustomAsset ? lists.CurFiles().Find(server->name) : currentBundles.Find(server->name));
+    });
     DeleteListedFiles();
     ResetDeleteFile();
 }
 
 // Runs for every record of a hot update: it copies no shared pointer unless it keeps one.
-void ResUpdate::Compare(const ResVOPtr& server) {
-    const GameVersion& lists = GameVersion::instance();
-    const ResVOPtr* current =
-        server->isCustomAsset ? lists.CurFiles().Find(server->name) : lists.CurBundleRecords().Find(server->name);
+void ResUpdate::Compare(const ResVOPtr& server, const ResVOPtr* current) {
     const bool isChanged = !current || (*current)->abHashStr() != server->abHashStr();
     if (server->dynamic()) {
         if (isChanged || (*current)->md5 != server->md5) _resText.Add(*server);
@@ -133,9 +135,12 @@ void ResUpdate::Compare(const ResVOPtr& server) {
 // end of the update, in `HotUpdateEnd`.
 void ResUpdate::ResetDeleteFile() {
     const GameVersion& lists = GameVersion::instance();
+    BundleRecords::Walk serverBundles(lists.ServerBundleRecords());
     for (const ResVOMap* records : {&lists.CurBundles(), &lists.CurFiles()}) {
         for (const auto& [name, current] : *records) {
-            if (IsDropped(*current)) _delList.push_back(current);
+            const bool isDropped = current->isCustomAsset ? !lists.ServerFiles().Contains(current->name)
+                                                          : !serverBundles.Find(current->name);
+            if (isDropped) _delList.push_back(current);
         }
     }
 }

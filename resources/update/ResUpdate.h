@@ -40,7 +40,7 @@ public:
 
 private:
     void OnServerList(const std::string& text, const std::string& versionTime, const ListHandler& back);
-    void Compare(const ResVOPtr& server);
+    void Compare(const ResVOPtr& server, const ResVOPtr* current);
     void ResetDeleteFile();
     void DeleteListedFiles() const;
 

@@ -30,6 +30,8 @@ public:
 
     static ResVOPtr FindRecord(const ResVOMap& map, std::string_view key);
 
+    class Walk;
+
 private:
     /// The first record of each key.
     class Lookup {
@@ -38,10 +40,14 @@ private:
             if (keys.Add(key) == found.size()) found.push_back(record);
         }
 
-        const ResVOPtr* Find(std::string_view key) const {
-            const uint32_t place = keys.Find(key);
-            return place == TextTable::none ? nullptr : &found[place];
+        const ResVOPtr* Find(std::string_view key) const { return At(keys.Find(key)); }
+
+        /// The key's place, tried first at `guess`.
+        uint32_t PlaceOf(std::string_view key, uint32_t guess) const {
+            return guess < keys.size() && keys[guess] == key ? guess : keys.Find(key);
         }
+
+        const ResVOPtr* At(uint32_t place) const { return place == TextTable::none ? nullptr : &found[place]; }
 
     private:
         TextTable keys;
@@ -62,6 +68,24 @@ private:
 
     ResVOMap records;
     mutable std::optional<Index> index;
+};
+
+/// Looks records up by name for a walk over another list that mostly shares their order, as the lists of two versions
+/// do: each look-up first tries the place after the last record found, and hashes only when that is wrong. The
+/// records must not change during the walk.
+class BundleRecords::Walk {
+public:
+    explicit Walk(const BundleRecords& records) : names(records.GetIndex().byName) {}
+
+    const ResVOPtr* Find(std::string_view name) {
+        const uint32_t place = names.PlaceOf(name, next);
+        if (place != TextTable::none) next = place + 1;
+        return names.At(place);
+    }
+
+private:
+    const Lookup& names;
+    uint32_t next = 0;
 };
 
 }  // namespace zorva

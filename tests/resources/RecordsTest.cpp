@@ -63,6 +63,19 @@ TEST_F(Records, ASetRecordIsFoundAtOnceAndAReplacedOneIsForgotten) {
     EXPECT_EQ(records.All().Keys(), (std::vector<std::string>{"UI/A", "UI/B", "UI/C", "UI/D"}));
 }
 
+TEST_F(Records, AWalkFindsEachRecordInAnyOrder) {
+    std::vector<ResVOPtr> each;
+    for (const char* name : {"UI/A", "UI/B", "UI/C", "UI/D"}) each.push_back(Record(name, "x.assetbundles"));
+    const BundleRecords records = ListOf(each);
+    BundleRecords::Walk walk(records);
+    const std::pair<std::string_view, int> visits[] = {{"UI/A", 0}, {"UI/B", 1}, {"UI/X", -1}, {"UI/D", 3},
+                                                       {"UI/C", 2}, {"UI/", -1}, {"UI/D", 3},  {"UI/A", 0}};
+    for (const auto& [name, place] : visits) {
+        const ResVOPtr* found = walk.Find(name);
+        EXPECT_EQ(found ? found->get() : nullptr, place < 0 ? nullptr : each[place].get()) << name;
+    }
+}
+
 TEST_F(Records, TheManifestIsFoundByTheNameOfTheNewestVersion) {
     GameVersion& version = GameVersion::instance();
     version.resVersionTime = "1.0.0";
