@@ -14,8 +14,9 @@ uint32_t TextTable::Add(std::string_view text) {
     if (block.size() + text.size() > UINT32_MAX) throw IndexError("A text table holds at most 4 GiB of text");
 
     const uint32_t place = size();
-    entries.push_back({static_cast<uint32_t>(block.size()), static_cast<uint32_t>(text.size())});
+    const auto offset = static_cast<uint32_t>(block.size());
     block += text;
+    entries.push_back({offset, static_cast<uint32_t>(text.size())});
     if (entries.size() * 2 <= buckets.size()) {
         Index(place, hash);
         return place;

@@ -1,5 +1,7 @@
 #include "resources/version/BundleRecords.h"
 
+#include <utility>
+
 #include "core/PathData.h"
 
 namespace zorva {
@@ -7,11 +9,12 @@ namespace zorva {
 void BundleRecords::Set(const ResVOPtr& record) {
     const bool isNew = !records.Contains(record->name);
     records[record->name] = record;
-    // A new record goes last in the list, where a fresh index would take it too.
-    if (index && isNew) {
-        index->Add(record);
-    } else {
-        index.reset();
+    std::optional<Index> kept = std::exchange(index, std::nullopt);
+    // A new record goes last in the list, where a fresh index would take it too. Should that throw, the index is built
+    // afresh at the next look-up.
+    if (kept && isNew) {
+        kept->Add(record);
+        index = std::move(kept);
     }
 }
 
@@ -33,9 +36,9 @@ void BundleRecords::Index::Add(const ResVOPtr& record) {
 
 const BundleRecords::Index& BundleRecords::GetIndex() const {
     if (index) return *index;
-    index.emplace();
-    for (const auto& [name, record] : records) index->Add(record);
-    return *index;
+    Index fresh;  // Kept only whole.
+    for (const auto& [name, record] : records) fresh.Add(record);
+    return index.emplace(std::move(fresh));
 }
 
 }  // namespace zorva
