@@ -13,16 +13,16 @@ uint32_t TextTable::Add(std::string_view text) {
     if (size() == maxSize) throw IndexError(fmt::format("A text table holds at most {} texts", maxSize));
     if (block.size() + text.size() > UINT32_MAX) throw IndexError("A text table holds at most 4 GiB of text");
 
+    // The table grows first, so that a failure leaves it as it was.
+    if ((entries.size() + 1) * 2 > buckets.size()) {
+        buckets = std::vector<Bucket>(std::max<size_t>(16, buckets.size() * 2), 0);
+        for (uint32_t each = 0; each < size(); ++each) Index(each, Hash((*this)[each]));
+    }
     const uint32_t place = size();
     const auto offset = static_cast<uint32_t>(block.size());
     block += text;
     entries.push_back({offset, static_cast<uint32_t>(text.size())});
-    if (entries.size() * 2 <= buckets.size()) {
-        Index(place, hash);
-        return place;
-    }
-    buckets.assign(std::max<size_t>(16, buckets.size() * 2), 0);
-    for (uint32_t each = 0; each < size(); ++each) Index(each, Hash((*this)[each]));
+    Index(place, hash);
     return place;
 }
 

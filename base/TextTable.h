@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Errors.h"
+
 namespace zorva {
 
 /// A set of texts, each known by its place in the order they were added. The texts lie one after another in one
@@ -25,7 +27,7 @@ public:
     bool Contains(std::string_view text) const { return Find(text) != none; }
 
     std::string_view operator[](uint32_t place) const {
-        const Entry& entry = entries[place];
+        const Entry& entry = entries[CheckIndex(place, entries.size())];
         return std::string_view(block).substr(entry.offset, entry.length);
     }
     uint32_t size() const { return static_cast<uint32_t>(entries.size()); }

@@ -20,7 +20,7 @@ public:
     /// Adds the record, or replaces the one of its name in its place.
     void Set(const ResVOPtr& record);
 
-    /// The record of the name, in place, or null: for walks that look up every record.
+    /// The record of the name, or null, good until the next `Set`: for walks that look up every record.
     const ResVOPtr* Find(std::string_view name) const { return GetIndex().byName.Find(name); }
 
     // Each gives the first match, or null.

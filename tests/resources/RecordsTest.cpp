@@ -22,7 +22,7 @@ TEST_F(Records, AreFoundByNameFileAndServerNameAndASharedNameGivesTheFirst) {
     const ResVOPtr a = Record("UI/A", "a1.assetbundles");
     const ResVOPtr b = Record("UI/B", "b1.assetbundles", "7");
     const ResVOPtr twin = Record("UI/C", "a1.assetbundles");
-    const BundleRecords records = ListOf({a, b, twin});
+    const BundleRecords records = ListOf({a, twin, b});
 
     EXPECT_EQ(records.ByName("UI/B"), b);
     EXPECT_EQ(records.ByName("UI/C"), twin);

@@ -135,6 +135,7 @@ TEST_F(UpdateThread, FetchesWhatChangedWithTheManifestLastAndIsInUseAfterARestar
 
 TEST_F(UpdateThread, AnEqualListEndsAtOnceButALostFileIsFetchedAgain) {
     server.folder.Write(ListPath, package.Read("Resources/Version.txt"));
+    const std::string later = RecordOf("Later.txt")->LocalPath();
     const std::string same = storage.Path(RecordOf("Same.txt")->LocalPath());
     File::Move(same, same + ".away");
     EXPECT_EQ(Check(), (List{true, RecordOf("Same.txt")->size}));
@@ -143,6 +144,7 @@ TEST_F(UpdateThread, AnEqualListEndsAtOnceButALostFileIsFetchedAgain) {
     StartDownload();
     EXPECT_TRUE(isComplete);
     EXPECT_EQ(InstalledVersion(), "1.0.1\n");
+    EXPECT_TRUE(storage.Has(later) && RecordOf("Later.txt")) << "an unchanged on-demand bundle stays";
 }
 
 TEST_F(UpdateThread, TheQuickCheckChangesNothingAndAnUnreadableVersionIsNoUpdate) {
