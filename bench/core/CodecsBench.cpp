@@ -15,7 +15,7 @@ namespace {
 
 constexpr size_t InflatedSize = size_t{64} << 20;
 
-/// 64 MiB of text like that of the game server's answers: JSON rows that compress some eight times.
+/// 64 MiB of text like that of the game server's answers: JSON rows that deflate to about a quarter.
 ByteArray AnswerText() {
     std::string text = "[";
     for (int id = 1000; text.size() < InflatedSize; ++id) {
