@@ -19,7 +19,8 @@ constexpr uint64_t GreatestExpansion = 255;  // One byte of a block adds at most
 constexpr size_t DecoderSlack = 16;
 
 /// What a block decodes to, found by walking its sequences without copying a byte; none when they do not hold
-/// together: a length or an offset runs past the block, or a match reaches back before its start.
+/// together: a length or an offset runs past the block, or a match has the offset 0 or reaches back before the start.
+/// LZ4's decoder lets the offset 0 pass, and would copy bytes of the array that nothing has written yet.
 std::optional<uint64_t> DecodedSize(ByteSpan block) {
     constexpr unsigned longLength = 15, leastMatch = 4;
     size_t at = 0;
