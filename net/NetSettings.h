@@ -7,10 +7,14 @@ namespace zorva::net {
 /// Deployment settings of the network layer.
 struct NetSettings {
     static constexpr size_t DefaultMaxInflatedBytes = size_t{64} << 20;
+    static constexpr size_t DefaultMaxFrameBytes = size_t{64} << 20;
 
     /// The most that a compressed answer, or a compressed text that a script has decoded, may inflate to. A peer
     /// could otherwise make a few kilobytes fill the memory.
     static inline size_t maxInflatedBytes = DefaultMaxInflatedBytes;
+    /// The longest frame that the game server may send, counted as its length field counts (all after that field).
+    /// A longer one is refused at its head, before any of it is held.
+    static inline size_t maxFrameBytes = DefaultMaxFrameBytes;
 };
 
 }  // namespace zorva::net

@@ -72,6 +72,12 @@ void AddDeploymentOptions(CLI::App& app) {
         ->type_name("MiB")
         ->check(MostMebibytes);
     app.add_option_function<int64_t>(
+           "--max-frame-mib", [](int64_t mib) { net::NetSettings::maxFrameBytes = static_cast<size_t>(mib) << 20; },
+           fmt::format("The longest frame that the game server may send ({})",
+                       net::NetSettings::DefaultMaxFrameBytes >> 20))
+        ->type_name("MiB")
+        ->check(CLI::Range(int64_t{1}, int64_t{1} << 10).description(""));
+    app.add_option_function<int64_t>(
            "--max-download-mib", [](int64_t mib) { ResourceSettings::maxUndeclaredDownloadBytes = mib << 20; },
            fmt::format("The most that a download of no declared size may bring ({})",
                        ResourceSettings::DefaultMaxUndeclaredDownloadBytes >> 20))

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "base/Errors.h"
 #include "base/Value.h"
@@ -13,7 +14,42 @@
 namespace zorva {
 namespace {
 
-constexpr size_t GreatestExpansion = 255;  // One byte of a block adds at most 255 to a match's length.
+constexpr uint64_t GreatestExpansion = 255;  // One byte of a block adds at most 255 to a match's length.
+/// Room past the end that the decoder wants free near its last sequences, which a block need not leave.
+constexpr size_t DecoderSlack = 16;
+
+/// What a block decodes to, found by walking its sequences without copying a byte; none when they do not hold
+/// together: a length or an offset runs past the block, or a match has the offset 0 or reaches back before the start.
+/// LZ4's decoder lets the offset 0 pass, and would copy bytes of the array that nothing has written yet.
+std::optional<uint64_t> DecodedSize(ByteSpan block) {
+    constexpr unsigned longLength = 15, leastMatch = 4;
+    size_t at = 0;
+    uint64_t size = 0;
+    const auto readLength = [&](uint64_t length) -> std::optional<uint64_t> {
+        if (length != longLength) return length;
+        for (uint8_t more = 255; more == 255; length += more) {
+            if (at == block.size()) return std::nullopt;
+            more = block[at++];
+        }
+        return length;
+    };
+    while (at < block.size()) {
+        const uint8_t token = block[at++];
+        const std::optional<uint64_t> literals = readLength(token >> 4);
+        if (!literals || *literals > block.size() - at) return std::nullopt;
+        at += *literals;
+        size += *literals;
+        if (at == block.size()) return size;  // The last sequence holds literals only.
+        if (block.size() - at < 2) return std::nullopt;
+        const unsigned offset = block[at] | block[at + 1] << 8;
+        at += 2;
+        if (offset == 0 || offset > size) return std::nullopt;
+        const std::optional<uint64_t> match = readLength(token & longLength);
+        if (!match) return std::nullopt;
+        size += *match + leastMatch;
+    }
+    return std::nullopt;
+}
 
 int BlockLength(ByteSpan bytes) {
     if (bytes.size() > LZ4_MAX_INPUT_SIZE) throw ArgumentError("Too much data for one LZ4 block");
@@ -31,17 +67,21 @@ ByteArray LZCompresser::Compress(ByteSpan bytes) {
 }
 
 ByteArray LZCompresser::DecompressForByte(ByteSpan model) {
-    // The size is not stored, and the decoder reports too small a buffer just as it does damage.
+    // The size is not stored, but the sequences tell it, so the block is decoded once into an array of that size.
     const int blockLength = BlockLength(model);
-    const size_t limit = std::min<size_t>(GreatestExpansion * model.size(), LZ4_MAX_INPUT_SIZE);
-    for (size_t capacity = model.size(); capacity < limit;) {
-        capacity = std::min(4 * capacity, limit);
-        const auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
-        const int length =
-            LZ4_decompress_safe(AsText(model).data(), buffer.get(), blockLength, static_cast<int>(capacity));
-        if (length >= 0) return ToBytes({buffer.get(), static_cast<size_t>(length)});
+    const std::optional<uint64_t> size = DecodedSize(model);
+    if (!size) throw FormatError("The data is not an LZ4 block");
+    const uint64_t limit = std::min<uint64_t>(GreatestExpansion * model.size(), LZ4_MAX_INPUT_SIZE);
+    if (*size > limit) {
+        Throw<FormatError>("The LZ4 block expands past the limit of {} bytes: its {} bytes would make {}", limit,
+                           model.size(), *size);
     }
-    throw FormatError("The data is not an LZ4 block");
+    ByteArray plain(*size + DecoderSlack);
+    const int length = LZ4_decompress_safe(AsText(model).data(), reinterpret_cast<char*>(plain.data()), blockLength,
+                                           static_cast<int>(plain.size()));
+    if (length < 0 || static_cast<uint64_t>(length) != *size) throw FormatError("The data is not an LZ4 block");
+    plain.resize(*size);
+    return plain;
 }
 
 ByteArray LZCompresser::GetCompressData(const std::string& inFile) {

@@ -3,7 +3,8 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
-#include <array>
+#include <algorithm>
+#include <climits>
 #include <memory>
 
 #include "base/Errors.h"
@@ -11,25 +12,20 @@
 namespace zorva {
 namespace {
 
-template <class Sink>
-void Pass(ByteSpan compressed, size_t limit, Sink&& sink) {
-    z_stream stream{.next_in = compressed.data(), .avail_in = static_cast<uInt>(compressed.size())};
-    if (inflateInit(&stream) != Z_OK) throw std::bad_alloc();
-    const std::unique_ptr<z_stream, int (*)(z_stream*)> ender(&stream, inflateEnd);
+constexpr size_t LeastFirstCapacity = size_t{64} << 10, MostFirstCapacity = size_t{256} << 20;
+/// How far the array's length runs ahead of the stream, so that only the room it fills is ever touched, and its zeros
+/// are still in the cache when the stream writes over them.
+constexpr size_t Step = size_t{256} << 10;
+/// Below this a result is made to fit: small arrays come from the heap, whose spare room is likely in use already.
+constexpr size_t SmallSize = size_t{1} << 20;
 
-    size_t size = 0;
-    std::array<uint8_t, 16384> chunk;
-    for (int status = Z_OK; status != Z_STREAM_END;) {
-        stream.next_out = chunk.data();
-        stream.avail_out = chunk.size();
-        status = inflate(&stream, Z_NO_FLUSH);
-        if (status != Z_OK && status != Z_STREAM_END)
-            Throw<FormatError>("Bad zlib data: {}", stream.msg ? stream.msg : "it ends too early");
-        const ByteSpan piece(chunk.data(), stream.next_out);
-        if (piece.size() > limit - size) Throw<FormatError>("Bad zlib data: it inflates to more than {} bytes", limit);
-        size += piece.size();
-        sink(piece);
-    }
+/// The next capacity of the array, which never reaches past the limit. The first is ample for most text, so that a
+/// large stream is seldom moved. Near the limit it goes straight there, so that the array it leaves is small beside
+/// the one it moves to: the room beyond what the stream fills is address space only.
+size_t Grown(size_t capacity, size_t compressedSize, size_t limit) {
+    const size_t wanted =
+        capacity == 0 ? std::clamp(16 * compressedSize, LeastFirstCapacity, MostFirstCapacity) : 2 * capacity;
+    return wanted >= limit / 4 ? limit : wanted;
 }
 
 }  // namespace
@@ -43,15 +39,33 @@ ByteArray Zlib::Deflate(ByteSpan plain) {
 }
 
 ByteArray Zlib::Inflate(ByteSpan compressed, size_t limit) {
-    // With a limit, a first pass finds the size, so that a stream that inflates too far is never held, and one within
-    // it is held once, without the spare room of a growing array.
+    z_stream stream{.next_in = compressed.data(), .avail_in = static_cast<uInt>(compressed.size())};
+    if (inflateInit(&stream) != Z_OK) throw std::bad_alloc();
+    const std::unique_ptr<z_stream, int (*)(z_stream*)> ender(&stream, inflateEnd);
+
+    // The stream is inflated straight into the array, which grows as it fills. Once it is full at the limit, one byte
+    // of room elsewhere shows whether the stream would go past it.
     ByteArray plain;
-    if (limit != SIZE_MAX) {
-        size_t size = 0;
-        Pass(compressed, limit, [&](ByteSpan piece) { size += piece.size(); });
-        plain.reserve(size);
+    size_t size = 0;
+    uint8_t beyond;
+    for (int status = Z_OK; status != Z_STREAM_END;) {
+        if (size == plain.size() && size < limit) {
+            if (size == plain.capacity()) plain.reserve(Grown(size, compressed.size(), limit));
+            plain.resize(std::min(size + Step, plain.capacity()));
+        }
+        const bool isAtLimit = size == plain.size();
+        stream.next_out = isAtLimit ? &beyond : plain.data() + size;
+        stream.avail_out = isAtLimit ? 1 : static_cast<uInt>(std::min<size_t>(plain.size() - size, UINT_MAX));
+        const uInt room = stream.avail_out;
+        status = inflate(&stream, Z_NO_FLUSH);
+        if (status != Z_OK && status != Z_STREAM_END)
+            Throw<FormatError>("Bad zlib data: {}", stream.msg ? stream.msg : "it ends too early");
+        if (isAtLimit && stream.avail_out == 0)
+            Throw<FormatError>("Bad zlib data: it inflates to more than {} bytes", limit);
+        if (!isAtLimit) size += room - stream.avail_out;
     }
-    Pass(compressed, limit, [&](ByteSpan piece) { plain.insert(plain.end(), piece.begin(), piece.end()); });
+    plain.resize(size);
+    if (size < SmallSize && plain.capacity() - size > size / 4) plain.shrink_to_fit();
     return plain;
 }
 

@@ -3,6 +3,7 @@
 #include "base/TypeBuilder.h"
 #include "core/codecs/HashAlgorithms.h"
 #include "core/log/LogManager.h"
+#include "net/NetSettings.h"
 #include "net/wire/SocketByte.h"
 
 namespace zorva::net {
@@ -66,6 +67,10 @@ void FrameReader::Read(ByteSpan chunk, const std::function<void(const ResponseFr
     while (stream.Unread().size() >= headSize) {
         SkipPastMagic(stream);
         const int32_t length = stream.ReadInt();
+        if (length > 0 && static_cast<size_t>(length) > NetSettings::maxFrameBytes) {
+            Throw<FormatError>("The frame's length {} is above the limit of {} bytes", length,
+                               NetSettings::maxFrameBytes);
+        }
         if (length > std::ssize(stream.Unread())) {
             stream.Rewind(headSize);
             break;

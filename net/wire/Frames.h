@@ -50,7 +50,7 @@ struct ResponseFrame {
 class FrameReader {
 public:
     /// Shows each frame that the chunk completes. Junk before a frame is skipped. It throws when it finds no frame
-    /// start or a frame is too short, and has then dropped all that it held.
+    /// start, or a frame is too short or longer than NetSettings::maxFrameBytes, and has then dropped all that it held.
     void Read(ByteSpan chunk, const std::function<void(const ResponseFrame&)>& onFrame);
 
     /// Of the last frame head in the last chunk, for error messages; 0 if there was none.

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <lz4.h>
 
 #include <random>
 
@@ -7,8 +8,10 @@
 #include "core/codecs/CompressAgent.h"
 #include "core/codecs/HashAlgorithms.h"
 #include "core/codecs/JSONBinary.h"
+#include "core/codecs/LZCompresser.h"
 #include "core/codecs/Lzma.h"
 #include "core/codecs/MD5Util.h"
+#include "core/codecs/Zlib.h"
 #include "tests/support/Folders.h"
 
 namespace zorva {
@@ -62,7 +65,7 @@ TEST_F(Codecs, Base64IsStrictAndKnowsEncodings) {
     EXPECT_EQ(Base64::DecodeBase64(TextEncoding::Utf16, "LU4="), "中");
 }
 
-TEST_F(Codecs, Lz4FindsTheSizeByTrial) {
+TEST_F(Codecs, Lz4RoundTripsThroughFiles) {
     for (const std::string& plain : samples) {
         CompressAgent::CompressFile(folder.Write("plain", plain), folder.Path("packed"));
         CompressAgent::DecompressFilePath(folder.Path("packed"), folder.Path("back"));
@@ -70,11 +73,37 @@ TEST_F(Codecs, Lz4FindsTheSizeByTrial) {
     }
 }
 
-TEST_F(Codecs, DamagedInputFailsInBoundedMemory) {
-    for (const std::string& block : {std::string(), std::string(100'000, '\xFF')}) {
-        EXPECT_THROW(LZCompresser::DecompressForByte(AsBytes(block)), FormatError);
+TEST_F(Codecs, Lz4SaysWhyABlockIsRefused) {
+    using namespace std::string_literals;
+    const std::string packed(AsText(LZCompresser::Compress(AsBytes(Noise(5000)))));
+    // A literal, a match one byte back of 19 bytes and 255 more for each byte of 255 after it, then 5 literals.
+    const auto longMatch = [](size_t more) {
+        return "\x1F\x61\x01\x00"s + std::string(more, '\xFF') + "\x00\x50tail!"s;
+    };
+    const std::string tooLong = longMatch(size_t{LZ4_MAX_INPUT_SIZE} / 255 + 1);
+    const uint64_t tooLongSize = 1 + 19 + 255 * (tooLong.size() - 11) + 5;
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "The data is not an LZ4 block"},
+        {std::string(100'000, '\xFF'), "The data is not an LZ4 block"},
+        {packed.substr(0, packed.size() / 2), "The data is not an LZ4 block"},
+        {"\x10\x61\x00\x00\x00"s, "The data is not an LZ4 block"},  // An offset of 0.
+        {"\x10\x61\x02\x00\x00"s, "The data is not an LZ4 block"},  // A match before the start.
+        {tooLong, fmt::format("The LZ4 block expands past the limit of {} bytes: its {} bytes would make {}",
+                              LZ4_MAX_INPUT_SIZE, tooLong.size(), tooLongSize)},
+    };
+    for (const auto& [block, message] : cases) {
+        try {
+            LZCompresser::DecompressForByte(AsBytes(block));
+            ADD_FAILURE() << block.size();
+        } catch (const FormatError& error) {
+            EXPECT_EQ(error.what(), message) << block.size();
+        }
     }
+    EXPECT_TRUE(AsText(LZCompresser::DecompressForByte(AsBytes(longMatch(1000)))) ==
+                std::string(1 + 19 + 255 * 1000, 'a') + "tail!");
+}
 
+TEST_F(Codecs, DamagedInputFailsInBoundedMemory) {
     const ByteArray packed = Lzma::Compress(AsBytes(Noise(5000)));
     for (const size_t length : {size_t{0}, size_t{12}, size_t{13}, packed.size() / 2}) {
         EXPECT_THROW(Lzma::Decompress(ByteSpan(packed).first(length)), FormatError) << length;
@@ -85,6 +114,42 @@ TEST_F(Codecs, DamagedInputFailsInBoundedMemory) {
     ByteArray badProperties = packed;
     badProperties[0] = 0xFF;
     EXPECT_THROW(Lzma::Decompress(badProperties), FormatError);
+}
+
+TEST_F(Codecs, ZlibInflatesUpToItsLimit) {
+    const std::string text = Noise(100'000), zeros(20'000'000, '\0');  // Zeros outgrow the first guess of the size.
+    const std::string trailing = std::string(AsText(Zlib::Deflate(AsBytes(text)))) + "junk";
+    const std::string cut = std::string(AsText(Zlib::Deflate(AsBytes(text)))).substr(0, 5000);
+    struct Case {
+        std::string plain;
+        size_t limit;
+        const char* failure;  ///< Null when it inflates.
+    };
+    const Case cases[] = {
+        {"", 0, nullptr},
+        {"a", 0, "Bad zlib data: it inflates to more than 0 bytes"},
+        {text, text.size(), nullptr},
+        {text, text.size() - 1, "Bad zlib data: it inflates to more than 99999 bytes"},
+        {zeros, SIZE_MAX, nullptr},
+        {zeros, zeros.size(), nullptr},
+        {zeros, zeros.size() - 1, "Bad zlib data: it inflates to more than 19999999 bytes"},
+    };
+    for (const Case& test : cases) {
+        const ByteArray compressed = Zlib::Deflate(AsBytes(test.plain));
+        if (!test.failure) {
+            EXPECT_TRUE(AsText(Zlib::Inflate(compressed, test.limit)) == test.plain) << test.limit;
+            continue;
+        }
+        try {
+            Zlib::Inflate(compressed, test.limit);
+            ADD_FAILURE() << test.limit;
+        } catch (const FormatError& error) {
+            EXPECT_STREQ(error.what(), test.failure);
+        }
+    }
+    EXPECT_TRUE(AsText(Zlib::Inflate(AsBytes(trailing), text.size())) == text);
+    EXPECT_THROW(Zlib::Inflate(AsBytes(cut)), FormatError);
+    EXPECT_THROW(Zlib::Inflate(AsBytes(text)), FormatError);
 }
 
 TEST(FrameChecksum, TakesBytesAndShiftsAsSigned) {

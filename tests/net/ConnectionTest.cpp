@@ -250,6 +250,37 @@ TEST_F(ConnectionThreadTest, AnAnswerThatInflatesPastTheLimitEndsTheConnectionAn
     ExpectFreshConnection();
 }
 
+TEST_F(ConnectionThreadTest, AFrameLongerThanTheLimitIsRefusedAtItsHead) {
+    constexpr size_t smallLimit = 4096, fewerThanRead = size_t{1} << 20;
+    const auto head = [](int32_t length) { return "\x91\x20\x13\x14" + BigEndian(length); };
+    // A frame of 2 GB, sent for as long as the client takes it, and one of a byte more than a small limit.
+    const std::pair<size_t, int32_t> cases[] = {{NetSettings::DefaultMaxFrameBytes, INT32_MAX},
+                                                {smallLimit, smallLimit + 1}};
+    ExpectFreshConnection();
+    for (const auto& [limit, length] : cases) {
+        NetSettings::maxFrameBytes = limit;
+        size_t sent = 0;
+        std::jthread flood([&] { sent = server.Flood(head(length), 8 * fewerThanRead); });
+        EXPECT_THAT(Await(1), ElementsAre("DISCONNECT -1002")) << length;
+        flood.join();
+        EXPECT_LT(sent, fewerThanRead) << length;
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre(AllOf(HasSubstr("Socket解析发送过来的数据包错误"),
+                                      HasSubstr(fmt::format("length {} is above the limit of {} bytes", length, limit)),
+                                      HasSubstr(fmt::format("peer=127.0.0.1:{}", server.Port())))));
+        ExpectFreshConnection();
+    }
+
+    // A frame of exactly the limit is read: its payload is a list of 2,028 numbers.
+    std::string list = "[0";
+    for (int count = 1; count < 2028; ++count) list += ",0";
+    list += "]";
+    ASSERT_EQ(std::string(ResponseBytes{list}).size(), smallLimit + 8);
+    server.Answer({list});
+    EXPECT_THAT(Await(1), ElementsAre("2028"));
+    NetSettings::maxFrameBytes = NetSettings::DefaultMaxFrameBytes;
+}
+
 TEST_F(ConnectionThreadTest, TooLongInTheBackgroundEndsTheConnectionAfterARead) {
     connection.backgroundLimitSeconds = 0.05;
     connection.backType = true;

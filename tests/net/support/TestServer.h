@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <utility>
@@ -49,6 +50,23 @@ public:
         }
     }
     void Answer(const ResponseBytes& frame) { Write(std::string(frame)); }
+
+    /// Sends `head` and then zeros, through a small send buffer, until the peer stops taking them, `most` bytes are
+    /// sent, or a send waits for 5 s. Gives how many it sent.
+    size_t Flood(std::string_view head, size_t most) {
+        const int buffer = 16 << 10;
+        const timeval wait{.tv_sec = 5, .tv_usec = 0};
+        setsockopt(peer, SOL_SOCKET, SO_SNDBUF, &buffer, sizeof buffer);
+        setsockopt(peer, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+        const std::string zeros(buffer, '\0');
+        size_t sent = 0;
+        for (std::string_view rest = head; sent < most; rest = zeros) {
+            const ssize_t count = send(peer, rest.data(), std::min(rest.size(), most - sent), MSG_NOSIGNAL);
+            if (count <= 0) break;
+            sent += static_cast<size_t>(count);
+        }
+        return sent;
+    }
 
 private:
     net::IpAddress address;
