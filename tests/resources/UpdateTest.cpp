@@ -342,7 +342,9 @@ TEST_F(UpdateThread, AFileOfTheLargestDeclaredSizeIsHeldOnce) {
     Check();
     const ResVOPtr huge = ServerRecordOf("Loose.txt");
     ASSERT_FALSE(huge->TravelsCompressed());
-    huge->size = std::numeric_limits<int32_t>::max();  // As a server list that declares it would make the record.
+    // As a server list that declares it would make the record. The race checker shadows every byte, which here would
+    // take some 10 GB and minutes: there the same flow runs with a smaller file.
+    huge->size = testing::PeakGrowth::IsTheProgramsOwn ? std::numeric_limits<int32_t>::max() : 64 * MiB;
     server.http.Serve("/" + huge->ServerPath(), {.body = std::string(MiB, 'x'),
                                                  .headers = {{"Content-Length", std::to_string(huge->size)}},
                                                  .hasContentLength = false,
