@@ -85,6 +85,7 @@ private:
             const ByteSpan piece = stream.Read(buffer);
             if (piece.empty()) return;
             const int64_t size = std::ssize(body) + std::ssize(piece);
+            if (maxBytes > 0 && size > maxBytes) body = ByteArray();  // What was cut off at the limit is no body.
             RequireWithin(size);
             if (size > static_cast<int64_t>(body.capacity())) Grow(size);
             body.insert(body.end(), piece.begin(), piece.end());
