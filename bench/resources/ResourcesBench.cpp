@@ -3,15 +3,18 @@
 
 #include <algorithm>
 #include <random>
+#include <thread>
 
 #include "bench/support/Ratio.h"
 #include "core/files/File.h"
 #include "engine/Engine.h"
 #include "engine/device/Application.h"
 #include "engine/device/SystemInfo.h"
+#include "engine/web/WebRequest.h"
 #include "resources/TypeAB.h"
 #include "resources/update/ResUpdate.h"
 #include "resources/version/GameVersion.h"
+#include "tests/engine/support/HttpServer.h"
 #include "tests/resources/support/ResourceClient.h"
 #include "tests/support/Folders.h"
 #include "tools/pack/Packer.h"
@@ -86,6 +89,30 @@ const bench::Ratio unpackMemory("resources: peak memory of that unpack against 1
     Unpack();
     return std::stod(engine::ReadKernelValue("/proc/self/status", "VmHWM")) / 150'000;
 });
+
+double ResidentKib(std::string_view field) {
+    return std::stod(engine::ReadKernelValue("/proc/self/status", field));
+}
+
+// A server that names no length makes the body grow as it comes, which is where a buffer can overshoot.
+const bench::Ratio downloadMemory(
+    "resources: peak memory of a 256 MiB download against 256 MiB", bench::AtMost(1.25), [] {
+        constexpr int64_t Limit = int64_t{256} << 20;
+        testing::HttpServer server;
+        server.Serve("/list", {.body = std::string(1 << 20, 'x'), .hasContentLength = false, .isEndless = true});
+        engine::Engine engine;
+        malloc_trim(0);
+        File::WriteAllBytes("/proc/self/clear_refs", AsBytes("5"));
+        const double start = ResidentKib("VmRSS");
+        const auto request = engine::WebRequest::Get(server.Url("/list"));
+        request->maxBytes = Limit;
+        request->Send();
+        while (!request->IsDone()) {
+            engine.Step(0.001);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return (ResidentKib("VmHWM") - start) * 1024 / Limit;
+    });
 
 /// Every record is packaged, and every tenth has changed on the server.
 class RecordLists {

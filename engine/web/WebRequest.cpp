@@ -1,5 +1,6 @@
 #include "engine/web/WebRequest.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "base/TypeBuilder.h"
@@ -75,17 +76,44 @@ private:
         response.RequireSuccess();
     }
 
+    /// The body gathers in one buffer, set aside from the declared length, that never grows past the limit.
     template <class Stream>
     void ReadAll(Stream& stream, const std::stop_token& stop) {
+        if (length > 0) TryReserve(std::min(length.load(), maxBytes > 0 ? maxBytes : UnlimitedReserve));
         ByteArray buffer(FileStream::ChunkSize);
         while (!stop.stop_requested()) {
             const ByteSpan piece = stream.Read(buffer);
             if (piece.empty()) return;
-            RequireWithin(std::ssize(body) + std::ssize(piece));
+            const int64_t size = std::ssize(body) + std::ssize(piece);
+            if (maxBytes > 0 && size > maxBytes) body = ByteArray();  // What was cut off at the limit is no body.
+            RequireWithin(size);
+            if (size > static_cast<int64_t>(body.capacity())) Grow(size);
             body.insert(body.end(), piece.begin(), piece.end());
-            received = std::ssize(body);
+            received = size;
         }
     }
+
+    /// Doubles while the body is small. Past that, a step of doubling would copy the bytes and hold them twice for a
+    /// moment, so a body that has a limit gets all of it set aside at once: its pages count only once filled.
+    void Grow(int64_t needed) {
+        const int64_t doubled = std::max(needed, 2 * static_cast<int64_t>(body.capacity()));
+        if (maxBytes > 0 && doubled > MostCopied && TryReserve(maxBytes)) return;
+        body.reserve(static_cast<size_t>(maxBytes > 0 ? std::min(doubled, maxBytes) : doubled));
+    }
+
+    /// False when the system gives no room for so much.
+    bool TryReserve(int64_t capacity) {
+        try {
+            body.reserve(static_cast<size_t>(capacity));
+            return true;
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+    }
+
+    /// How much of a declared length is believed ahead of the bytes without a limit.
+    static constexpr int64_t UnlimitedReserve = int64_t{64} << 20;
+    static constexpr int64_t MostCopied = int64_t{16} << 20;
 
     const int64_t maxBytes;
     std::jthread thread;

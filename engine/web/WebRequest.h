@@ -47,8 +47,9 @@ public:
     std::shared_ptr<DownloadHandler> downloadHandler = std::make_shared<DownloadHandler>();
     /// Whether a GET may name a local file, by "file://" or an absolute path. Clear it for a URL from outside.
     bool allowsFiles = true;
-    /// The most bytes of body that are taken, 0 for no limit. A larger body is never held whole: it fails the request
-    /// with a text that starts with `TooLargeText`, or, in an answer of an HTTP error, with the text of that error.
+    /// The most bytes of body that are taken, 0 for no limit. A larger body is never held whole: it is dropped, and
+    /// fails the request with a text that starts with `TooLargeText`, or, in an answer of an HTTP error, with the text
+    /// of that error. The body's one buffer is set aside from the declared length and never grows past the limit.
     int64_t maxBytes = 0;
     static constexpr std::string_view TooLargeText = "The body is larger than";
     static std::string TooLargeError(int64_t maxBytes);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "base/Text.h"
 #include "resources/download/RequestErorr.h"
@@ -25,7 +26,7 @@ public:
     /// Ends the transfer without a report.
     void Stop();
     /// Moves the body out, after a success.
-    ByteArray TakeModel() { return std::move(_model); }
+    ByteArray TakeModel() { return std::exchange(_model, {}); }
 
     const std::string requestURL;
     const ResVOPtr resVO;

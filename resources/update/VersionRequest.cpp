@@ -26,7 +26,9 @@ engine::Routine Fetch(std::string url, TextHandler onText, TextHandler onFailure
         co_await engine::Wait::NextFrame();
     }
     if (HasBody(*request)) {
-        onText(ToValidUtf8(AsText(request->TakeData())));  // A byte-order mark stays, and spoils a version text.
+        // The bytes go before the text is read. A byte-order mark stays, and spoils a version text.
+        const std::string text = ToValidUtf8(AsText(request->TakeData()));
+        onText(text);
     } else {
         onFailure(request->GetError());
     }

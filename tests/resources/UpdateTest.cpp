@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "core/codecs/LZCompresser.h"
 #include "core/files/File.h"
 #include "engine/scene/Time.h"
@@ -22,6 +24,15 @@ using ::testing::IsEmpty;
 using ::testing::MatchesRegex;
 using ::testing::StartsWith;
 using Response = testing::HttpServer::Response;
+
+/// Whether a bound on the peak says something here. The address checker keeps freed blocks for a while and the race
+/// checker shadows every byte touched, so that under either a bound is left out, but not what it runs through.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool IsPeakBounded = false;
+#else
+constexpr bool IsPeakBounded = testing::PeakGrowth::IsTheProgramsOwn;
+#endif
+constexpr int64_t MiB = int64_t{1} << 20;
 
 constexpr char ListPath[] = "Version_100000001.txt";
 
@@ -310,6 +321,44 @@ TEST_F(UpdateThread, AVersionServerThatStallsDripsOrRunsOnIsAnUpdateError) {
     }
     ResourceSettings::maxUndeclaredDownloadBytes = limit;
     EXPECT_EQ(Check().at(0), Value(true));
+}
+
+TEST_F(UpdateThread, AnEndlessListIsHeldOnlyUpToItsLimit) {
+    const int64_t limit = std::exchange(ResourceSettings::maxUndeclaredDownloadBytes, 256 * MiB);
+    server.http.Serve(std::string("/") + ListPath,
+                      {.body = std::string(MiB, 'x'), .hasContentLength = false, .isEndless = true});
+    const testing::PeakGrowth memory;
+    EXPECT_THAT(Check().at(0).AsText(), StartsWith("versionTime:The body is larger than 268435456 bytes"));
+    if (IsPeakBounded) {
+        EXPECT_LT(memory.Bytes(), 320 * MiB);
+    }
+    ResourceSettings::maxUndeclaredDownloadBytes = limit;
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("A download from " + server.http.Url("") + " was given up")));
+}
+
+// The largest size that a record can declare, sent in full: the body is held once on its way to the write worker,
+// whose MD5 check then turns it down.
+TEST_F(UpdateThread, AFileOfTheLargestDeclaredSizeIsHeldOnce) {
+    Check();
+    const ResVOPtr huge = ServerRecordOf("Loose.txt");
+    ASSERT_FALSE(huge->TravelsCompressed());
+    // As a server list that declares it would make the record. The race checker shadows every byte, which here would
+    // take some 10 GB and minutes: there the same flow runs with a smaller file.
+    huge->size = testing::PeakGrowth::IsTheProgramsOwn ? std::numeric_limits<int32_t>::max() : 64 * MiB;
+    server.http.Serve("/" + huge->ServerPath(), {.body = std::string(MiB, 'x'),
+                                                 .headers = {{"Content-Length", std::to_string(huge->size)}},
+                                                 .hasContentLength = false,
+                                                 .isEndless = true});
+    const testing::PeakGrowth memory;
+    StartDownload();
+    ASSERT_TRUE(client.RunUntil([&] { return client.alert.has_value(); }));
+    if (IsPeakBounded) {
+        EXPECT_LT(memory.Bytes(), 2304 * MiB);
+    }
+    EXPECT_THAT(errors, ElementsAre("热更新资源下载失败：" + url + huge->ServerPath() + ",error:解压出现错误"));
+    EXPECT_TRUE(WasLogged("写入文件md5异常:" + huge->guidName));
+    EXPECT_FALSE(storage.Has(huge->LocalPath()));
+    EXPECT_EQ(InstalledVersion(), "1.0.0");
 }
 
 TEST_F(UpdateThread, ATransferOfUnknownLengthThatHasMovedGetsAFreshWindow) {
