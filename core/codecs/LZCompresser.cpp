@@ -66,14 +66,14 @@ ByteArray LZCompresser::Compress(ByteSpan bytes) {
     return block;
 }
 
-ByteArray LZCompresser::DecompressForByte(ByteSpan model) {
+ByteArray LZCompresser::DecompressForByte(ByteSpan model, uint64_t limit) {
     // The size is not stored, but the sequences tell it, so the block is decoded once into an array of that size.
     const int blockLength = BlockLength(model);
     const std::optional<uint64_t> size = DecodedSize(model);
     if (!size) throw FormatError("The data is not an LZ4 block");
-    const uint64_t limit = std::min<uint64_t>(GreatestExpansion * model.size(), LZ4_MAX_INPUT_SIZE);
-    if (*size > limit) {
-        Throw<FormatError>("The LZ4 block expands past the limit of {} bytes: its {} bytes would make {}", limit,
+    const uint64_t most = std::min({limit, GreatestExpansion * model.size(), uint64_t{LZ4_MAX_INPUT_SIZE}});
+    if (*size > most) {
+        Throw<FormatError>("The LZ4 block expands past the limit of {} bytes: its {} bytes would make {}", most,
                            model.size(), *size);
     }
     ByteArray plain(*size + DecoderSlack);

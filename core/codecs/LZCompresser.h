@@ -12,7 +12,9 @@ class Value;
 /// Any thread may use it.
 struct LZCompresser {
     static ByteArray Compress(ByteSpan bytes);
-    static ByteArray DecompressForByte(ByteSpan model);
+    /// Refuses a block that would make more than `limit` bytes, or than a block can make of its size, before it holds
+    /// any of them.
+    static ByteArray DecompressForByte(ByteSpan model, uint64_t limit = UINT64_MAX);
     /// The most bytes that `Compress` makes of that many.
     static int64_t CompressBound(int64_t length) { return length + length / 255 + 16; }
 

@@ -272,7 +272,9 @@ void Worker::Write(FileHandleVO& item) {
     try {
         ByteArray data =
             item.persistentFilePath.empty() ? std::move(item.srcData) : File::ReadAllBytes(item.persistentFilePath);
-        if (item.isZip) data = LZCompresser::DecompressForByte(data);
+        // A record declares the size of the plain bytes, so a block that would make more is refused before it does.
+        const bool isSized = item.resVO && item.resVO->size > 0;
+        if (item.isZip) data = LZCompresser::DecompressForByte(data, isSized ? item.resVO->size : UINT64_MAX);
         item.isDecompressOk = Install(item, data);
     } catch (const std::exception& error) {
         _logList.Enqueue(Complaint(error));

@@ -82,7 +82,12 @@ TEST_F(Codecs, Lz4SaysWhyABlockIsRefused) {
     };
     const std::string tooLong = longMatch(size_t{LZ4_MAX_INPUT_SIZE} / 255 + 1);
     const uint64_t tooLongSize = 1 + 19 + 255 * (tooLong.size() - 11) + 5;
-    const std::pair<std::string, std::string> cases[] = {
+    struct Case {
+        std::string block;
+        std::string message;
+        uint64_t limit = UINT64_MAX;
+    };
+    const Case cases[] = {
         {"", "The data is not an LZ4 block"},
         {std::string(100'000, '\xFF'), "The data is not an LZ4 block"},
         {packed.substr(0, packed.size() / 2), "The data is not an LZ4 block"},
@@ -90,15 +95,19 @@ TEST_F(Codecs, Lz4SaysWhyABlockIsRefused) {
         {"\x10\x61\x02\x00\x00"s, "The data is not an LZ4 block"},  // A match before the start.
         {tooLong, fmt::format("The LZ4 block expands past the limit of {} bytes: its {} bytes would make {}",
                               LZ4_MAX_INPUT_SIZE, tooLong.size(), tooLongSize)},
+        {packed,
+         fmt::format("The LZ4 block expands past the limit of 4999 bytes: its {} bytes would make 5000", packed.size()),
+         4999},
     };
-    for (const auto& [block, message] : cases) {
+    for (const auto& [block, message, limit] : cases) {
         try {
-            LZCompresser::DecompressForByte(AsBytes(block));
+            LZCompresser::DecompressForByte(AsBytes(block), limit);
             ADD_FAILURE() << block.size();
         } catch (const FormatError& error) {
             EXPECT_EQ(error.what(), message) << block.size();
         }
     }
+    EXPECT_EQ(LZCompresser::DecompressForByte(AsBytes(packed), 5000).size(), 5000);
     EXPECT_TRUE(AsText(LZCompresser::DecompressForByte(AsBytes(longMatch(1000)))) ==
                 std::string(1 + 19 + 255 * 1000, 'a') + "tail!");
 }

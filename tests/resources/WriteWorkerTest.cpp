@@ -71,16 +71,18 @@ TEST_F(WriteWorkerThread, AFailedItemDoesNotHoldUpTheRest) {
     WaitForNotes(6);
     Add(ToBytes("data"), Record("../outside"));
     Add(ToBytes("data"), nullptr);
-    WaitForNotes(8);
+    Add(LZCompresser::Compress(AsBytes("datadata")), Record("longer", true));  // Than the record's 4 bytes.
+    WaitForNotes(9);
 
     EXPECT_THAT(notes, ElementsAre("failed md5", "failed lz4", "failed unread", "ok sub/zip", "ok dynamic", "ok a.txt",
-                                   "failed ../outside", "failed "));
+                                   "failed ../outside", "failed ", "failed longer"));
     EXPECT_EQ(storage.Read("ABAsset/sub/zip") + storage.Read("ABAsset/dynamic") + storage.Read("Own/a.txt"),
               "datadatafree");
     EXPECT_FALSE(storage.Has("ABAsset/md5") || storage.Has("outside"));
     EXPECT_THAT(storage.Read("ABAsset/Version.txt"), HasSubstr("sub/zip"));
     EXPECT_THAT(ResUpdate::instance().resText().text(), Not(HasSubstr(R"("pathName":"dynamic")")));
     EXPECT_TRUE(WasLogged("写入文件md5异常:md5,下载文件的md5：" + MD5Util::GetMD5("other")));
+    EXPECT_TRUE(WasLogged("The LZ4 block expands past the limit of 4 bytes"));
 }
 
 TEST_F(WriteWorkerThread, ARecordAloneReachesTheListAndTheCurrentRecords) {
