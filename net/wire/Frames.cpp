@@ -64,6 +64,7 @@ void FrameReader::Read(ByteSpan chunk, const std::function<void(const ResponseFr
     held.insert(held.end(), chunk.begin(), chunk.end());
 
     SocketByte stream(held);
+    size_t frameSize = 0;
     while (stream.Unread().size() >= headSize) {
         SkipPastMagic(stream);
         const int32_t length = stream.ReadInt();
@@ -73,12 +74,15 @@ void FrameReader::Read(ByteSpan chunk, const std::function<void(const ResponseFr
         }
         if (length > std::ssize(stream.Unread())) {
             stream.Rewind(headSize);
+            frameSize = headSize + static_cast<size_t>(length);
             break;
         }
         onFrame(ReadBody(stream.GetData(length)));
     }
     // While a long frame comes in, nothing is consumed and so nothing is moved.
     held.erase(held.begin(), held.end() - std::ssize(stream.Unread()));
+    // A long frame gathers in one array of its size, rather than in ever larger ones that each copy the last.
+    if (held.capacity() < frameSize) held.reserve(frameSize);
     _buf = std::move(held);
 }
 

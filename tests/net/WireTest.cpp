@@ -40,6 +40,22 @@ TEST(WireTest, FramesAreReadHoweverTheChunksFall) {
     }
 }
 
+TEST(WireTest, ALongFrameGathersInOneArrayOfItsSize) {
+    constexpr size_t size = size_t{32} << 20;
+    const std::string frame = ResponseBytes{std::string(size, 'x')};
+    FrameReader reader;
+    const testing::PeakGrowth memory;
+    size_t read = 0;
+    for (size_t at = 0; at < frame.size(); at += 4096) {
+        reader.Read(AsBytes(std::string_view(frame).substr(at, 4096)),
+                    [&](const ResponseFrame& whole) { read = whole.payload.size(); });
+    }
+    EXPECT_EQ(read, size);
+    if (testing::PeakGrowth::IsTheProgramsOwn) {
+        EXPECT_LT(memory.Bytes(), size * 5 / 4);  // Growing by doubling, it would copy 32 MiB into 64.
+    }
+}
+
 TEST(WireTest, AFailureDropsWhatWasHeld) {
     const std::string head = "\x91\x20\x13\x14";
     for (const std::string& bad :
