@@ -317,14 +317,16 @@ class VerifierTest(unittest.TestCase):
         before = self.status("VmRSS")
         Path(f"/proc/{self.server.pid}/clear_refs").write_text("5")  # Sets the peak to what is resident now.
 
-        with ThreadPoolExecutor(32) as clients:
-            flood = [clients.submit(self.post, ext(71, player), large) for player in range(32)]
+        # A sanitizer holds on to freed memory and makes a replay many times slower: neither bound applies then, and
+        # fewer reports, which wait their turn one by one, keep the last one's client from giving up.
+        count = 4 if self.is_sanitized() else 32
+        with ThreadPoolExecutor(count) as clients:
+            flood = [clients.submit(self.post, ext(71, player), large) for player in range(count)]
             time.sleep(1)
             started = time.monotonic()
             self.assertEqual(self.post(ext(71), small), "1_1_1_0")
             waited = time.monotonic() - started
-            self.assertEqual([reply.result() for reply in flood], ["1_1_1_0"] * 32)
-        # A sanitizer holds on to freed memory and makes a replay many times slower: neither bound applies then.
+            self.assertEqual([reply.result() for reply in flood], ["1_1_1_0"] * count)
         if not self.is_sanitized():
             self.assertLess(waited, 5)
             self.assertLess(self.status("VmHWM") - before, 256 * 1.25)
