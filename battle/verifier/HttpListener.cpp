@@ -44,16 +44,20 @@ tcp::acceptor Bind(asio::io_context& io, const std::string& ip, const std::strin
 class HttpListener::Service {
 public:
     Service(const std::string& ip, const std::string& port, Handler handler, FailureHandler onFailure,
-            HttpLimits limits);
+            HttpLimits limits, BodyCost cost);
     ~Service();
 
-    /// Lets the connection read its body, now or when there is room. It calls `Release` when that request is done.
-    void Admit(std::shared_ptr<Connection> connection);
-    void Release();
+    /// Lets the connection read its body, now or when its reservation fits. It calls `Release` with what it then holds
+    /// when that request is done.
+    void Admit(std::shared_ptr<Connection> connection, uint64_t reservation);
+    /// For a body that has been read: what it holds instead of what had been reserved for it.
+    void Resize(uint64_t reservation, uint64_t cost);
+    void Release(uint64_t reservation);
     /// On a worker.
     std::optional<std::string> Answer(const HttpRequest& request) const;
 
     const HttpLimits limits;
+    const BodyCost cost;
     /// Open ones. Any thread may end a connection, up to the end of `io`.
     std::atomic<size_t> connections = 0;
     asio::io_context io;  // Before everything that holds a socket.
@@ -62,13 +66,24 @@ public:
     WorkerPool workers;
 
 private:
+    /// A request whose header has been read and whose body waits for room.
+    struct Waiter {
+        std::shared_ptr<Connection> connection;
+        uint64_t reservation = 0;
+        std::chrono::steady_clock::time_point since;
+    };
+
     void Accept();
     void AcceptLater();
+    void AdmitWaiting();
 
     const Handler handler;
     asio::steady_timer acceptPause{io};
     size_t admitted = 0;
-    std::deque<std::shared_ptr<Connection>> waiting;
+    /// What the admitted requests have reserved.
+    uint64_t reserved = 0;
+    std::deque<Waiter> waiting;
+    bool admitting = false;
     std::thread thread;
 };
 
@@ -89,8 +104,24 @@ public:
         asio::async_read_until(stream, beast::ref(buffer), "\r\n\r\n", Then(&Connection::OnHeader));
     }
 
-    void BeginBody() {
+    /// What the body may take, at most the whole budget; none for a body that will be refused unread.
+    uint64_t Reservation() const {
+        const HttpLimits& limits = service.limits;
+        const auto length = parser->content_length();
+        if (length && (*length > limits.bodyBytes || *length > limits.memoryBytes)) return 0;
+        if (parser->is_done()) return std::min(service.cost.bound(0), limits.memoryBytes);  // It has no body.
+        // A body in chunks grows by doubling, to twice the limit at most.
+        const uint64_t most =
+            length ? service.cost.bound(*length) : service.cost.bound(limits.bodyBytes) + 2 * limits.bodyBytes;
+        return std::min(most, limits.memoryBytes);
+    }
+
+    void BeginBody(uint64_t reserved) {
+        reservation = reserved;
         if (parser->content_length().value_or(0) > service.limits.bodyBytes) return OnBody(http::error::body_limit);
+        if (const auto length = parser->content_length(); length && *length > service.limits.memoryBytes) {
+            return Refuse(*length);
+        }
         parser->body_limit(service.limits.bodyBytes);
         stream.expires_after(service.limits.timeout);
         if (!beast::iequals(parser->get()[http::field::expect], "100-continue")) return ReadBody({});
@@ -118,7 +149,7 @@ private:
         const auto& header = parser->get();
         request = {.isPost = header.method() == http::verb::post};
         if (const auto [first, end] = header.equal_range("Ext"); first != end) request.ext.emplace(first->value());
-        service.Admit(shared_from_this());
+        service.Admit(shared_from_this(), Reservation());
     }
 
     void ReadBody(error_code error) {
@@ -128,7 +159,27 @@ private:
 
     void OnBody(error_code error) {
         request.body = std::move(parser->get().body());
-        if (error) request.bodyError = error.message();
+        if (error) {
+            request.bodyError = error.message();
+        } else if (const uint64_t cost = service.cost.of(request.body) + request.body.capacity() - request.body.size();
+                   cost > service.limits.memoryBytes) {
+            return Refuse(cost);
+        } else {
+            service.Resize(std::exchange(reservation, cost), cost);
+        }
+        Hand();
+    }
+
+    /// A body that would take more than all the memory that requests may take.
+    void Refuse(uint64_t cost) {
+        request.body = {};
+        request.bodyError = fmt::format("The body would take {} MiB of memory, more than the {} MiB of all requests",
+                                        (cost + (1 << 20) - 1) >> 20, service.limits.memoryBytes >> 20);
+        service.Resize(std::exchange(reservation, 0), 0);
+        Hand();
+    }
+
+    void Hand() {
         service.workers.Post([self = shared_from_this()]() mutable {
             asio::io_context& io = self->service.io;
             std::optional<std::string> reply = self->service.Answer(self->request);
@@ -139,7 +190,7 @@ private:
     void OnAnswer(const std::optional<std::string>& reply) {
         if (reply && !request.bodyError) ReposneHandler(*reply);
         request = {};
-        service.Release();
+        service.Release(std::exchange(reservation, 0));
     }
 
     void ReposneHandler(const std::string& text) {
@@ -164,12 +215,15 @@ private:
     beast::flat_buffer buffer;
     std::optional<http::request_parser<http::vector_body<uint8_t>>> parser;
     HttpRequest request;
+    /// What the request in hand has reserved of the budget.
+    uint64_t reservation = 0;
     http::response<http::string_body> response;
 };
 
 HttpListener::Service::Service(const std::string& ip, const std::string& port, Handler handler,
-                               FailureHandler onFailure, HttpLimits limits)
+                               FailureHandler onFailure, HttpLimits limits, BodyCost cost)
     : limits(limits),
+      cost(std::move(cost)),
       acceptor(Bind(io, ip, port)),
       boundPort(acceptor.local_endpoint().port()),
       workers(limits.workers > 0 ? limits.workers : std::max(1u, std::thread::hardware_concurrency())),
@@ -205,17 +259,44 @@ void HttpListener::Service::AcceptLater() {
     acceptPause.async_wait([this](error_code) { Accept(); });
 }
 
-void HttpListener::Service::Admit(std::shared_ptr<Connection> connection) {
-    if (admitted == limits.requests) return waiting.push_back(std::move(connection));
-    ++admitted;
-    connection->BeginBody();
+void HttpListener::Service::Admit(std::shared_ptr<Connection> connection, uint64_t reservation) {
+    waiting.push_back({std::move(connection), reservation, std::chrono::steady_clock::now()});
+    AdmitWaiting();
 }
 
-void HttpListener::Service::Release() {
+void HttpListener::Service::Resize(uint64_t reservation, uint64_t cost) {
+    reserved = reserved - reservation + cost;
+    if (cost < reservation) AdmitWaiting();
+}
+
+void HttpListener::Service::Release(uint64_t reservation) {
     --admitted;
-    if (waiting.empty()) return;
-    Admit(std::move(waiting.front()));
-    waiting.pop_front();
+    reserved -= reservation;
+    AdmitWaiting();
+}
+
+/// In the order of arrival, but one that fits passes one that does not yet, so that a small report need not wait for
+/// the large ones before it. No reservation is larger than the budget, so each fits once enough others are done; and
+/// once the oldest waiter that does not fit has waited longer than a body may take to arrive, nothing passes it, so a
+/// stream of small requests cannot hold a large one back for ever.
+void HttpListener::Service::AdmitWaiting() {
+    if (admitting) return;  // A body refused at once comes back here.
+    admitting = true;
+    const auto now = std::chrono::steady_clock::now();
+    for (auto next = waiting.begin(); next != waiting.end() && admitted < limits.requests;) {
+        if (reserved + next->reservation > limits.memoryBytes) {
+            if (now - next->since > limits.timeout) break;
+            ++next;
+            continue;
+        }
+        ++admitted;
+        reserved += next->reservation;
+        const std::shared_ptr<Connection> connection = std::move(next->connection);
+        const uint64_t reservation = next->reservation;
+        next = waiting.erase(next);
+        connection->BeginBody(reservation);
+    }
+    admitting = false;
 }
 
 std::optional<std::string> HttpListener::Service::Answer(const HttpRequest& request) const {
@@ -228,8 +309,8 @@ std::optional<std::string> HttpListener::Service::Answer(const HttpRequest& requ
 }
 
 HttpListener::HttpListener(const std::string& ip, const std::string& port, Handler handler, FailureHandler onFailure,
-                           HttpLimits limits)
-    : service(std::make_unique<Service>(ip, port, std::move(handler), std::move(onFailure), limits)) {}
+                           HttpLimits limits, BodyCost cost)
+    : service(std::make_unique<Service>(ip, port, std::move(handler), std::move(onFailure), limits, std::move(cost))) {}
 
 HttpListener::~HttpListener() = default;
 

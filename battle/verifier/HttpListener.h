@@ -28,10 +28,21 @@ struct HttpLimits {
     std::chrono::milliseconds timeout = std::chrono::seconds(30);
     /// Requests whose bodies are in memory. The bodies of further ones stay unread until one of these is done.
     size_t requests = 256;
+    /// The memory that those requests may take together, by what their `BodyCost` says. A body that could never fit
+    /// is refused as one over `bodyBytes` is.
+    uint64_t memoryBytes = uint64_t{1024} << 20;
     /// Open connections, each of which may hold a header. Further clients wait in the system's queue to be accepted.
     size_t connections = 1024;
     /// 0 for one per processor.
     unsigned workers = 0;
+};
+
+/// What a request takes in memory from the moment its body is read until it has been answered, its body included.
+struct BodyCost {
+    /// The most that a body of this many bytes can take.
+    std::function<uint64_t(uint64_t length)> bound = [](uint64_t length) { return length; };
+    /// What this body takes. At most `bound` of its length.
+    std::function<uint64_t(ByteSpan body)> of = [](ByteSpan body) { return body.size(); };
 };
 
 /// Serves HTTP/1.1 from construction to destruction. One thread does all reading and writing, so a slow client holds
@@ -45,7 +56,7 @@ public:
 
     /// Binds exactly `ip`, or throws. Port "0" takes a free one.
     HttpListener(const std::string& ip, const std::string& port, Handler handler, FailureHandler onFailure,
-                 HttpLimits limits = {});
+                 HttpLimits limits = {}, BodyCost cost = {});
     /// Answers the requests that workers have begun, and drops the others.
     ~HttpListener();
 

@@ -20,11 +20,11 @@ void ReturnLargeBlocksToTheSystem() {
     mallopt(M_TRIM_THRESHOLD, 4 * megabyte);
 }
 
-int Serve(ServerHost& host) {
+int Serve(ServerHost& host, const HttpLimits& limits) {
     ReturnLargeBlocksToTheSystem();
     Console console;  // First, so that every thread inherits its signal mask.
     ServerProgressManager server(host);
-    server.StarHttpListenerAsync([&console] { console.Interrupt(); });
+    server.StarHttpListenerAsync([&console] { console.Interrupt(); }, limits);
     const bool wasAskedToQuit = console.WaitForQuit();
     server.Stop();
     return wasAskedToQuit ? EXIT_SUCCESS : EXIT_FAILURE;
@@ -39,7 +39,7 @@ int Program::Main() const {
         ConsoleLog::Log("Escape key Quit Application");
         ConsoleLog::Log("Httpserver Init");
         ServerHost host(std::filesystem::read_symlink("/proc/self/exe").parent_path());
-        if (!localServer) return Serve(host);
+        if (!localServer) return Serve(host, limits);
         LocalReplay(host).RunBattle();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

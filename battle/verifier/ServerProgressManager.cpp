@@ -8,13 +8,14 @@
 #include "base/Sleep.h"
 #include "battle/verifier/Booking.h"
 #include "battle/verifier/LogText.h"
+#include "battle/verifier/ReportCost.h"
 #include "core/log/ConsoleLog.h"
 
 namespace zorva::battle {
 
 ServerProgressManager::ServerProgressManager(ServerHost& host) : statistics(host.settings), host(host) {}
 
-void ServerProgressManager::StarHttpListenerAsync(std::function<void()> onFailure) {
+void ServerProgressManager::StarHttpListenerAsync(std::function<void()> onFailure, HttpLimits limits) {
     ConsoleLog::Log("StarHttpListener");
     const auto answer = [this](const HttpRequest& request) { return HandleRequest(request); };
     const auto fail = [onFailure = std::move(onFailure)](const std::exception& error) {
@@ -22,7 +23,8 @@ void ServerProgressManager::StarHttpListenerAsync(std::function<void()> onFailur
         ConsoleLog::LogWarning(error.what());
         onFailure();
     };
-    listener.emplace(host.settings.ip, host.settings.port, answer, fail);
+    listener.emplace(host.settings.ip, host.settings.port, answer, fail, limits,
+                     BodyCost{.bound = ReportCost::Bound, .of = ReportCost::Of});
     CreateReportFileTimer();
     ConsoleLog::Log(fmt::format("Listening on http://{}:{}/", host.settings.ip, Port()));
 }

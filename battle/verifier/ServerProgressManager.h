@@ -21,8 +21,8 @@ public:
     ~ServerProgressManager() { Stop(); }
 
     /// Starts to serve and to tick, and prints the address; throws if it cannot be bound. `onFailure` runs on the
-    /// listener's thread if that ends before `Stop`.
-    void StarHttpListenerAsync(std::function<void()> onFailure);
+    /// listener's thread if that ends before `Stop`. Requests are admitted by what their reports cost in memory.
+    void StarHttpListenerAsync(std::function<void()> onFailure, HttpLimits limits = {});
     uint16_t Port() const { return listener.value().Port(); }
     /// Finishes the running verifications, then writes the counters and every queued summary line.
     void Stop();

@@ -33,6 +33,11 @@ def block(data):
     return struct.pack(">i", len(data)) + data
 
 
+def touch(frame, guid=-1):
+    """A touch of a unit. No unit has the guid -1, so the replay takes it and leaves the battle as it was."""
+    return struct.pack(">hi", 6, frame) + block(str(guid).encode())
+
+
 def placement(frame, hero, column=0, row=0):
     return struct.pack(">hi", 3, frame) + block(b"0") + struct.pack(">hhihii", column, row, hero, 1, 0, 0)
 
@@ -115,9 +120,9 @@ class VerifierTest(unittest.TestCase):
         rows = json.loads((self.folder / LEVELS).read_text())
         (self.folder / LEVELS).write_text(json.dumps([row | columns if row["id"] == level else row for row in rows]))
 
-    def start(self, **options):
+    def start(self, *arguments, **options):
         with open(self.folder / "console", "w") as console:
-            self.server = subprocess.Popen([self.folder / "zorva-verifier"], stdout=console, stderr=console,
+            self.server = subprocess.Popen([self.folder / "zorva-verifier", *arguments], stdout=console, stderr=console,
                                            **(options or {"preexec_fn": lambda: os.close(0)}))
         self.addCleanup(self.server.wait)
         self.addCleanup(self.server.kill)
@@ -164,8 +169,15 @@ class VerifierTest(unittest.TestCase):
     def kept(self, pattern="*"):
         return sorted(self.folder.glob(f"BattleReport/*/{pattern}"))
 
-    def run_program(self, name):
-        return subprocess.run([self.folder / name], stdin=subprocess.DEVNULL, capture_output=True, text=True,
+    def status(self, key):
+        """A size in MiB from the server's /proc status."""
+        return int(re.search(rf"{key}:\s+(\d+)", Path(f"/proc/{self.server.pid}/status").read_text())[1]) / 1024
+
+    def is_sanitized(self):
+        return re.search(r"lib[at]san", Path(f"/proc/{self.server.pid}/maps").read_text())
+
+    def run_program(self, name, *arguments):
+        return subprocess.run([self.folder / name, *arguments], stdin=subprocess.DEVNULL, capture_output=True, text=True,
                               timeout=PATIENCE)
 
     def test_a_won_battle_sent_by_curl_leaves_one_summary_line_and_nothing_else(self):
@@ -288,16 +300,36 @@ class VerifierTest(unittest.TestCase):
             self.assertIn(text, self.console())
 
     def test_the_memory_of_large_bodies_is_given_back(self):
-        def resident_megabytes():
-            return int(re.search(r"VmRSS:\s+(\d+)", Path(f"/proc/{self.server.pid}/status").read_text())[1]) / 1024
-
         self.start()
-        before = resident_megabytes()
+        before = self.status("VmRSS")
         for _ in range(8):
             self.assertEqual(self.post(ext(71), report(71) + bytes(15 << 20)), "1_1_1_0")
-        is_sanitized = re.search(r"lib[at]san", Path(f"/proc/{self.server.pid}/maps").read_text())
-        if not is_sanitized:  # A sanitizer holds on to freed memory.
-            self.wait_for(lambda: resident_megabytes() < before + 12)
+        if not self.is_sanitized():  # A sanitizer holds on to freed memory.
+            self.wait_for(lambda: self.status("VmRSS") < before + 12)
+
+    def test_a_flood_of_the_largest_reports_stays_within_the_memory_budget_and_lets_a_small_one_pass(self):
+        operation = touch(1)
+        large = report(71, [operation] * (((16 << 20) - len(report(71))) // (len(operation) + 4)))
+        small = report(71, [operation] * 540)
+        self.assertEqual((len(large) >> 20, len(small) // 1000), (15, 10))
+        self.start("--memory-budget-mib", "256")
+        self.assertEqual(self.post(ext(71), small), "1_1_1_0")
+        before = self.status("VmRSS")
+        Path(f"/proc/{self.server.pid}/clear_refs").write_text("5")  # Sets the peak to what is resident now.
+
+        # A sanitizer holds on to freed memory and makes a replay many times slower: neither bound applies then, and
+        # fewer reports, which wait their turn one by one, keep the last one's client from giving up.
+        count = 4 if self.is_sanitized() else 32
+        with ThreadPoolExecutor(count) as clients:
+            flood = [clients.submit(self.post, ext(71, player), large) for player in range(count)]
+            time.sleep(1)
+            started = time.monotonic()
+            self.assertEqual(self.post(ext(71), small), "1_1_1_0")
+            waited = time.monotonic() - started
+            self.assertEqual([reply.result() for reply in flood], ["1_1_1_0"] * count)
+        if not self.is_sanitized():
+            self.assertLess(waited, 5)
+            self.assertLess(self.status("VmHWM") - before, 256 * 1.25)
 
     def test_a_slow_battle_is_kept_and_replays_locally(self):
         self.configure("Config.txt", model="debug")
@@ -341,6 +373,10 @@ class VerifierTest(unittest.TestCase):
             self.assertEqual(result.returncode, 1)
             self.assertIn(reason, result.stderr)
             (self.folder / name).write_text(before)
+        for value in "63", "65537", "many":
+            result = self.run_program("zorva-verifier", "--memory-budget-mib", value)
+            self.assertEqual(result.returncode, 1)
+            self.assertIn("--memory-budget-mib", result.stderr)
 
     def test_the_server_links_nothing_of_the_client(self):
         self.assertNotRegex(subprocess.check_output(["ldd", LAID_OUT / "zorva-verifier"], text=True), "SDL|lua|libGL")

@@ -25,9 +25,7 @@ ByteArray AttributeWriteCmd::Write(const HeroAttributeTable& attributes) {
 }
 
 HeroAttributeTable AttributeWriteCmd::Deserialize(ByteSpan bytes) {
-    Bytes reader;  // Its zero padding is that of a grown buffer, not that of `ReaderOf`.
-    reader.CopyIn(bytes, 0);
-    reader.position = 0;
+    Bytes reader = Bytes::GrownReaderOf(bytes);  // Its zero padding is that of a grown buffer.
 
     HeroAttributeTable heroes;
     for (int32_t heroesLeft = reader.ReadShort(); heroesLeft > 0; --heroesLeft) {

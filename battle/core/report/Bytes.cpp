@@ -13,11 +13,26 @@ constexpr size_t FirstCapacity = 16;
 }  // namespace
 
 Bytes Bytes::ReaderOf(ByteSpan data) {
+    return ViewOf(data, Grow(data.empty() ? FirstCapacity : data.size(), data.size()));
+}
+
+Bytes Bytes::GrownReaderOf(ByteSpan data) {
+    return ViewOf(data, Grow(FirstCapacity, data.size()));
+}
+
+Bytes Bytes::ViewOf(ByteSpan data, size_t capacity) {
     Bytes reader;
-    reader.InitStream(static_cast<int32_t>(data.size()));
-    reader.CopyIn(data, 0);
-    reader.position = 0;
+    static constexpr uint8_t nothing = 0;
+    reader._view = data.empty() ? ByteSpan(&nothing, 0) : data;
+    reader._viewCapacity = capacity;
     return reader;
+}
+
+void Bytes::Materialize() const {
+    if (!_view.data()) return;
+    _buf.assign(_viewCapacity, 0);
+    std::ranges::copy(_view, _buf.begin());
+    _view = {};
 }
 
 void Bytes::WriteFloat(float value) {
@@ -54,13 +69,16 @@ ByteSpan Bytes::ReadBlock(int32_t len) {
 }
 
 ByteSpan Bytes::GetData(int32_t pos, int32_t len) const {
-    if (_buf.empty() || pos < 0 || len < 0 || int64_t{pos} + len > Length()) {
+    if (Length() == 0 || pos < 0 || len < 0 || int64_t{pos} + len > Length()) {
         Throw<IndexError>("Cannot read {} bytes at {} of {}", len, pos, Length());
     }
+    if (_view.data() && size_t(pos) + len <= _view.size()) return _view.subspan(pos, len);
+    Materialize();  // Past the data, which a well-formed record never reads.
     return ByteSpan(_buf).subspan(pos, len);
 }
 
 void Bytes::InitStream(int32_t size) {
+    _view = {};
     _buf.assign(std::max(size, 0), 0);
     position = 0;
 }
@@ -75,11 +93,15 @@ void Bytes::CopyIn(ByteSpan data, int32_t index) {
 
 /// Doubles the capacity until it is strictly greater than the end of the range.
 void Bytes::AssertOffsetAndLength(int32_t offset, size_t len) {
-    size_t capacity = _buf.empty() ? FirstCapacity : _buf.size();
-    const size_t end = CheckIndex(offset, INT32_MAX) + len;
+    Materialize();
+    _buf.resize(Grow(_buf.empty() ? FirstCapacity : _buf.size(), CheckIndex(offset, INT32_MAX) + len));
+}
+
+size_t Bytes::Grow(size_t start, size_t end) {
+    size_t capacity = start;
     while (capacity <= end) capacity *= 2;
     if (capacity > INT32_MAX) throw OverflowError("The byte buffer is too large");
-    _buf.resize(capacity);
+    return capacity;
 }
 
 void Bytes::WriteBigEndian(uint64_t value, int32_t size) {

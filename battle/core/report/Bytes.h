@@ -13,8 +13,12 @@ namespace zorva::battle {
 /// it throws, before it allocates anything.
 class Bytes {
 public:
-    /// A reader over a copy of `data`, with as many zeros after it.
+    /// A reader of `data`, with as many zeros after it. It reads `data` in place, which must outlive it, and copies it
+    /// only once a read or a write goes past it.
     static Bytes ReaderOf(ByteSpan data);
+    static Bytes ReaderOf(ByteArray&& data) = delete;
+    /// The same, with the zeros of a buffer that has grown from empty to hold `data`.
+    static Bytes GrownReaderOf(ByteSpan data);
 
     void WriteShort(int16_t value) { WriteBigEndian(static_cast<uint16_t>(value), 2); }
     void WriteInt(int32_t value) { WriteBigEndian(static_cast<uint32_t>(value), 4); }
@@ -50,16 +54,24 @@ public:
     /// Makes room at the POSITION, copies to `index` as much as fits, and moves the position behind it.
     void CopyIn(ByteSpan data, int32_t index);
     /// The capacity.
-    int32_t Length() const { return static_cast<int32_t>(_buf.size()); }
+    int32_t Length() const { return static_cast<int32_t>(_view.data() ? _viewCapacity : _buf.size()); }
 
     int32_t position = 0;
 
 private:
+    /// The capacity that doubling from `start` reaches to hold `end` bytes.
+    static size_t Grow(size_t start, size_t end);
+    static Bytes ViewOf(ByteSpan data, size_t capacity);
+    /// Turns a view into a buffer of its own.
+    void Materialize() const;
     void AssertOffsetAndLength(int32_t offset, size_t len);
     void WriteBigEndian(uint64_t value, int32_t size);
     uint64_t ReadBigEndian(int32_t size);
 
-    ByteArray _buf;
+    mutable ByteArray _buf;
+    /// While it is set, the buffer is empty and stands for this, then zeros up to `_viewCapacity`.
+    mutable ByteSpan _view;
+    size_t _viewCapacity = 0;
 };
 
 }  // namespace zorva::battle

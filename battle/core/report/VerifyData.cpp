@@ -111,6 +111,7 @@ void VerifyData::Deserialize(ByteSpan bytes, TDBattleData& battle) {
         throw;
     }
     byFrame.clear();
+    byFrame.reserve(verifyList.list.size());
     for (const auto& operation : verifyList.list) byFrame.push_back(operation.get());
     if (!std::ranges::is_sorted(byFrame, {}, &BaseVerifyVo::currentFrame)) {
         std::ranges::stable_sort(byFrame, {}, &BaseVerifyVo::currentFrame);

@@ -13,6 +13,10 @@ namespace {
 /// The score marker that a score text follows.
 constexpr int16_t HasScore = 3;
 
+/// The fewest bytes that an operation that can be read takes: its length, then a type, a frame and a text's length,
+/// which with the record's zero padding leave room for the one digit of a guid.
+constexpr int32_t SmallestOperation = 4 + 6;
+
 }  // namespace
 
 ByteArray VerifyList::Serialize() const {
@@ -66,7 +70,11 @@ void VerifyList::Deserialize(ByteSpan bytes) {
     levelId = reader.ReadInt();
     maxFrame = reader.ReadInt();
     checksum = reader.ReadLong();
-    for (int32_t left = reader.ReadInt(); left > 0; --left) ReadOperation(reader);
+    const int32_t count = reader.ReadInt();
+    // As many as are declared, and as the bytes left can hold: a list grown by doubling could take twice its size.
+    const int64_t room = std::max<int64_t>(0, std::ssize(bytes) - reader.position) / SmallestOperation + 1;
+    list.reserve(list.size() + static_cast<size_t>(std::clamp<int64_t>(count, 0, room)));
+    for (int32_t left = count; left > 0; --left) ReadOperation(reader);
 }
 
 void VerifyList::ReadScore(Bytes& reader) {

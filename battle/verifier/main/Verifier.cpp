@@ -1,5 +1,24 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+
 #include "battle/verifier/Program.h"
 
-int main() {
-    return zorva::battle::Program{.localServer = false}.Main();
+int main(int argc, char** argv) {
+    zorva::battle::Program program{.localServer = false};
+    CLI::App app("Verifies battle reports over HTTP (see docs/verifier.md).", "zorva-verifier");
+    app.add_option_function<int64_t>(
+           "--memory-budget-mib", [&](int64_t mib) { program.limits.memoryBytes = static_cast<uint64_t>(mib) << 20; },
+           fmt::format("The memory that the requests in hand may take together ({})", program.limits.memoryBytes >> 20))
+        ->type_name("MiB")
+        ->check(CLI::Range(int64_t{64}, int64_t{65536}).description(""));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& helpRequest) {
+        return app.exit(helpRequest);
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "zorva-verifier: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+    return program.Main();
 }

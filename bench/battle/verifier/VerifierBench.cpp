@@ -1,9 +1,11 @@
 #include <curl/curl.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <future>
 
+#include "battle/core/report/Bytes.h"
 #include "battle/verifier/ServerProgressManager.h"
 #include "battle/verifier/TDServerBattleScene.h"
 #include "bench/support/Ratio.h"
@@ -24,10 +26,40 @@ std::string LayOut(const zorva::testing::TempFolder& folder) {
     return folder.Path();
 }
 
-/// A running server, and clients that send it the recorded battle of level 1.
+ByteArray RecordedReport() {
+    return File::ReadAllBytes(zorva::testing::SourcePath("tests/battle/recorded/reports/level-1.report"));
+}
+
+/// The recorded report with as many touches as the body limit leaves room for. They name no unit, so the replay takes
+/// each of them and the verdict stays.
+ByteArray LargestReport() {
+    const ByteArray recorded = RecordedReport();
+    Bytes reader = Bytes::ReaderOf(recorded);
+    reader.ReadLong(), reader.ReadShort();
+    const auto skipBlock = [&] { reader.ReadBlock(reader.ReadInt()); };
+    if (reader.ReadShort() == 3) skipBlock();
+    reader.ReadInt(), reader.ReadBoolean(), skipBlock();
+    reader.ReadInt(), reader.ReadInt(), skipBlock();
+    reader.ReadInt(), reader.ReadInt(), reader.ReadLong();
+    const int32_t countAt = reader.position;
+    const int32_t count = reader.ReadInt();
+
+    Bytes touch;
+    touch.WriteShort(static_cast<int16_t>(ClientReportActionType::Touch)), touch.WriteInt(1), touch.PutString("-1");
+    const ByteArray one = touch.Written();
+    const int32_t added = static_cast<int32_t>((HttpLimits().bodyBytes - recorded.size()) / (4 + one.size()));
+    Bytes writer;
+    writer.WriteString(AsText(ByteSpan(recorded).first(countAt)));
+    writer.WriteInt(count + added);
+    for (int32_t i = 0; i < added; ++i) writer.PutBlock(one);
+    writer.WriteString(AsText(ByteSpan(recorded).subspan(countAt + 4)));
+    return writer.Written();
+}
+
+/// A running server, and clients that send it a report of level 1.
 class Rig {
 public:
-    Rig() {
+    explicit Rig(ByteArray report = RecordedReport()) : report(std::move(report)) {
         server.StarHttpListenerAsync([] {});
     }
 
@@ -76,8 +108,7 @@ private:
     const zorva::testing::TempFolder folder;
     ServerHost host{LayOut(folder)};
     ServerProgressManager server{host};
-    const ByteArray report =
-        File::ReadAllBytes(zorva::testing::SourcePath("tests/battle/recorded/reports/level-1.report"));
+    const ByteArray report;
 };
 
 double ResidentPages() {
@@ -85,6 +116,19 @@ double ResidentPages() {
     double resident = 0;
     std::ifstream("/proc/self/statm") >> size >> resident;
     return resident;
+}
+
+/// The process's peak resident size since the last `ClearPeak`, or since it began.
+double PeakBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) * 1024;
+    }
+    Throw<StateError>("There is no VmHWM in /proc/self/status");
+}
+
+void ClearPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 constexpr int Round = 30;
@@ -106,6 +150,16 @@ const bench::Ratio memory("verifier: memory after 20,000 requests against after 
     rig.Post(5, 3600);
     return ResidentPages() / warm;
 });
+
+// Before the parsed report stopped copying its bytes and growing its lists by doubling, 5.6.
+const bench::Ratio peakMemory("verifier: peak memory replaying a 16 MiB report against its body", bench::AtMost(4.5),
+                              [] {  // The first replay, which also takes the pools and the tables that it uses.
+                                  Rig rig(LargestReport());
+                                  const double before = ResidentPages() * getpagesize();
+                                  ClearPeak();
+                                  rig.Post(1, 1);
+                                  return (PeakBytes() - before) / static_cast<double>(HttpLimits().bodyBytes);
+                              });
 
 }  // namespace
 }  // namespace zorva::battle

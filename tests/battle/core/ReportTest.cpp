@@ -120,7 +120,8 @@ TEST(Report, ARecordReadiedForTheNextBattleKeepsAnEmptiedJsonListAndNoneItNeverM
 }
 
 TEST(Bytes, ReadsZerosUpToTwiceItsData) {
-    Bytes reader = Bytes::ReaderOf(FromHex("02 ff 61 ff 00 00 00 00 00 07"));
+    const ByteArray data = FromHex("02 ff 61 ff 00 00 00 00 00 07");
+    Bytes reader = Bytes::ReaderOf(data);
     EXPECT_TRUE(reader.ReadBoolean());
     EXPECT_EQ(reader.ReadSByte(), -1);
     EXPECT_EQ(reader.ReadString(2), "a\uFFFD");
@@ -129,7 +130,7 @@ TEST(Bytes, ReadsZerosUpToTwiceItsData) {
     reader.position = 18;
     EXPECT_THROW(reader.ReadInt(), IndexError);
     EXPECT_EQ(reader.ReadShort(), 0) << "a failed read does not move";
-    EXPECT_EQ(Bytes::ReaderOf({}).Length(), 16);
+    EXPECT_EQ(Bytes::ReaderOf(ByteSpan()).Length(), 16);
     EXPECT_THROW(Bytes().ReadByte(), IndexError);
 }
 

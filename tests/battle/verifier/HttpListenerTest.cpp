@@ -3,6 +3,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include "battle/verifier/HttpListener.h"
 
 namespace zorva::battle {
@@ -37,11 +39,11 @@ private:
     const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
 };
 
-HttpListener Echo(HttpLimits limits) {
+HttpListener Echo(HttpLimits limits, BodyCost cost = {}) {
     const auto echo = [](const HttpRequest& request) {
         return request.ext.value_or("") + std::string(AsText(request.body));
     };
-    return {"127.0.0.1", "0", echo, [](const std::exception& error) { ADD_FAILURE() << error.what(); }, limits};
+    return {"127.0.0.1", "0", echo, [](const std::exception& error) { ADD_FAILURE() << error.what(); }, limits, cost};
 }
 
 TEST(HttpListenerThreadTest, SlowClientsHoldNoWorker) {
@@ -71,6 +73,53 @@ TEST(HttpListenerThreadTest, PastTheBoundABodyWaitsUntilARequestIsDoneOrDropped)
     first.Send(AsksToSend);
     second.reset();
     EXPECT_THAT(first.Receive(), HasSubstr("100 Continue"));
+}
+
+/// Each body says what it costs; a body may cost up to 100 times its length.
+TEST(HttpListenerThreadTest, ABodyWaitsForMemorySmallOnesPassItAndOneThatCouldNeverFitIsRefused) {
+    const BodyCost cost{.bound = [](uint64_t length) { return 100 * length; },
+                        .of = [](ByteSpan body) { return body.empty() ? 0 : std::stoull(std::string(AsText(body))); }};
+    const HttpListener listener = Echo({.memoryBytes = 100}, cost);
+    Client first(listener, AsksToSend);  // Reserves all 100 until its body is read.
+    ASSERT_THAT(first.Receive(), HasSubstr("100 Continue"));
+    Client second(listener, AsksToSend);
+    EXPECT_EQ(second.Receive(100ms), "silent");
+    EXPECT_THAT(Client(listener, "POST / HTTP/1.1\r\nContent-Length: 0\r\n\r\n").Receive(), HasSubstr("200 Status OK"));
+
+    first.Send("99");
+    EXPECT_THAT(first.Receive(), EndsWith("\n99"));
+    EXPECT_THAT(second.Receive(), HasSubstr("100 Continue"));
+    second.Send("50");
+    EXPECT_THAT(second.Receive(), EndsWith("\n50"));
+
+    for (const std::string_view body : {"101", "999"}) {
+        const std::string text = "POST / HTTP/1.1\r\nContent-Length: 3\r\n\r\n" + std::string(body);
+        EXPECT_EQ(Client(listener, text).Receive(), "closed") << body;
+    }
+    EXPECT_EQ(Client(listener, "POST / HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 101\r\n\r\n").Receive(),
+              "closed");
+    EXPECT_THAT(Client(listener, "POST / HTTP/1.1\r\nContent-Length: 3\r\n\r\n100").Receive(), EndsWith("\n100"));
+}
+
+TEST(HttpListenerThreadTest, OnceTheOldestWaiterHasWaitedABodysTimeNothingPassesIt) {
+    const auto slowly = [](const HttpRequest& request) {
+        std::this_thread::sleep_for(request.body.empty() ? 0ms : 700ms);
+        return std::string("done");
+    };
+    const HttpListener listener("127.0.0.1", "0", slowly, [](const std::exception&) {},
+                                {.timeout = 300ms, .memoryBytes = 2});
+    const std::string small = "POST / HTTP/1.1\r\nContent-Length: 0\r\n\r\n";
+    Client first(listener, "POST / HTTP/1.1\r\nContent-Length: 2\r\n\r\nab");  // Holds all the budget.
+    std::this_thread::sleep_for(100ms);
+    Client second(listener, AsksToSend);
+    EXPECT_THAT(Client(listener, small).Receive(), EndsWith("\ndone"));  // It fits beside the first.
+
+    std::this_thread::sleep_for(400ms);
+    Client late(listener, small);
+    EXPECT_EQ(late.Receive(100ms), "silent");
+    EXPECT_THAT(first.Receive(), EndsWith("\ndone"));
+    EXPECT_THAT(second.Receive(), HasSubstr("100 Continue"));
+    EXPECT_THAT(late.Receive(), EndsWith("\ndone"));
 }
 
 TEST(HttpListenerThreadTest, PastTheBoundANewClientWaitsToBeAccepted) {

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "battle/core/report/Bytes.h"
+#include "battle/verifier/ReportCost.h"
+#include "core/files/File.h"
+#include "tests/support/Folders.h"
+
+namespace zorva::battle {
+namespace {
+
+/// A report whose attribute block, game version or operations fill `bytes`, with counts that say so.
+ByteArray Filled(std::string_view part, int32_t bytes) {
+    Bytes writer;
+    writer.WriteLong(1), writer.WriteShort(1), writer.WriteShort(0), writer.WriteInt(5), writer.WriteBoolean(false);
+    Bytes heroes;
+    if (part == "heroes") {
+        heroes.WriteShort(1), heroes.WriteInt(101), heroes.WriteShort(INT16_MAX);
+        for (int16_t type = 0; heroes.position < bytes; ++type) heroes.WriteShort(type), heroes.WriteInt(100);
+    }
+    writer.PutBlock(heroes.Written());
+    writer.WriteInt(1), writer.WriteInt(1);
+    writer.PutString(part == "version" ? std::string(bytes, '\xff') : "1.0");
+    writer.WriteInt(1), writer.WriteInt(900), writer.WriteLong(0);
+    const int32_t operations = part == "operations" ? bytes / 33 : 0;
+    writer.WriteInt(operations);
+    for (int32_t i = 0; i < operations; ++i) {
+        Bytes record;
+        record.WriteShort(3), record.WriteInt(1), record.PutString("0");
+        record.WriteShort(0), record.WriteShort(0), record.WriteInt(101), record.WriteShort(1), record.WriteInt(0),
+            record.WriteInt(0);
+        writer.PutBlock(record.Written());
+    }
+    return writer.Written();
+}
+
+/// A request reserves the bound of its length before its body is read, and then what its body costs: that must never
+/// be more, whatever the bytes.
+TEST(ReportCost, NoBodyCostsMoreThanTheBoundOfItsLength) {
+    const ByteArray recorded =
+        File::ReadAllBytes(zorva::testing::SourcePath("tests/battle/recorded/reports/level-1.report"));
+    std::vector<ByteArray> bodies = {{}, recorded};
+    for (const std::string_view part : {"heroes", "version", "operations"}) {
+        ByteArray filled = Filled(part, 1 << 20);
+        bodies.emplace_back(filled.begin(), filled.begin() + filled.size() / 3);  // Its blocks reach into the zeros.
+        bodies.push_back(std::move(filled));
+    }
+    for (size_t length = 0; length < recorded.size(); length += 7)
+        bodies.emplace_back(recorded.begin(), recorded.begin() + length);
+    std::mt19937 dice(1);
+    for (int i = 0; i < 2000; ++i) {
+        ByteArray body = recorded;
+        const size_t at = dice() % (body.size() - 4);
+        for (int j = 0; j < 4; ++j) body[at + j] = dice() % 3 == 0 ? 0x7f : static_cast<uint8_t>(dice());
+        bodies.push_back(std::move(body));
+    }
+    for (const ByteArray& body : bodies) {
+        EXPECT_LE(ReportCost::Of(body), ReportCost::Bound(body.size())) << body.size();
+        EXPECT_GE(ReportCost::Of(body), ReportCost::Replay + body.size());
+    }
+}
+
+}  // namespace
+}  // namespace zorva::battle
