@@ -277,15 +277,18 @@ void HttpListener::Service::Release(uint64_t reservation) {
 
 /// In the order of arrival, but one that fits passes one that does not yet, so that a small report need not wait for
 /// the large ones before it. No reservation is larger than the budget, so each fits once enough others are done; and
-/// once the oldest waiter that does not fit has waited longer than a body may take to arrive, nothing passes it, so a
-/// stream of small requests cannot hold a large one back for ever.
+/// once a waiter that does not fit has waited longer than a body may take to arrive, only small requests pass it, so
+/// that a stream of large ones cannot hold it back for ever, while one slow client cannot hold back honest reports,
+/// which are small.
 void HttpListener::Service::AdmitWaiting() {
     if (admitting) return;  // A body refused at once comes back here.
     admitting = true;
     const auto now = std::chrono::steady_clock::now();
+    const uint64_t small = limits.memoryBytes / 8;
+    bool isHeldBack = false;
     for (auto next = waiting.begin(); next != waiting.end() && admitted < limits.requests;) {
-        if (reserved + next->reservation > limits.memoryBytes) {
-            if (now - next->since > limits.timeout) break;
+        if (reserved + next->reservation > limits.memoryBytes || (isHeldBack && next->reservation > small)) {
+            isHeldBack = isHeldBack || now - next->since > limits.timeout;
             ++next;
             continue;
         }

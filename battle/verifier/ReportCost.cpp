@@ -27,9 +27,10 @@ constexpr uint64_t VersionByte = 12;
 constexpr uint64_t ScoreByte = 2;
 /// Each byte of a text that lies in the zeros after the data, which stays one byte in each copy.
 constexpr uint64_t ZeroTextByte = 4;
-/// Each byte of an operation's record while it is read, if it reads past its end: a copy with its zero padding, and its
-/// guid as text.
-constexpr uint64_t RecordByte = 5;
+/// Each byte of an operation's record while it is read, if it reads past its end: a copy with its zero padding (two),
+/// and its guid as text, in which each malformed byte becomes three, in a string that grows by doubling. Measured on a
+/// record of 16 MiB of 0xFF: 5.8.
+constexpr uint64_t RecordByte = 7;
 
 /// The fewest bytes of each: a value's type and amount; an operation that can be read; a placement.
 constexpr uint64_t SmallestValue = 6;

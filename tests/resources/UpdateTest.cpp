@@ -25,13 +25,6 @@ using ::testing::MatchesRegex;
 using ::testing::StartsWith;
 using Response = testing::HttpServer::Response;
 
-/// Whether a bound on the peak says something here. The address checker keeps freed blocks for a while and the race
-/// checker shadows every byte touched, so that under either a bound is left out, but not what it runs through.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool IsPeakBounded = false;
-#else
-constexpr bool IsPeakBounded = testing::PeakGrowth::IsTheProgramsOwn;
-#endif
 constexpr int64_t MiB = int64_t{1} << 20;
 
 constexpr char ListPath[] = "Version_100000001.txt";
@@ -329,7 +322,7 @@ TEST_F(UpdateThread, AnEndlessListIsHeldOnlyUpToItsLimit) {
                       {.body = std::string(MiB, 'x'), .hasContentLength = false, .isEndless = true});
     const testing::PeakGrowth memory;
     EXPECT_THAT(Check().at(0).AsText(), StartsWith("versionTime:The body is larger than 268435456 bytes"));
-    if (IsPeakBounded) {
+    if (testing::PeakGrowth::IsPlainHeap) {
         EXPECT_LT(memory.Bytes(), 320 * MiB);
     }
     ResourceSettings::maxUndeclaredDownloadBytes = limit;
@@ -352,7 +345,7 @@ TEST_F(UpdateThread, AFileOfTheLargestDeclaredSizeIsHeldOnce) {
     const testing::PeakGrowth memory;
     StartDownload();
     ASSERT_TRUE(client.RunUntil([&] { return client.alert.has_value(); }));
-    if (IsPeakBounded) {
+    if (testing::PeakGrowth::IsPlainHeap) {
         EXPECT_LT(memory.Bytes(), 2304 * MiB);
     }
     EXPECT_THAT(errors, ElementsAre("热更新资源下载失败：" + url + huge->ServerPath() + ",error:解压出现错误"));

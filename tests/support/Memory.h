@@ -21,6 +21,14 @@ public:
     static constexpr bool IsTheProgramsOwn = true;
 #endif
 
+    /// False under either checker: the address checker also pads every block and keeps freed ones for a while, so that
+    /// a bound in bytes for each record, or on the peak of large blocks, says nothing there either.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+    static constexpr bool IsPlainHeap = false;
+#else
+    static constexpr bool IsPlainHeap = true;
+#endif
+
 private:
     size_t start;
 };

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
            fmt::format("The memory that the requests in hand may take together ({})", program.limits.memoryBytes >> 20))
         ->type_name("MiB")
         ->check(CLI::Range(int64_t{64}, int64_t{65536}).description(""));
+    app.allow_extras();  // Other arguments have always been ignored, and a launcher may pass some.
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& helpRequest) {
@@ -20,5 +21,6 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "zorva-verifier: {}\n", error.what());
         return EXIT_FAILURE;
     }
+    for (const std::string& extra : app.remaining()) fmt::print(stderr, "zorva-verifier: ignoring \"{}\"\n", extra);
     return program.Main();
 }

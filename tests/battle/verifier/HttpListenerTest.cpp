@@ -1,4 +1,5 @@
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <poll.h>
 #include <unistd.h>
@@ -101,25 +102,29 @@ TEST(HttpListenerThreadTest, ABodyWaitsForMemorySmallOnesPassItAndOneThatCouldNe
     EXPECT_THAT(Client(listener, "POST / HTTP/1.1\r\nContent-Length: 3\r\n\r\n100").Receive(), EndsWith("\n100"));
 }
 
-TEST(HttpListenerThreadTest, OnceTheOldestWaiterHasWaitedABodysTimeNothingPassesIt) {
+TEST(HttpListenerThreadTest, OnceAWaiterHasWaitedABodysTimeOnlySmallRequestsPassIt) {
     const auto slowly = [](const HttpRequest& request) {
-        std::this_thread::sleep_for(request.body.empty() ? 0ms : 700ms);
+        std::this_thread::sleep_for(AsText(request.body).starts_with("slow") ? 900ms : 0ms);
         return std::string("done");
     };
+    // A request is small at an eighth of the budget: here 2 bytes.
     const HttpListener listener("127.0.0.1", "0", slowly, [](const std::exception&) {},
-                                {.timeout = 300ms, .memoryBytes = 2});
-    const std::string small = "POST / HTTP/1.1\r\nContent-Length: 0\r\n\r\n";
-    Client first(listener, "POST / HTTP/1.1\r\nContent-Length: 2\r\n\r\nab");  // Holds all the budget.
+                                {.timeout = 300ms, .memoryBytes = 16});
+    const auto post = [](std::string_view body) {
+        return fmt::format("POST / HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
+    };
+    Client first(listener, post("slow......"));
     std::this_thread::sleep_for(100ms);
-    Client second(listener, AsksToSend);
-    EXPECT_THAT(Client(listener, small).Receive(), EndsWith("\ndone"));  // It fits beside the first.
+    Client second(listener, "POST / HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 8\r\n\r\n");
+    EXPECT_THAT(Client(listener, post("abc")).Receive(), EndsWith("\ndone"));  // It fits beside the first.
 
     std::this_thread::sleep_for(400ms);
-    Client late(listener, small);
-    EXPECT_EQ(late.Receive(100ms), "silent");
+    Client large(listener, post("abc"));
+    EXPECT_EQ(large.Receive(100ms), "silent");
+    EXPECT_THAT(Client(listener, post("ab")).Receive(), EndsWith("\ndone"));
     EXPECT_THAT(first.Receive(), EndsWith("\ndone"));
     EXPECT_THAT(second.Receive(), HasSubstr("100 Continue"));
-    EXPECT_THAT(late.Receive(), EndsWith("\ndone"));
+    EXPECT_THAT(large.Receive(), EndsWith("\ndone"));
 }
 
 TEST(HttpListenerThreadTest, PastTheBoundANewClientWaitsToBeAccepted) {

@@ -3,9 +3,11 @@
 #include <random>
 
 #include "battle/core/report/Bytes.h"
+#include "battle/core/report/VerifyList.h"
 #include "battle/verifier/ReportCost.h"
 #include "core/files/File.h"
 #include "tests/support/Folders.h"
+#include "tests/support/Memory.h"
 
 namespace zorva::battle {
 namespace {
@@ -58,6 +60,31 @@ TEST(ReportCost, NoBodyCostsMoreThanTheBoundOfItsLength) {
     for (const ByteArray& body : bodies) {
         EXPECT_LE(ReportCost::Of(body), ReportCost::Bound(body.size())) << body.size();
         EXPECT_GE(ReportCost::Of(body), ReportCost::Replay + body.size());
+    }
+}
+
+/// What reading a report takes beside its bytes is within its cost, less what any replay takes. Each body is the worst
+/// of its kind for its size.
+TEST(ReportCost, ReadingAReportTakesNoMoreThanItsCost) {
+    constexpr int32_t size = 4 << 20;
+    Bytes pastItsEnd;  // An operation whose guid text runs past its record, over bytes that are no UTF-8.
+    pastItsEnd.WriteShort(1), pastItsEnd.WriteInt(1), pastItsEnd.WriteInt(2 * size - 10);
+    pastItsEnd.WriteString(std::string(size - 10, '\xff'));
+    Bytes oneOperation;
+    const ByteArray before = Filled("", 0);
+    oneOperation.WriteString(AsText(ByteSpan(before).first(before.size() - 4)));
+    oneOperation.WriteInt(1), oneOperation.PutBlock(pastItsEnd.Written());
+
+    for (const ByteArray& body :
+         {Filled("heroes", size), Filled("version", size), Filled("operations", size), oneOperation.Written()}) {
+        const zorva::testing::PeakGrowth memory;
+        try {
+            VerifyList().Deserialize(body);
+        } catch (const Error&) {
+        }
+        if (zorva::testing::PeakGrowth::IsPlainHeap) {
+            EXPECT_LE(memory.Bytes(), ReportCost::Of(body) - ReportCost::Replay - body.size()) << body.size();
+        }
     }
 }
 
