@@ -8,6 +8,7 @@ namespace zorva::net {
 struct NetSettings {
     static constexpr size_t DefaultMaxInflatedBytes = size_t{64} << 20;
     static constexpr size_t DefaultMaxFrameBytes = size_t{64} << 20;
+    static constexpr size_t DefaultMaxQueuedBytes = size_t{64} << 20;
 
     /// The most that a compressed answer, or a compressed text that a script has decoded, may inflate to. A peer
     /// could otherwise make a few kilobytes fill the memory.
@@ -15,6 +16,11 @@ struct NetSettings {
     /// The longest frame that the game server may send, counted as its length field counts (all after that field).
     /// A longer one is refused at its head, before any of it is held.
     static inline size_t maxFrameBytes = DefaultMaxFrameBytes;
+    /// The most that the answers read but not yet handed out may hold, counted as their payloads' bytes (inflated)
+    /// and a fixed cost for the records of each. Past it the connection drops, as for an over-long frame: a server
+    /// could otherwise push small frames faster than 30 a frame are handed out until the memory is full. One answer
+    /// alone is always taken.
+    static inline size_t maxQueuedBytes = DefaultMaxQueuedBytes;
 };
 
 }  // namespace zorva::net

@@ -78,6 +78,12 @@ void AddDeploymentOptions(CLI::App& app) {
         ->type_name("MiB")
         ->check(CLI::Range(int64_t{1}, int64_t{1} << 10).description(""));
     app.add_option_function<int64_t>(
+           "--max-queued-mib", [](int64_t mib) { net::NetSettings::maxQueuedBytes = static_cast<size_t>(mib) << 20; },
+           fmt::format("The most that the game server's answers waiting to be handed out may hold ({})",
+                       net::NetSettings::DefaultMaxQueuedBytes >> 20))
+        ->type_name("MiB")
+        ->check(MostMebibytes);
+    app.add_option_function<int64_t>(
            "--max-download-mib", [](int64_t mib) { ResourceSettings::maxUndeclaredDownloadBytes = mib << 20; },
            fmt::format("The most that a download of no declared size may bring ({})",
                        ResourceSettings::DefaultMaxUndeclaredDownloadBytes >> 20))

@@ -57,6 +57,7 @@ SocketConnection::Item SocketConnection::TakeItem() {
     if (_responses.empty()) return nullptr;
     Item oldest = std::move(_responses.front());
     _responses.pop_front();
+    if (auto* response = dynamic_cast<Response*>(oldest.get())) queuedBytes -= std::exchange(response->queuedBytes, 0);
     return oldest;
 }
 

@@ -30,6 +30,8 @@ struct Response : Object {
     bool isPool = true;
     /// The request's record. Scripts may still hold it, so only the main thread copies it into the instruction.
     std::shared_ptr<SocketClientVO> client;
+    /// What it counts for in the queue of received items (NetSettings::maxQueuedBytes) while it waits there.
+    size_t queuedBytes = 0;
 };
 
 /// The connection came up, could not be made, or ended.

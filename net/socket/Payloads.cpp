@@ -18,7 +18,8 @@ void CJsonVO::Init(int newDest, int newCmd, ByteSpan payload, bool isCompressed)
         isPool = false;
         bytes = Zlib::Inflate(payload, NetSettings::maxInflatedBytes);
     } else {
-        bytes.reserve(standardSize);
+        // A new holder's array is as long as its payload. One of the standard size would cost a page of memory for
+        // each answer waiting in the queue, which the allocator keeps once the answers are gone.
         bytes.assign(payload.begin(), payload.end());
     }
 }

@@ -4,6 +4,7 @@
 #include "core/log/ErrorTrace.h"
 #include "core/log/LogManager.h"
 #include "engine/device/Console.h"
+#include "net/NetSettings.h"
 #include "net/socket/SocketThread.h"
 #include "net/wire/Frames.h"
 
@@ -16,6 +17,11 @@ int CodeOf(const std::exception& error) {
     const auto* socketError = dynamic_cast<const SocketError*>(&error);
     return socketError ? socketError->code : 0;
 }
+
+/// What the records of one queued answer take besides its payload: the response, its instruction, the request's record
+/// and the payload holder, each with the heads that the shared pointer and the allocator give it.
+constexpr size_t recordBytes =
+    sizeof(Response) + sizeof(Instruction) + sizeof(SocketClientVO) + sizeof(CJsonVO) + 4 * 32;
 
 ByteSpan Filled(ByteSpan bytes, int count) {
     return bytes.first(CheckIndex(count, bytes.size() + 1));
@@ -221,6 +227,7 @@ bool SocketConnection::ClearQueue(bool keepsEvents) {
         discarded.push_back(std::move(item));
     }
     _responses.clear();
+    queuedBytes = 0;
     if (!keepsEvents) return false;
     if (protocolError) _responses.push_back(protocolError);
     if (disconnect) _responses.push_back(disconnect);
@@ -316,11 +323,19 @@ void SocketConnection::Receive(const Link& from, const ResponseFrame& frame) {
         response->instruction->backType = backType;
     }
 
+    const auto* payload = response->instruction ? response->instruction->serverData.TryAs<CJsonVO>() : nullptr;
+    response->queuedBytes = recordBytes + (payload ? static_cast<size_t>(payload->byteLength()) : 0);
+
     const std::lock_guard lock(mutex);
     if (link.get() != &from) return;
+    if (queuedBytes > 0 && queuedBytes + response->queuedBytes > NetSettings::maxQueuedBytes) {
+        Throw<FormatError>("The answers waiting to be handed out would hold {} bytes, above the limit of {} bytes",
+                           queuedBytes + response->queuedBytes, NetSettings::maxQueuedBytes);
+    }
     if (response->instruction) {
         if (auto record = _clientDataTable.extract(frame.sn)) response->client = std::move(record.mapped());
     }
+    queuedBytes += response->queuedBytes;
     _responses.push_back(std::move(response));
 }
 

@@ -105,6 +105,7 @@ private:
     int _currentConnectedTime = 0;  ///< Failed attempts in a row.
     std::unordered_map<int, std::shared_ptr<SocketClientVO>> _clientDataTable;
     std::deque<Item> _responses;
+    size_t queuedBytes = 0;  ///< What the responses in `_responses` count for.
     /// What a disconnect dropped. It may hold anything of the scripts', so only the main thread lets go of it.
     std::vector<Item> discarded;
 

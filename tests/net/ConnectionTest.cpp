@@ -281,6 +281,72 @@ TEST_F(ConnectionThreadTest, AFrameLongerThanTheLimitIsRefusedAtItsHead) {
     NetSettings::maxFrameBytes = NetSettings::DefaultMaxFrameBytes;
 }
 
+TEST_F(ConnectionThreadTest, BurstsOfPushesLeaveLittleBehind) {
+    // Small frames that no handler takes, all read before any is handed out. Each used to keep a page.
+    constexpr int pushes = 88'549;
+    std::string burst;
+    for (int count = 0; count < pushes; ++count) burst += ResponseBytes{.payload = R"({"x":1})", .dest = 77, .cmd = 77};
+    ASSERT_EQ(burst.size(), size_t{54} * pushes);
+    Connect();
+    const auto pushAndDrain = [&] {
+        // The receive thread's own chunks, parsed on a thread of their own, without its pauses between reads.
+        std::jthread([&] {
+            constexpr size_t read = SocketConnection::STREAM_BUF_LEN;
+            for (size_t at = 0; at < burst.size(); at += read) {
+                const ByteSpan chunk = AsBytes(burst).subspan(at, std::min(read, burst.size() - at));
+                int dest, cmd;
+                connection.ParseResponse(chunk, static_cast<int>(chunk.size()), dest, cmd);
+            }
+        }).join();
+        EXPECT_EQ(connection.GetResponsesCount(), pushes);
+        while (connection.GetResponsesCount() > 0) connection.DispatchResponse();
+        RunLua("collectgarbage()");
+    };
+    const testing::PeakGrowth memory;
+    pushAndDrain();
+    const size_t first = memory.Bytes();
+    pushAndDrain();
+    const size_t second = memory.Bytes();
+    if (testing::PeakGrowth::IsPlainHeap) {  // Under either checker the bursts still pass, but the sizes say nothing.
+        EXPECT_LE(first, size_t{96} << 20);
+        EXPECT_LE(second - first, size_t{32} << 20);
+    }
+    EXPECT_TRUE(connection.connected());
+    server.Answer({"still"});
+    EXPECT_THAT(Await(1), ElementsAre("still"));
+}
+
+TEST_F(ConnectionThreadTest, AnswersPastTheQueuesLimitEndTheConnection) {
+    constexpr size_t limit = 64 << 10;  // The client reads 200 KB a second.
+    const std::string longText = std::string(40 << 10, '0');
+    // Many small pushes, long answers, and short ones that inflate to long: each counts as its payload, inflated.
+    const std::pair<ResponseBytes, int> cases[] = {
+        {{.payload = R"({"x":1})", .dest = 77}, 200},
+        {{.payload = longText, .dest = 77}, 3},
+        {{.payload = std::string(AsText(Zlib::Deflate(AsBytes(longText)))), .dest = 77, .isCompressed = true}, 3},
+    };
+    ExpectFreshConnection();
+    NetSettings::maxQueuedBytes = limit;
+    for (const auto& [frame, count] : cases) {
+        std::string burst;
+        for (int index = 0; index < count; ++index) burst += frame;
+        std::jthread writer([&] { server.Write(burst); });
+        ASSERT_TRUE(StepUntil([&] { return !connection.connected(); })) << frame.payload.size();
+        EXPECT_THAT(Await(1), ElementsAre("DISCONNECT -1002"));
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Socket解析发送过来的数据包错误"),
+                                                    HasSubstr(fmt::format("above the limit of {} bytes", limit)),
+                                                    HasSubstr(fmt::format("peer=127.0.0.1:{}", server.Port())))));
+        ExpectFreshConnection();
+    }
+
+    // One answer alone is taken, however long.
+    server.Answer({.payload = std::string(2 * limit, 'x'), .dest = 77});
+    ASSERT_TRUE(StepUntil([&] { return connection.GetResponsesCount() == 1; }));
+    connection.DispatchResponse();
+    EXPECT_TRUE(connection.connected());
+    NetSettings::maxQueuedBytes = NetSettings::DefaultMaxQueuedBytes;
+}
+
 TEST_F(ConnectionThreadTest, TooLongInTheBackgroundEndsTheConnectionAfterARead) {
     connection.backgroundLimitSeconds = 0.05;
     connection.backType = true;
