@@ -371,7 +371,8 @@ bool HttpListener::Service::Fits(const Hold& held, const Hold& wanted) const {
 
 /// In the order of arrival, but one that fits passes one that does not yet, so that a small report need not wait for
 /// the large ones before it, and bodies that have been read go first. Once a waiter that does not fit has waited half
-/// its time, only small requests pass it, so that a stream of large ones cannot hold it back to its deadline.
+/// its time, only small requests pass it, so that a stream of large ones cannot hold it back to its deadline. One
+/// whose time is up waits for the sweep.
 void HttpListener::Service::AdmitWaiting() {
     if (admitting) {  // A body refused at once comes back here.
         isFreedMeanwhile = true;
@@ -385,6 +386,10 @@ void HttpListener::Service::AdmitWaiting() {
         bool isHeldBack = false;
         for (auto next = waiting.begin(); next != waiting.end();) {
             const bool isToRead = next->isToRead;
+            if (now >= next->connection->Deadline()) {  // Left for the sweep to close.
+                ++next;
+                continue;
+            }
             if ((isToRead && (admitted >= limits.requests || (isHeldBack && next->wanted.total > small))) ||
                 !Fits(next->connection->held, next->wanted)) {
                 isHeldBack = isHeldBack || (isToRead && now - next->connection->Since() > limits.timeout / 2);

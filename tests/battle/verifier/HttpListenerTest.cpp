@@ -145,9 +145,10 @@ TEST(HttpListenerThreadTest, ARequestNotHandedOnByItsDeadlineIsClosedWhetherItWa
     forBytes.Send("a");
     EXPECT_EQ(forBytes.Receive(), "closed");
     EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
+    EXPECT_THAT(Client(listener, Post("ab")).Receive(), EndsWith("\ndone"));  // The handler has had the others.
     const std::scoped_lock lock(guard);
-    EXPECT_THAT(reasons, ::testing::ElementsAre(HasSubstr("found no room within 0.3 s of its header"), "slow",
-                                                HasSubstr("did not arrive within 0.3 s of its header")));
+    EXPECT_THAT(reasons, ::testing::UnorderedElementsAre(HasSubstr("found no room within 0.3 s of its header"), "slow",
+                                                         HasSubstr("did not arrive within 0.3 s of its header"), "ab"));
 }
 
 TEST(HttpListenerThreadTest, OnceAWaiterHasWaitedHalfItsTimeOnlySmallRequestsPassIt) {
