@@ -43,8 +43,8 @@ struct HttpLimits {
 
 /// What a request takes in memory from the moment its body is read until it has been answered, its body included.
 struct BodyCost {
-    /// What reading a body of this many bytes holds until its real cost is known: the bytes and as much again as an
-    /// honest body of that length then takes, so that most go on at once.
+    /// What reading a body of this many bytes holds until its real cost is known: what an honest body of that length
+    /// then takes beside `each`, so that most go on at once.
     std::function<uint64_t(uint64_t length)> reading = [](uint64_t length) { return length; };
     /// What every request takes beyond what reading its body held. The listener keeps room for that much, so that some
     /// body that has been read can always go on.
