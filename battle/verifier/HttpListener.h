@@ -23,8 +23,12 @@ struct HttpRequest {
 /// What one request and one client may take: sizes, time and how many at once.
 struct HttpLimits {
     uint32_t headerBytes = 64 * 1024;
+    /// Fields of a header, as web servers bound them: each parsed field takes some 80 bytes beside its text, so that
+    /// a header of empty fields would take many times its size.
+    uint32_t headerFields = 100;
     uint64_t bodyBytes = 16 * 1024 * 1024;
-    /// For a request's headers, for its body and for sending its reply, each.
+    /// For a request's header to arrive; from then, for its body to be read and handed to a worker, whether it waits
+    /// for room or for bytes; and for sending its reply.
     std::chrono::milliseconds timeout = std::chrono::seconds(30);
     /// Requests whose bodies are in memory. The bodies of further ones stay unread until one of these is done.
     size_t requests = 256;
@@ -39,9 +43,13 @@ struct HttpLimits {
 
 /// What a request takes in memory from the moment its body is read until it has been answered, its body included.
 struct BodyCost {
-    /// The most that a body of this many bytes can take.
-    std::function<uint64_t(uint64_t length)> bound = [](uint64_t length) { return length; };
-    /// What this body takes. At most `bound` of its length.
+    /// What reading a body of this many bytes holds until its real cost is known: what an honest body of that length
+    /// then takes beside `each`, so that most go on at once.
+    std::function<uint64_t(uint64_t length)> reading = [](uint64_t length) { return length; };
+    /// What every request takes beyond what reading its body held. The listener keeps room for that much, so that some
+    /// body that has been read can always go on.
+    uint64_t each = 0;
+    /// What this body takes, `each` included. When that is more than reading held, the body waits for the rest.
     std::function<uint64_t(ByteSpan body)> of = [](ByteSpan body) { return body.size(); };
 };
 

@@ -32,12 +32,9 @@ constexpr uint64_t ZeroTextByte = 4;
 /// record of 16 MiB of 0xFF: 5.8.
 constexpr uint64_t RecordByte = 7;
 
-/// The fewest bytes of each: a value's type and amount; an operation that can be read; a placement.
-constexpr uint64_t SmallestValue = 6;
+/// The fewest bytes of an operation that can be read, and of a placement.
 constexpr uint64_t SmallestOperation = 10;
 constexpr uint64_t SmallestPlacement = 19;
-/// A report reads up to 32767 heroes.
-constexpr uint64_t MostHeroes = INT16_MAX;
 
 /// Reads as the report's reader does, zeros after the data up to a capacity, but copies nothing. Past the capacity the
 /// real reader throws, and so reading stops there.
@@ -112,16 +109,8 @@ uint64_t CostOfOperation(Walk& report, uint64_t& longest) {
 
 }  // namespace
 
-uint64_t ReportCost::Bound(uint64_t length) {
-    // What each byte of data can make.
-    const uint64_t mostPerByte = std::max({UnitOperation / SmallestOperation + 1, Placement / SmallestPlacement + 1,
-                                           HeroValue / SmallestValue, VersionByte});
-    // The zeros after the data come to twice as many bytes again. They may make a copy of the data with its zeros, the
-    // longest record, and texts; and as many heroes with a value each as there can be, as each reads six bytes.
-    const uint64_t zeros = 2 * length;
-    const uint64_t heroes = std::min(MostHeroes, (2 * zeros + 16) / SmallestValue + 1);
-    return Replay + length * (1 + mostPerByte) + zeros * (1 + RecordByte + std::max(ZeroTextByte, ScoreByte)) +
-           heroes * (Hero + HeroValue);
+uint64_t ReportCost::Reading(uint64_t length) {
+    return 5 * length;
 }
 
 uint64_t ReportCost::Of(ByteSpan report) {

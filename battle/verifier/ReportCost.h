@@ -16,8 +16,9 @@ namespace ReportCost {
 /// at once on 15 workers, each peaks under 1 MiB, and an "Ext" of 64 KiB adds 0.3 MiB; this leaves room.
 inline constexpr uint64_t Replay = uint64_t{4} << 20;
 
-/// The most that a report of this many bytes can take.
-uint64_t Bound(uint64_t length);
+/// What an honest report of this many bytes takes beside `Replay`: its bytes, and what its operations make, which is
+/// under three and a half bytes for each of their bytes (a placement of 23 makes 80). Reading a body holds this much.
+uint64_t Reading(uint64_t length);
 /// What this report takes, at most.
 uint64_t Of(ByteSpan report);
 

@@ -24,7 +24,7 @@ void ServerProgressManager::StarHttpListenerAsync(std::function<void()> onFailur
         onFailure();
     };
     listener.emplace(host.settings.ip, host.settings.port, answer, fail, limits,
-                     BodyCost{.bound = ReportCost::Bound, .of = ReportCost::Of});
+                     BodyCost{.reading = ReportCost::Reading, .each = ReportCost::Replay, .of = ReportCost::Of});
     CreateReportFileTimer();
     ConsoleLog::Log(fmt::format("Listening on http://{}:{}/", host.settings.ip, Port()));
 }

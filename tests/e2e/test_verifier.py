@@ -8,12 +8,15 @@ import os
 import pty
 import random
 import re
+import resource
+import selectors
 import shutil
 import signal
 import socket
 import struct
 import subprocess
 import tempfile
+import threading
 import time
 import unittest
 from concurrent.futures import ThreadPoolExecutor
@@ -65,6 +68,11 @@ def report(of_level, first_operations=(), **changes):
     assert not changes, changes
     count = struct.unpack_from(">i", rest)[0] + len(first_operations)
     return written + struct.pack(">i", count) + b"".join(map(block, first_operations)) + rest[4:]
+
+
+def head(length, fields=b""):
+    """A request's header that declares a body of `length` bytes."""
+    return (f"POST / HTTP/1.1\r\nExt: {ext(71)}\r\nContent-Length: {length}\r\n".encode() + fields + b"\r\n")
 
 
 def ext(level, player=7, **members):
@@ -331,6 +339,102 @@ class VerifierTest(unittest.TestCase):
             self.assertLess(waited, 5)
             self.assertLess(self.status("VmHWM") - before, 256 * 1.25)
 
+    def open_many(self, count, text):
+        """Connections that have each sent the text and then hang, with the time at which that was done."""
+        soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+        if soft < 4 * count:  # For the server's connections too.
+            resource.setrlimit(resource.RLIMIT_NOFILE, (min(hard, 4 * count), hard))
+        clients = []
+        for _ in range(count):
+            client = socket.create_connection(("127.0.0.1", self.port), PATIENCE)
+            self.addCleanup(client.close)
+            client.sendall(text)
+            clients.append(client)
+        return clients, time.monotonic()
+
+    def wait_until_closed(self, clients, patience):
+        """The seconds after which the server closed each of the connections that it closed in time."""
+        started, closed = time.monotonic(), []
+        with selectors.DefaultSelector() as waiting:
+            for client in clients:
+                waiting.register(client, selectors.EVENT_READ)
+            while waiting.get_map() and time.monotonic() - started < patience:
+                for key, _ in waiting.select(0.1):
+                    try:
+                        if key.fileobj.recv(1 << 16):
+                            continue
+                    except ConnectionError:
+                        pass
+                    waiting.unregister(key.fileobj)
+                    closed.append(time.monotonic() - started)
+        return closed
+
+    def test_hanging_requests_are_closed_at_their_deadline_and_an_honest_one_then_gets_in(self):
+        self.start()
+        # Each of these sends a header and a little of its body, more than the server takes connections.
+        clients, sent = self.open_many(1030, head(16 << 20) + bytes(100))
+        with ThreadPoolExecutor(1) as client:
+            honest = client.submit(lambda: (self.post(ext(71), report(71)), time.monotonic() - sent))
+            closed = self.wait_until_closed(clients, 2 * (30 + 2) + 5)
+            reply, waited = honest.result()
+        # A sanitizer makes the server slow to take and close this many connections: the times say nothing there.
+        slack = 10 if self.is_sanitized() else 0
+        self.assertEqual(reply, "1_1_1_0")
+        self.assertLess(waited, 40 + slack)
+        # The first 1024 had their headers read at once; the last few only once those were closed.
+        self.assertEqual(len(closed), 1030)
+        self.assertLess(closed[1023], 30 + 2 + slack)
+        self.assertLess(closed[-1], 2 * (30 + 2) + slack)
+        for reason in "It found no room within 30 s of its header", "Its body did not arrive within 30 s of its header":
+            self.assertIn(reason, self.console())
+
+    def test_slow_senders_of_large_bodies_keep_no_honest_report_waiting(self):
+        operation = touch(1)
+        small = report(71, [operation] * 540)
+        self.start("--memory-budget-mib", "256")
+        stop = threading.Event()
+
+        def send_slowly():  # 64 KiB a second, until the server closes the connection at its deadline.
+            with socket.create_connection(("127.0.0.1", self.port), PATIENCE) as client:
+                try:
+                    client.sendall(head(16 << 20))
+                    while not stop.wait(0.1):
+                        client.sendall(bytes(6554))
+                except ConnectionError:
+                    pass
+
+        with ThreadPoolExecutor(8 + 10) as clients:
+            senders = [clients.submit(send_slowly) for _ in range(8)]
+            time.sleep(1)
+            timed = []
+            for _ in range(10):
+                timed.append(clients.submit(lambda: (time.monotonic(), self.post(ext(71), small), time.monotonic())))
+                time.sleep(1)
+            answers = [answer.result() for answer in timed]
+            stop.set()
+            for sender in senders:
+                sender.result()
+        self.assertEqual([reply for _, reply, _ in answers], ["1_1_1_0"] * 10)
+        if not self.is_sanitized():  # A sanitizer makes each replay many times slower.
+            self.assertLess(max(end - begin for begin, _, end in answers), 5)
+
+    def test_stuffed_headers_stay_within_their_memory(self):
+        self.start()
+        long_fields = b"".join(b"a%02d:%s\r\n" % (field, b"x" * 640) for field in range(98))
+        # 16,000 empty fields, which are refused; and 100, most of them long, with a body that does not come, kept to the
+        # deadline beside the honest request that follows them.
+        for count, text in [(1024, b"POST / HTTP/1.1\r\n" + b"a:\r\n" * 16000 + b"\r\n"),
+                            (1023, head(16 << 20, long_fields))]:
+            with self.subTest(count=count):
+                self.assertEqual(len(text) >> 10, 62)
+                Path(f"/proc/{self.server.pid}/clear_refs").write_text("5")  # Sets the peak to what is resident now.
+                clients, _ = self.open_many(count, text)
+                self.assertEqual(self.post(ext(71), report(71)), "1_1_1_0")  # Accepted after them.
+                if not self.is_sanitized():  # A sanitizer pads every block and keeps freed ones.
+                    self.assertLess(self.status("VmHWM"), 200)
+                for client in clients:
+                    client.close()
+
     def test_a_slow_battle_is_kept_and_replays_locally(self):
         self.configure("Config.txt", model="debug")
         self.configure("ServerConfig.txt", reportcosttime=-1)
@@ -373,10 +477,12 @@ class VerifierTest(unittest.TestCase):
             self.assertEqual(result.returncode, 1)
             self.assertIn(reason, result.stderr)
             (self.folder / name).write_text(before)
-        for value in "63", "65537", "many":
+        for value, reason in [("63", "not in range 64 to 65536"), ("65537", "not in range"),
+                              ("many", "is not a whole number"), ("12.5", "is not a whole number")]:
             result = self.run_program("zorva-verifier", "--memory-budget-mib", value)
             self.assertEqual(result.returncode, 1)
-            self.assertIn("--memory-budget-mib", result.stderr)
+            self.assertIn("--memory-budget-mib: ", result.stderr)
+            self.assertIn(reason, result.stderr)
 
     def test_the_server_links_nothing_of_the_client(self):
         self.assertNotRegex(subprocess.check_output(["ldd", LAID_OUT / "zorva-verifier"], text=True), "SDL|lua|libGL")

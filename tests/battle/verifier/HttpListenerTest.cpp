@@ -4,7 +4,9 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <mutex>
 #include <thread>
+#include <tuple>
 
 #include "battle/verifier/HttpListener.h"
 
@@ -76,12 +78,16 @@ TEST(HttpListenerThreadTest, PastTheBoundABodyWaitsUntilARequestIsDoneOrDropped)
     EXPECT_THAT(first.Receive(), HasSubstr("100 Continue"));
 }
 
-/// Each body says what it costs; a body may cost up to 100 times its length.
+std::string Post(std::string_view body) {
+    return fmt::format("POST / HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
+}
+
+/// Each body says what it costs, and reading one holds 40 times its length.
 TEST(HttpListenerThreadTest, ABodyWaitsForMemorySmallOnesPassItAndOneThatCouldNeverFitIsRefused) {
-    const BodyCost cost{.bound = [](uint64_t length) { return 100 * length; },
+    const BodyCost cost{.reading = [](uint64_t length) { return 40 * length; },
                         .of = [](ByteSpan body) { return body.empty() ? 0 : std::stoull(std::string(AsText(body))); }};
     const HttpListener listener = Echo({.memoryBytes = 100}, cost);
-    Client first(listener, AsksToSend);  // Reserves all 100 until its body is read.
+    Client first(listener, AsksToSend);  // Holds the share of large bodies, 75, until its body is read.
     ASSERT_THAT(first.Receive(), HasSubstr("100 Continue"));
     Client second(listener, AsksToSend);
     EXPECT_EQ(second.Receive(100ms), "silent");
@@ -93,35 +99,75 @@ TEST(HttpListenerThreadTest, ABodyWaitsForMemorySmallOnesPassItAndOneThatCouldNe
     second.Send("50");
     EXPECT_THAT(second.Receive(), EndsWith("\n50"));
 
-    for (const std::string_view body : {"101", "999"}) {
-        const std::string text = "POST / HTTP/1.1\r\nContent-Length: 3\r\n\r\n" + std::string(body);
-        EXPECT_EQ(Client(listener, text).Receive(), "closed") << body;
-    }
+    for (const std::string_view body : {"101", "999"}) EXPECT_EQ(Client(listener, Post(body)).Receive(), "closed");
     EXPECT_EQ(Client(listener, "POST / HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 101\r\n\r\n").Receive(),
               "closed");
-    EXPECT_THAT(Client(listener, "POST / HTTP/1.1\r\nContent-Length: 3\r\n\r\n100").Receive(), EndsWith("\n100"));
+    EXPECT_THAT(Client(listener, Post("100")).Receive(), EndsWith("\n100"));
 }
 
-TEST(HttpListenerThreadTest, OnceAWaiterHasWaitedABodysTimeOnlySmallRequestsPassIt) {
+/// Reading holds the length; a body ending in "s" is answered slowly.
+TEST(HttpListenerThreadTest, ABodyThatTakesMoreThanReadingHeldWaitsForTheRestAndSmallerOnesPassIt) {
     const auto slowly = [](const HttpRequest& request) {
-        std::this_thread::sleep_for(AsText(request.body).starts_with("slow") ? 900ms : 0ms);
+        std::this_thread::sleep_for(AsText(request.body).ends_with("s") ? 500ms : 0ms);
+        return std::string(AsText(request.body));
+    };
+    const BodyCost cost{.each = 10, .of = [](ByteSpan body) { return std::stoull(std::string(AsText(body))); }};
+    const HttpListener listener(
+        "127.0.0.1", "0", slowly, [](const std::exception&) {}, {.memoryBytes = 100}, cost);
+    Client first(listener, Post("80s"));
+    std::this_thread::sleep_for(100ms);
+    Client second(listener, Post("30"));
+    EXPECT_EQ(second.Receive(100ms), "silent");
+    EXPECT_THAT(Client(listener, Post("5")).Receive(), EndsWith("\n5"));
+    EXPECT_THAT(first.Receive(), EndsWith("\n80s"));
+    EXPECT_THAT(second.Receive(), EndsWith("\n30"));
+}
+
+TEST(HttpListenerThreadTest, ARequestNotHandedOnByItsDeadlineIsClosedWhetherItWaitedForRoomOrForBytes) {
+    std::mutex guard;
+    std::vector<std::string> reasons;
+    const auto record = [&](const HttpRequest& request) {
+        std::this_thread::sleep_for(AsText(request.body) == "slow" ? 600ms : 0ms);
+        const std::scoped_lock lock(guard);
+        reasons.push_back(request.bodyError.value_or(std::string(AsText(request.body))));
+        return std::string("done");
+    };
+    const HttpListener listener("127.0.0.1", "0", record, [](const std::exception&) {},
+                                {.timeout = 300ms, .requests = 1});
+    const auto started = std::chrono::steady_clock::now();
+    Client slow(listener, Post("slow"));  // Handed on at once, and so past any deadline.
+    std::this_thread::sleep_for(50ms);
+    Client forRoom(listener, AsksToSend);
+    EXPECT_EQ(forRoom.Receive(), "closed");
+    EXPECT_THAT(slow.Receive(), EndsWith("\ndone"));
+    Client forBytes(listener, AsksToSend);
+    ASSERT_THAT(forBytes.Receive(), HasSubstr("100 Continue"));
+    forBytes.Send("a");
+    EXPECT_EQ(forBytes.Receive(), "closed");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
+    EXPECT_THAT(Client(listener, Post("ab")).Receive(), EndsWith("\ndone"));  // The handler has had the others.
+    const std::scoped_lock lock(guard);
+    EXPECT_THAT(reasons, ::testing::UnorderedElementsAre(HasSubstr("found no room within 0.3 s of its header"), "slow",
+                                                         HasSubstr("did not arrive within 0.3 s of its header"), "ab"));
+}
+
+TEST(HttpListenerThreadTest, OnceAWaiterHasWaitedHalfItsTimeOnlySmallRequestsPassIt) {
+    const auto slowly = [](const HttpRequest& request) {
+        std::this_thread::sleep_for(AsText(request.body).starts_with("slow") ? 1500ms : 0ms);
         return std::string("done");
     };
     // A request is small at an eighth of the budget: here 2 bytes.
     const HttpListener listener("127.0.0.1", "0", slowly, [](const std::exception&) {},
-                                {.timeout = 300ms, .memoryBytes = 16});
-    const auto post = [](std::string_view body) {
-        return fmt::format("POST / HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
-    };
-    Client first(listener, post("slow......"));
+                                {.timeout = 2s, .memoryBytes = 16});
+    Client first(listener, Post("slow......"));
     std::this_thread::sleep_for(100ms);
     Client second(listener, "POST / HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 8\r\n\r\n");
-    EXPECT_THAT(Client(listener, post("abc")).Receive(), EndsWith("\ndone"));  // It fits beside the first.
+    EXPECT_THAT(Client(listener, Post("abc")).Receive(), EndsWith("\ndone"));  // It fits beside the first.
 
-    std::this_thread::sleep_for(400ms);
-    Client large(listener, post("abc"));
+    std::this_thread::sleep_for(1100ms);
+    Client large(listener, Post("abc"));
     EXPECT_EQ(large.Receive(100ms), "silent");
-    EXPECT_THAT(Client(listener, post("ab")).Receive(), EndsWith("\ndone"));
+    EXPECT_THAT(Client(listener, Post("ab")).Receive(), EndsWith("\ndone"));
     EXPECT_THAT(first.Receive(), EndsWith("\ndone"));
     EXPECT_THAT(second.Receive(), HasSubstr("100 Continue"));
     EXPECT_THAT(large.Receive(), EndsWith("\ndone"));
@@ -136,15 +182,19 @@ TEST(HttpListenerThreadTest, PastTheBoundANewClientWaitsToBeAccepted) {
     EXPECT_THAT(second.Receive(), HasSubstr("200 Status OK"));
 }
 
-TEST(HttpListenerThreadTest, AllFieldsCountTowardTheHeaderLimit) {
-    const HttpListener listener = Echo({.headerBytes = 1024});
-    const auto withFields = [](int count) {
+/// By their bytes, and by their number, which bounds what their parsed form takes.
+TEST(HttpListenerThreadTest, AllFieldsCountTowardTheHeaderLimits) {
+    const auto withFields = [](int count, size_t size) {
         std::string text = "GET / HTTP/1.1\r\n";
-        while (count-- > 0) text += "a: " + std::string(95, 'x') + "\r\n";
+        while (count-- > 0) text += "a:" + std::string(size, 'x') + "\r\n";
         return text + "\r\n";
     };
-    EXPECT_THAT(Client(listener, withFields(10)).Receive(), HasSubstr("200 Status OK"));
-    EXPECT_EQ(Client(listener, withFields(11)).Receive(), "closed");
+    const HttpListener listener = Echo({.headerBytes = 1024, .headerFields = 20});
+    for (const auto& [count, size, isServed] :
+         {std::tuple(10, 96, true), std::tuple(11, 96, false), std::tuple(20, 0, true), std::tuple(21, 0, false)}) {
+        const std::string reply = Client(listener, withFields(count, size)).Receive();
+        EXPECT_EQ(reply.starts_with("HTTP/1.1 200"), isServed) << count << " of " << size << ": " << reply;
+    }
 }
 
 TEST(HttpListenerThreadTest, ChunksCountTowardTheBodyLimit) {

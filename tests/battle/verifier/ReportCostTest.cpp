@@ -37,11 +37,16 @@ ByteArray Filled(std::string_view part, int32_t bytes) {
     return writer.Written();
 }
 
-/// A request reserves the bound of its length before its body is read, and then what its body costs: that must never
-/// be more, whatever the bytes.
-TEST(ReportCost, NoBodyCostsMoreThanTheBoundOfItsLength) {
+/// Reading a body holds what an honest report of its length takes beside the replay, so that it goes on at once; others
+/// wait for the rest. No body, whatever its bytes, costs less than its bytes and the replay.
+TEST(ReportCost, AnHonestReportCostsNoMoreThanReadingHeldAndNoneCostsLessThanItsBytes) {
     const ByteArray recorded =
         File::ReadAllBytes(zorva::testing::SourcePath("tests/battle/recorded/reports/level-1.report"));
+    for (const ByteArray& honest : {recorded, Filled("operations", 1 << 20), Filled("operations", 16 << 20)}) {
+        EXPECT_LE(ReportCost::Of(honest), ReportCost::Replay + ReportCost::Reading(honest.size())) << honest.size();
+    }
+    EXPECT_GT(ReportCost::Of(Filled("version", 1 << 20)), ReportCost::Replay + ReportCost::Reading(1 << 20));
+
     std::vector<ByteArray> bodies = {{}, recorded};
     for (const std::string_view part : {"heroes", "version", "operations"}) {
         ByteArray filled = Filled(part, 1 << 20);
@@ -57,10 +62,7 @@ TEST(ReportCost, NoBodyCostsMoreThanTheBoundOfItsLength) {
         for (int j = 0; j < 4; ++j) body[at + j] = dice() % 3 == 0 ? 0x7f : static_cast<uint8_t>(dice());
         bodies.push_back(std::move(body));
     }
-    for (const ByteArray& body : bodies) {
-        EXPECT_LE(ReportCost::Of(body), ReportCost::Bound(body.size())) << body.size();
-        EXPECT_GE(ReportCost::Of(body), ReportCost::Replay + body.size());
-    }
+    for (const ByteArray& body : bodies) EXPECT_GE(ReportCost::Of(body), ReportCost::Replay + body.size());
 }
 
 /// What reading a report takes beside its bytes is within its cost, less what any replay takes. Each body is the worst
