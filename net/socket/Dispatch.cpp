@@ -57,7 +57,11 @@ SocketConnection::Item SocketConnection::TakeItem() {
     if (_responses.empty()) return nullptr;
     Item oldest = std::move(_responses.front());
     _responses.pop_front();
-    if (auto* response = dynamic_cast<Response*>(oldest.get())) queuedBytes -= std::exchange(response->queuedBytes, 0);
+    if (auto* response = dynamic_cast<Response*>(oldest.get())) {
+        queuedBytes -= std::exchange(response->queuedBytes, 0);
+    } else if (auto* error = dynamic_cast<ProtocolEvent*>(oldest.get())) {
+        queuedBytes -= std::exchange(error->queuedBytes, 0);
+    }
     return oldest;
 }
 
@@ -82,9 +86,13 @@ void SocketConnection::DoResponse(std::shared_ptr<Response> response) {
     }
     const char* description = DescriptionOf(response->stateCode);
     if (!description || !protocolEventHandler) return;
+    auto error = std::make_shared<ProtocolEvent>(ProtocolEvent::PROTOCOL_STATE_ERROR, response->stateCode, description,
+                                                 response);
+    // It waits behind all that came before it, decoded, and so it counts as its answer did.
+    error->queuedBytes = QueueCost(*response);
     const std::lock_guard lock(mutex);
-    _responses.push_back(std::make_shared<ProtocolEvent>(ProtocolEvent::PROTOCOL_STATE_ERROR, response->stateCode,
-                                                         description, response));
+    queuedBytes += error->queuedBytes;
+    _responses.push_back(std::move(error));
 }
 
 void SocketConnection::DecodeAnswer(Response& response) {

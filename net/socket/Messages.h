@@ -83,6 +83,8 @@ struct ProtocolEvent : Object {
     const int state;
     const std::string errorDesc;
     const std::shared_ptr<Response> response;
+    /// What it counts for in the queue of received items while it waits there, as its answer did before.
+    size_t queuedBytes = 0;
 };
 
 }  // namespace zorva::net

@@ -229,7 +229,10 @@ bool SocketConnection::ClearQueue(bool keepsEvents) {
     _responses.clear();
     queuedBytes = 0;
     if (!keepsEvents) return false;
-    if (protocolError) _responses.push_back(protocolError);
+    if (protocolError) {
+        queuedBytes = static_cast<const ProtocolEvent&>(*protocolError).queuedBytes;
+        _responses.push_back(protocolError);
+    }
     if (disconnect) _responses.push_back(disconnect);
     return disconnect != nullptr;
 }
@@ -323,8 +326,7 @@ void SocketConnection::Receive(const Link& from, const ResponseFrame& frame) {
         response->instruction->backType = backType;
     }
 
-    const auto* payload = response->instruction ? response->instruction->serverData.TryAs<CJsonVO>() : nullptr;
-    response->queuedBytes = recordBytes + (payload ? static_cast<size_t>(payload->byteLength()) : 0);
+    response->queuedBytes = QueueCost(*response);
 
     const std::lock_guard lock(mutex);
     if (link.get() != &from) return;
@@ -337,6 +339,13 @@ void SocketConnection::Receive(const Link& from, const ResponseFrame& frame) {
     }
     queuedBytes += response->queuedBytes;
     _responses.push_back(std::move(response));
+}
+
+size_t SocketConnection::QueueCost(const Response& response) {
+    const Instruction* answer = response.instruction.get();
+    const auto* payload = answer ? answer->serverData.TryAs<CJsonVO>() : nullptr;
+    const int bytes = payload ? payload->byteLength() : answer ? answer->byteLength : 0;
+    return recordBytes + static_cast<size_t>(bytes);
 }
 
 void SocketConnection::SetSocketEventHandler(Callback handler) {

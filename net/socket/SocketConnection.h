@@ -81,6 +81,8 @@ private:
     bool TryParse(Link& from, ByteSpan chunk);
     void Receive(const Link& from, const ResponseFrame& frame);
 
+    /// What an answer counts for in the queue: its payload's bytes, inflated, and its records.
+    static size_t QueueCost(const Response& response);
     Item TakeItem();
     void DispatchEvent(Item item);
     void DecodeAnswer(Response& response);
@@ -105,7 +107,7 @@ private:
     int _currentConnectedTime = 0;  ///< Failed attempts in a row.
     std::unordered_map<int, std::shared_ptr<SocketClientVO>> _clientDataTable;
     std::deque<Item> _responses;
-    size_t queuedBytes = 0;  ///< What the responses in `_responses` count for.
+    size_t queuedBytes = 0;  ///< What the answers and the errors made of them in `_responses` count for.
     /// What a disconnect dropped. It may hold anything of the scripts', so only the main thread lets go of it.
     std::vector<Item> discarded;
 

@@ -347,6 +347,24 @@ TEST_F(ConnectionThreadTest, AnswersPastTheQueuesLimitEndTheConnection) {
     NetSettings::maxQueuedBytes = NetSettings::DefaultMaxQueuedBytes;
 }
 
+TEST_F(ConnectionThreadTest, ErrorAnswersCountInTheQueueUntilTheyAreHandedOut) {
+    // Each goes back in the queue as an event, behind all that came before it, with its payload decoded.
+    NetSettings::maxQueuedBytes = 64 << 10;
+    const std::string error = ResponseBytes{.payload = "[1]", .state = 5};
+    const auto parse = [&] {
+        int dest, cmd;
+        connection.ParseResponse(AsBytes(error), static_cast<int>(error.size()), dest, cmd);
+    };
+    int fits = 0;
+    EXPECT_THROW(for (;; ++fits) parse(), FormatError);
+    connection.DispatchResponse();
+    EXPECT_THROW(parse(), FormatError) << "after 30 of " << fits << " became events";
+    EXPECT_EQ(Await(fits).size(), static_cast<size_t>(fits));
+    for (int index = 0; index < fits; ++index) parse();  // Once all are handed out, the queue counts nothing.
+    connection.Disconnect(false, true, 0);
+    NetSettings::maxQueuedBytes = NetSettings::DefaultMaxQueuedBytes;
+}
+
 TEST_F(ConnectionThreadTest, TooLongInTheBackgroundEndsTheConnectionAfterARead) {
     connection.backgroundLimitSeconds = 0.05;
     connection.backType = true;
