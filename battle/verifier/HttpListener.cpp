@@ -57,8 +57,9 @@ public:
     /// Lets the connection read its body, now or when what reading it holds fits. It calls `Release` when that
     /// request is done.
     void Admit(std::shared_ptr<Connection> connection, uint64_t reading);
-    /// For a body that has been read: lets it go on with what it really takes, now or once that fits.
-    void GoOn(std::shared_ptr<Connection> connection, uint64_t cost);
+    /// For a body that has been read: lets it go on with what it really takes, now or once that fits. `isAsHonest`
+    /// when that is no more than an honest body of its size takes.
+    void GoOn(std::shared_ptr<Connection> connection, uint64_t cost, bool isAsHonest);
     /// Makes `held` what a request holds now, which may let waiting ones go on.
     void Set(Hold& held, Hold to);
     void Release(Hold& held);
@@ -148,6 +149,16 @@ public:
         Drop(fmt::format("It found no room within {} of its header", Seconds(service.limits.timeout)));
     }
 
+    /// A body that would take more than all the memory that requests may take, or than the bodies of others leave.
+    void Refuse(uint64_t cost, std::optional<uint64_t> left = std::nullopt) {
+        const auto mib = [](uint64_t bytes) { return (bytes + (1 << 20) - 1) >> 20; };
+        Drop(left ? fmt::format("The body would take {} MiB of memory, more than the {} MiB that the bodies of other "
+                                "requests leave",
+                                mib(cost), *left >> 20)
+                  : fmt::format("The body would take {} MiB of memory, more than the {} MiB of all requests", mib(cost),
+                                service.limits.memoryBytes >> 20));
+    }
+
     Clock::time_point Since() const { return deadline - service.limits.timeout; }
     Clock::time_point Deadline() const { return deadline; }
 
@@ -225,15 +236,11 @@ private:
                    cost > service.limits.memoryBytes) {
             return Refuse(cost);
         } else {
-            return service.GoOn(shared_from_this(), cost);
+            const BodyCost& honest = service.cost;
+            return service.GoOn(shared_from_this(), cost,
+                                cost <= honest.reading(request.body.capacity()) + honest.each);
         }
         Hand();
-    }
-
-    /// A body that would take more than all the memory that requests may take.
-    void Refuse(uint64_t cost) {
-        Drop(fmt::format("The body would take {} MiB of memory, more than the {} MiB of all requests",
-                         (cost + (1 << 20) - 1) >> 20, service.limits.memoryBytes >> 20));
     }
 
     /// Hands on a request that gets no reply, with the reason, and holding nothing.
@@ -332,12 +339,17 @@ void HttpListener::Service::Admit(std::shared_ptr<Connection> connection, uint64
     SweepLater();
 }
 
-void HttpListener::Service::GoOn(std::shared_ptr<Connection> connection, uint64_t cost) {
+void HttpListener::Service::GoOn(std::shared_ptr<Connection> connection, uint64_t cost, bool isAsHonest) {
     const Hold wanted{.total = cost};
     if (Fits(connection->held, wanted)) {
         Set(connection->held, wanted);
         return connection->OnRoom();
     }
+    // Such bodies could each hold the room that the others wait for, until all reach their deadlines. So one that takes
+    // more than an honest body of its size does, and that would not fit beside the other bodies even once the replays
+    // in hand are done, is refused. An honest one always fits there.
+    const uint64_t others = all.body - connection->held.body;
+    if (!isAsHonest && others + cost > limits.memoryBytes) return connection->Refuse(cost, limits.memoryBytes - others);
     waiting.push_front({std::move(connection), wanted, false});  // It holds its body meanwhile: first.
     SweepLater();
 }

@@ -49,7 +49,9 @@ struct BodyCost {
     /// What every request takes beyond what reading its body held. The listener keeps room for that much, so that some
     /// body that has been read can always go on.
     uint64_t each = 0;
-    /// What this body takes, `each` included. When that is more than reading held, the body waits for the rest.
+    /// What this body takes, `each` included. When that is more than reading held, the body waits for the rest; but
+    /// one that takes more than `reading` and `each` of its size, and would not fit beside the other bodies held, is
+    /// refused.
     std::function<uint64_t(ByteSpan body)> of = [](ByteSpan body) { return body.size(); };
 };
 

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <tuple>
@@ -121,6 +122,36 @@ TEST(HttpListenerThreadTest, ABodyThatTakesMoreThanReadingHeldWaitsForTheRestAnd
     EXPECT_THAT(Client(listener, Post("5")).Receive(), EndsWith("\n5"));
     EXPECT_THAT(first.Receive(), EndsWith("\n80s"));
     EXPECT_THAT(second.Receive(), EndsWith("\n30"));
+}
+
+/// Nine bodies whose reading holds 10 each fill the room of bodies, 90; each then says it takes 60. Waiting, each would
+/// hold the room that the others wait for until all reach their deadline.
+TEST(HttpListenerThreadTest, BodiesThatTakeMoreThanReadingHeldDoNotWaitForEachOtherToTheirDeadline) {
+    std::mutex guard;
+    std::vector<std::string> reasons;
+    const auto record = [&](const HttpRequest& request) {
+        const std::scoped_lock lock(guard);
+        reasons.push_back(request.bodyError.value_or(std::string(AsText(request.body))));
+        return std::string("done");
+    };
+    const BodyCost cost{.reading = [](uint64_t length) { return 5 * length; },
+                        .each = 10,
+                        .of = [](ByteSpan body) { return std::stoull(std::string(AsText(body))); }};
+    const HttpListener listener(
+        "127.0.0.1", "0", record, [](const std::exception&) {}, {.timeout = 3s, .memoryBytes = 100}, cost);
+    std::vector<std::unique_ptr<Client>> clients;
+    for (int i = 0; i < 9; ++i) {
+        clients.push_back(std::make_unique<Client>(listener, AsksToSend));
+        ASSERT_THAT(clients.back()->Receive(), HasSubstr("100 Continue"));
+    }
+    const auto started = std::chrono::steady_clock::now();
+    for (const auto& client : clients) client->Send("60");
+    for (const auto& client : clients) client->Receive();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 1500ms);
+    const std::scoped_lock lock(guard);
+    EXPECT_THAT(reasons, ::testing::SizeIs(9));
+    EXPECT_THAT(reasons, ::testing::Each(::testing::AnyOf("60", HasSubstr("that the bodies of other requests leave"))));
+    EXPECT_THAT(reasons, ::testing::Contains("60"));
 }
 
 TEST(HttpListenerThreadTest, ARequestNotHandedOnByItsDeadlineIsClosedWhetherItWaitedForRoomOrForBytes) {
