@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/boot/GameTypes.h"
+#include "base/CommandLine.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "engine/player/Player.h"
@@ -53,7 +54,7 @@ void AddPlayerOptions(CLI::App& app, engine::PlayerOptions& options) {
 
 void AddDeploymentOptions(CLI::App& app) {
     // So that a limit in bytes fits, rather than wrapping round to none at all.
-    const CLI::Validator MostMebibytes = CLI::Range(int64_t{1}, int64_t{1} << 30).description("");
+    const CLI::Validator MostMebibytes = WholeNumberIn(1, int64_t{1} << 30, "MiB");
     app.add_option("--statistics-url", PlatformSettings::statisticsUrl, "Where statistics go; by default nowhere")
         ->type_name("URL");
     app.add_option("--crash-report-id", PlatformSettings::crashReportId, "The crash reporter's app id")
@@ -76,7 +77,7 @@ void AddDeploymentOptions(CLI::App& app) {
            fmt::format("The longest frame that the game server may send ({})",
                        net::NetSettings::DefaultMaxFrameBytes >> 20))
         ->type_name("MiB")
-        ->check(CLI::Range(int64_t{1}, int64_t{1} << 10).description(""));
+        ->check(WholeNumberIn(1, int64_t{1} << 10, "MiB"));
     app.add_option_function<int64_t>(
            "--max-queued-mib", [](int64_t mib) { net::NetSettings::maxQueuedBytes = static_cast<size_t>(mib) << 20; },
            fmt::format("The most that the game server's answers waiting to be handed out may hold ({})",

@@ -42,6 +42,7 @@ class PlayerTest(unittest.TestCase):
             "--size": self.run_client(*run, "--size", "0x10"),
             "missing.input": self.run_client(*run, "--input", "missing.input"),
             "--max-download-mib": self.run_client(*run, "--max-download-mib", str(1 << 44)),
+            "\"many\" is not a whole number of MiB": self.run_client(*run, "--max-queued-mib", "many"),
             "display": self.run_client("--frames", "1", SDL_VIDEODRIVER="offscreen"),
             "OpenGL": self.run_client(*run, SDL_VIDEO_EGL_DRIVER="missing.so", __EGL_VENDOR_LIBRARY_FILENAMES="missing"),
         }

@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 
+#include "base/CommandLine.h"
 #include "battle/verifier/Program.h"
 
 int main(int argc, char** argv) {
@@ -12,15 +12,7 @@ int main(int argc, char** argv) {
            "--memory-budget-mib", [&](int64_t mib) { program.limits.memoryBytes = static_cast<uint64_t>(mib) << 20; },
            fmt::format("The memory that the requests in hand may take together ({})", program.limits.memoryBytes >> 20))
         ->type_name("MiB")
-        ->check(CLI::Validator(
-            [](const std::string& text) {
-                int64_t number = 0;
-                const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-                const bool isNumber = end == text.data() + text.size() && error != std::errc::invalid_argument;
-                return isNumber ? std::string() : fmt::format("\"{}\" is not a whole number of MiB", text);
-            },
-            ""))
-        ->check(CLI::Range(int64_t{64}, int64_t{65536}).description(""));
+        ->check(zorva::WholeNumberIn(64, 65536, "MiB"));
     app.allow_extras();  // Other arguments have always been ignored, and a launcher may pass some.
     try {
         app.parse(argc, argv);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <string>
+
+// What the programs' command lines share.
+namespace zorva {
+
+/// Takes a whole number from `least` to `most` and says which of the two a text is not: "\"many\" is not a whole
+/// number of MiB", or "Value 63 not in range 64 to 65536".
+CLI::Validator WholeNumberIn(int64_t least, int64_t most, const std::string& unit);
+
+}  // namespace zorva
