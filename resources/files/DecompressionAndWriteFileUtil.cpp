@@ -285,8 +285,8 @@ bool Worker::IsChecked(const FileHandleVO& item) {
 
 bool Worker::HasRecordedMd5(const FileHandleVO& item, const std::string& md5) {
     if (md5 == item.resVO->md5) return true;
-    _logList.Enqueue(fmt::format("写入文件md5异常:{},下载文件的md5：{},版本文件的md5：{}", item.srcFileName, md5,
-                                 item.resVO->md5));
+    _logList.Enqueue(
+        fmt::format("写入文件md5异常:{},下载文件的md5：{},版本文件的md5：{}", item.srcFileName, md5, item.resVO->md5));
     return false;
 }
 

@@ -47,9 +47,7 @@ void ResManager::CheckServerVersion(const std::string& resIP, const Callback& co
     resIPAddress = resIP;
     RequestVersionFile(
         resIP + GameVersion::VERSION_TIME_NAME,
-        [complete](std::string_view text) {
-            CallIfSet(complete, GameVersion::instance().GetNeedServerDown(text), 0);
-        },
+        [complete](std::string_view text) { CallIfSet(complete, GameVersion::instance().GetNeedServerDown(text), 0); },
         [error](const std::string& failure) { CallIfSet(error, LabelError("version:", failure)); });
 }
 

@@ -386,7 +386,8 @@ TEST_F(UpdateThread, AVersionListIsHeldOnceAndItsRepairKeepsToTheLimit) {
             EXPECT_THAT(answer.at(0).AsText(), StartsWith(failure));
         }
         if (failure.ends_with("bytes")) {
-            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("A download from " + server.http.Url("") + " was given up")));
+            EXPECT_THAT(TakeErrors(),
+                        ElementsAre(HasSubstr("A download from " + server.http.Url("") + " was given up")));
         }
     }
 }
