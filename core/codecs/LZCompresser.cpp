@@ -21,11 +21,15 @@ constexpr size_t DecoderSlack = 16;
 
 /// What a block decodes to, found by walking its sequences without copying a byte; none when they do not hold
 /// together: a length or an offset runs past the block, or a match has the offset 0 or reaches back before the start.
-/// LZ4's decoder lets the offset 0 pass, and would copy bytes of the array that nothing has written yet.
+/// LZ4's decoder lets the offset 0 pass, and would copy bytes of the array that nothing has written yet. None too for a
+/// block that breaks the format's rule for its end, which every compressor keeps: after the last match come at least 5
+/// literals, and it starts 12 bytes or more before the end. LZ4's decoder refuses some such blocks and not others; so
+/// every block that passes here decodes alike with it and in pieces.
 std::optional<uint64_t> DecodedSize(ByteSpan block) {
-    constexpr unsigned longLength = 15, leastMatch = 4;
+    constexpr unsigned longLength = 15, leastMatch = 4, lastLiterals = 5, lastMatchDistance = 12;
     size_t at = 0;
     uint64_t size = 0;
+    std::optional<uint64_t> lastMatch;
     const auto readLength = [&](uint64_t length) -> std::optional<uint64_t> {
         if (length != longLength) return length;
         for (uint8_t more = 255; more == 255; length += more) {
@@ -40,13 +44,17 @@ std::optional<uint64_t> DecodedSize(ByteSpan block) {
         if (!literals || *literals > block.size() - at) return std::nullopt;
         at += *literals;
         size += *literals;
-        if (at == block.size()) return size;  // The last sequence holds literals only.
+        if (at == block.size()) {  // The last sequence holds literals only.
+            if (lastMatch && (*literals < lastLiterals || *lastMatch + lastMatchDistance > size)) return std::nullopt;
+            return size;
+        }
         if (block.size() - at < 2) return std::nullopt;
         const unsigned offset = block[at] | block[at + 1] << 8;
         at += 2;
         if (offset == 0 || offset > size) return std::nullopt;
         const std::optional<uint64_t> match = readLength(token & longLength);
         if (!match) return std::nullopt;
+        lastMatch = size;
         size += *match + leastMatch;
     }
     return std::nullopt;

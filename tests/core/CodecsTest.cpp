@@ -92,8 +92,10 @@ TEST_F(Codecs, Lz4SaysWhyABlockIsRefused) {
         {"", "The data is not an LZ4 block"},
         {std::string(100'000, '\xFF'), "The data is not an LZ4 block"},
         {packed.substr(0, packed.size() / 2), "The data is not an LZ4 block"},
-        {"\x10\x61\x00\x00\x00"s, "The data is not an LZ4 block"},  // An offset of 0.
-        {"\x10\x61\x02\x00\x00"s, "The data is not an LZ4 block"},  // A match before the start.
+        {"\x10\x61\x00\x00\x00"s, "The data is not an LZ4 block"},       // An offset of 0.
+        {"\x10\x61\x02\x00\x00"s, "The data is not an LZ4 block"},       // A match before the start.
+        {"\x14\x61\x01\x00\x10\x62"s, "The data is not an LZ4 block"},   // Fewer than 5 literals at the end.
+        {"\x10\x61\x01\x00\x50hello"s, "The data is not an LZ4 block"},  // A last match too near the end.
         {tooLong, fmt::format("The LZ4 block expands past the limit of {} bytes: its {} bytes would make {}",
                               LZ4_MAX_INPUT_SIZE, tooLong.size(), tooLongSize)},
         {packed,
@@ -157,7 +159,7 @@ TEST_F(Codecs, Lz4DecodesInPiecesAsInOne) {
         }
     }
 
-    // What LZ4 decodes, the pieces make too, and what the walk through the sequences refuses, both refuse alike.
+    // Damaged blocks: both ways agree on each, in the bytes or in the error.
     const ByteArray good = LZCompresser::Compress(AsBytes(periods.substr(0, 4000) + Noise(3000) + far.substr(0, 9000)));
     for (int round = 0; round < 4000; ++round) {
         ByteArray block = good;
@@ -169,10 +171,7 @@ TEST_F(Codecs, Lz4DecodesInPiecesAsInOne) {
         } catch (const FormatError& error) {
             whole = "!" + std::string(error.what());
         }
-        const std::string pieces = InPieces(block);
-        if (pieces.starts_with("!") || !whole.starts_with("!")) {
-            EXPECT_TRUE(pieces == whole) << round;
-        }
+        EXPECT_TRUE(InPieces(block) == whole) << round;
     }
 }
 
