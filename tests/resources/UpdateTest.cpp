@@ -357,9 +357,12 @@ TEST_F(UpdateThread, AFileOfTheLargestDeclaredSizeIsHeldOnce) {
 // A list is read where its bytes lie when it is UTF-8, and otherwise repaired into a text of its exact size, which may
 // pass the limit no more than the body may.
 TEST_F(UpdateThread, AVersionListIsHeldOnceAndItsRepairKeepsToTheLimit) {
-    const auto sized = [](char byte) {
+    // Under either checker, where the figure says nothing, the same flow runs at a smaller limit.
+    const int64_t limit = testing::PeakGrowth::IsPlainHeap ? 256 * MiB : 32 * MiB;
+    const int64_t before = std::exchange(ResourceSettings::maxUndeclaredDownloadBytes, limit);
+    const auto sized = [&](char byte) {
         return Response{.body = std::string(MiB, byte),
-                        .headers = {{"Content-Length", std::to_string(255 * MiB)}},
+                        .headers = {{"Content-Length", std::to_string(limit - MiB)}},
                         .hasContentLength = false,
                         .isEndless = true};
     };
@@ -368,7 +371,7 @@ TEST_F(UpdateThread, AVersionListIsHeldOnceAndItsRepairKeepsToTheLimit) {
         Response response;
         std::string failure;  ///< None for a list that is read.
     } cases[] = {
-        {sized('\xFF'), "versionTime:The body is larger than 268435456 bytes"},
+        {sized('\xFF'), fmt::format("versionTime:The body is larger than {} bytes", limit)},
         {sized(' '), "versionTime:"},
         {{.body = "{\"note\":\"\xFF\xC0\",\n" + list.substr(1)}, ""},
     };
@@ -378,7 +381,7 @@ TEST_F(UpdateThread, AVersionListIsHeldOnceAndItsRepairKeepsToTheLimit) {
         const testing::PeakGrowth memory;
         const List answer = Check();
         if (testing::PeakGrowth::IsPlainHeap) {
-            EXPECT_LT(memory.Bytes(), 320 * MiB);
+            EXPECT_LT(memory.Bytes(), limit + 64 * MiB);
         }
         if (failure.empty()) {
             EXPECT_EQ(answer.at(0), Value(true));
@@ -390,6 +393,7 @@ TEST_F(UpdateThread, AVersionListIsHeldOnceAndItsRepairKeepsToTheLimit) {
                         ElementsAre(HasSubstr("A download from " + server.http.Url("") + " was given up")));
         }
     }
+    ResourceSettings::maxUndeclaredDownloadBytes = before;
 }
 
 // A compressed file of the largest size that a record can declare, whose block is all literals: it is decoded into its
