@@ -402,9 +402,9 @@ TEST_F(UpdateThread, ACompressedFileOfTheLargestDeclaredSizeIsDecodedAsItGoes) {
     Check();
     const ResVOPtr huge = ServerRecordOf("Changed.txt");
     ASSERT_TRUE(huge->TravelsCompressed());
-    // The race checker shadows every byte: there the same flow runs with a smaller file.
-    huge->size = testing::PeakGrowth::IsTheProgramsOwn ? std::numeric_limits<int32_t>::max() : 64 * MiB;
-    const int64_t literals = testing::PeakGrowth::IsTheProgramsOwn ? 2'000'000'000 : 60'000'000;
+    // Under either checker, where the figure says nothing, the same flow runs with a smaller file.
+    huge->size = testing::PeakGrowth::IsPlainHeap ? std::numeric_limits<int32_t>::max() : 64 * MiB;
+    const int64_t literals = testing::PeakGrowth::IsPlainHeap ? 2'000'000'000 : 60'000'000;
     std::string start(1, '\xF0');
     start.append((literals - 15) / 255, '\xFF').push_back(static_cast<char>((literals - 15) % 255));
     server.http.Serve("/" + huge->ServerPath(),
