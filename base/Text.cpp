@@ -82,7 +82,33 @@ std::string ToUtf8(std::u16string_view text) {
 }
 
 std::string ToValidUtf8(std::string_view bytes) {
-    return utf8::is_valid(bytes.begin(), bytes.end()) ? std::string(bytes) : Transcode<std::string>(bytes);
+    if (IsValidUtf8(bytes)) return std::string(bytes);
+    // Sized first, since the repair of a text of bad bytes is three times as large.
+    std::string text;
+    text.reserve(ValidUtf8Length(bytes));
+    while (!bytes.empty()) AppendCodePoint(text, TakeCodePoint(bytes));
+    return text;
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+    return utf8::is_valid(bytes.begin(), bytes.end());
+}
+
+// As TakeCodePoint reads: a sequence that is whole and valid stays as it is, and any other byte becomes U+FFFD.
+size_t ValidUtf8Length(std::string_view bytes, size_t limit) {
+    constexpr size_t replacementLength = 3;
+    size_t length = 0;
+    for (const char *at = bytes.data(), *end = at + bytes.size(); at != end && length <= limit;) {
+        if (static_cast<uint8_t>(*at) < 0x80) {
+            ++at, ++length;
+            continue;
+        }
+        const char* next = at + std::min<size_t>(utf8::internal::sequence_length(at), end - at);
+        const bool isWhole = next != at && utf8::is_valid(at, next);
+        length += isWhole ? next - at : replacementLength;
+        at = isWhole ? next : at + 1;
+    }
+    return length;
 }
 
 size_t Utf16Length(std::string_view text) {

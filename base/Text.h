@@ -33,8 +33,12 @@ void AppendCodePoint(std::u16string& text, char32_t codePoint);
 
 std::u16string ToUtf16(std::string_view text);
 std::string ToUtf8(std::u16string_view text);
-/// Outside bytes as well-formed UTF-8.
+/// Outside bytes as well-formed UTF-8, in a text of its exact size.
 std::string ToValidUtf8(std::string_view bytes);
+bool IsValidUtf8(std::string_view bytes);
+/// The size of `ToValidUtf8(bytes)`, in which each bad byte takes three. It stops counting once past `limit`, so that
+/// the number it then gives is only known to be larger.
+size_t ValidUtf8Length(std::string_view bytes, size_t limit = SIZE_MAX);
 size_t Utf16Length(std::string_view text);
 
 /// Unicode white space.

@@ -9,6 +9,7 @@
 #include "bench/support/Ratio.h"
 #include "core/codecs/LZCompresser.h"
 #include "core/codecs/Zlib.h"
+#include "tests/support/Folders.h"
 
 namespace zorva {
 namespace {
@@ -24,6 +25,15 @@ ByteArray AnswerText() {
     }
     text.resize(InflatedSize);
     return ToBytes(text);
+}
+
+/// Told the size, which a block does not say.
+void Lz4OwnDecode(const ByteArray& block) {
+    const auto plain = std::make_unique_for_overwrite<char[]>(InflatedSize);
+    if (LZ4_decompress_safe(AsText(block).data(), plain.get(), static_cast<int>(block.size()),
+                            static_cast<int>(InflatedSize)) < 0)
+        throw FormatError("The bench's block does not decode");
+    benchmark::DoNotOptimize(plain.get());
 }
 
 // Both sides make the array that they fill: zlib's own is told the size beforehand, which a stream does not say.
@@ -42,16 +52,19 @@ const bench::Ratio inflate("core: inflating 64 MiB with the limit against zlib's
 // A block does not say its size, which LZ4's own decode is told here.
 const bench::Ratio lz4("core: decoding a 64 MiB LZ4 block against LZ4's own decode", bench::AtMost(1.6), [] {
     const ByteArray block = LZCompresser::Compress(AnswerText());
-    return bench::CpuRatio(
-        [&] { benchmark::DoNotOptimize(LZCompresser::DecompressForByte(block)); },
-        [&] {
-            const auto plain = std::make_unique_for_overwrite<char[]>(InflatedSize);
-            if (LZ4_decompress_safe(AsText(block).data(), plain.get(), static_cast<int>(block.size()),
-                                    static_cast<int>(InflatedSize)) < 0)
-                throw FormatError("The bench's block does not decode");
-            benchmark::DoNotOptimize(plain.get());
-        });
+    return bench::CpuRatio([&] { benchmark::DoNotOptimize(LZCompresser::DecompressForByte(block)); },
+                           [&] { Lz4OwnDecode(block); });
 });
+
+// A bundle is decoded as it goes into its file, which takes the processor's time of the copy into the page cache too.
+const bench::Ratio lz4ToFile("core: decoding a 64 MiB LZ4 block into a file against LZ4's own decode into memory",
+                             bench::AtMost(1.6), [] {
+                                 const ByteArray block = LZCompresser::Compress(AnswerText());
+                                 const testing::TempFolder folder;
+                                 const std::string path = folder.Path("plain");
+                                 return bench::CpuRatio([&] { LZCompresser::DecompressFile(block, path); },
+                                                        [&] { Lz4OwnDecode(block); });
+                             });
 
 }  // namespace
 }  // namespace zorva

@@ -3,6 +3,7 @@
 #include <lz4.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -20,11 +21,15 @@ constexpr size_t DecoderSlack = 16;
 
 /// What a block decodes to, found by walking its sequences without copying a byte; none when they do not hold
 /// together: a length or an offset runs past the block, or a match has the offset 0 or reaches back before the start.
-/// LZ4's decoder lets the offset 0 pass, and would copy bytes of the array that nothing has written yet.
+/// LZ4's decoder lets the offset 0 pass, and would copy bytes of the array that nothing has written yet. None too for a
+/// block that breaks the format's rule for its end, which every compressor keeps: after the last match come at least 5
+/// literals, and it starts 12 bytes or more before the end. LZ4's decoder refuses some such blocks and not others; so
+/// every block that passes here decodes alike with it and in pieces.
 std::optional<uint64_t> DecodedSize(ByteSpan block) {
-    constexpr unsigned longLength = 15, leastMatch = 4;
+    constexpr unsigned longLength = 15, leastMatch = 4, lastLiterals = 5, lastMatchDistance = 12;
     size_t at = 0;
     uint64_t size = 0;
+    std::optional<uint64_t> lastMatch;
     const auto readLength = [&](uint64_t length) -> std::optional<uint64_t> {
         if (length != longLength) return length;
         for (uint8_t more = 255; more == 255; length += more) {
@@ -39,13 +44,17 @@ std::optional<uint64_t> DecodedSize(ByteSpan block) {
         if (!literals || *literals > block.size() - at) return std::nullopt;
         at += *literals;
         size += *literals;
-        if (at == block.size()) return size;  // The last sequence holds literals only.
+        if (at == block.size()) {  // The last sequence holds literals only.
+            if (lastMatch && (*literals < lastLiterals || *lastMatch + lastMatchDistance > size)) return std::nullopt;
+            return size;
+        }
         if (block.size() - at < 2) return std::nullopt;
         const unsigned offset = block[at] | block[at + 1] << 8;
         at += 2;
         if (offset == 0 || offset > size) return std::nullopt;
         const std::optional<uint64_t> match = readLength(token & longLength);
         if (!match) return std::nullopt;
+        lastMatch = size;
         size += *match + leastMatch;
     }
     return std::nullopt;
@@ -55,6 +64,127 @@ int BlockLength(ByteSpan bytes) {
     if (bytes.size() > LZ4_MAX_INPUT_SIZE) throw ArgumentError("Too much data for one LZ4 block");
     return static_cast<int>(bytes.size());
 }
+
+/// What the block decodes to, when it holds together and makes no more than `limit`.
+uint64_t CheckedSize(ByteSpan model, uint64_t limit) {
+    BlockLength(model);
+    const std::optional<uint64_t> size = DecodedSize(model);
+    if (!size) throw FormatError("The data is not an LZ4 block");
+    const uint64_t most = std::min({limit, GreatestExpansion * model.size(), uint64_t{LZ4_MAX_INPUT_SIZE}});
+    if (*size > most) {
+        Throw<FormatError>("The LZ4 block expands past the limit of {} bytes: its {} bytes would make {}", most,
+                           model.size(), *size);
+    }
+    return *size;
+}
+
+/// Decodes a block that `DecodedSize` has passed, so that its lengths and offsets need no more checks, into a window
+/// that keeps the last 64 KiB for the matches and hands on the rest a piece at a time.
+class WindowDecoder {
+public:
+    explicit WindowDecoder(const std::function<void(ByteSpan)>& sink) : sink(sink) {}
+
+    void Decode(ByteSpan block) {
+        const uint8_t* in = block.data();
+        const uint8_t* const end = in + block.size();
+        while (true) {
+            const unsigned token = *in++;
+            size_t literals = token >> 4;
+            if (literals == 15) literals += ReadLength(in);
+            if (literals <= 16 && end - in >= 16 && Room() >= 16) {
+                std::memcpy(out, in, 16);
+                out += literals;
+            } else {
+                Literals(in, literals);
+            }
+            in += literals;
+            if (in == end) break;
+            const size_t offset = in[0] | in[1] << 8;
+            in += 2;
+            size_t length = token & 15;
+            if (length == 15) length += ReadLength(in);
+            length += 4;
+            if (Room() >= length) {
+                CopyMatch(offset, length);
+            } else {
+                LongMatch(offset, length);
+            }
+        }
+        Flush();
+    }
+
+private:
+    static constexpr size_t Window = 64 * 1024;
+    static constexpr size_t End = Window + LZCompresser::PieceSize;
+    static constexpr size_t Slack = 32;  ///< The copies below write up to 16 bytes past where they end.
+
+    static size_t ReadLength(const uint8_t*& in) {
+        size_t length = 0;
+        for (uint8_t more = 255; more == 255; length += more) more = *in++;
+        return length;
+    }
+
+    size_t Room() const { return buffer.get() + End - out; }
+
+    void Flush() {
+        if (out != flushed) sink({flushed, out});
+        flushed = out;
+    }
+
+    /// Hands on what is decoded and keeps the window at the start.
+    void Slide() {
+        Flush();
+        const size_t kept = std::min<size_t>(Window, out - buffer.get());
+        std::memmove(buffer.get(), out - kept, kept);
+        out = flushed = buffer.get() + kept;
+    }
+
+    void Literals(const uint8_t* in, size_t length) {
+        if (length > LZCompresser::PieceSize) {  // Handed on where they lie.
+            Flush();
+            sink({in, length});
+            std::memcpy(buffer.get(), in + length - Window, Window);
+            out = flushed = buffer.get() + Window;
+            return;
+        }
+        if (Room() < length) Slide();
+        std::memcpy(out, in, length);
+        out += length;
+    }
+
+    void LongMatch(size_t offset, size_t length) {
+        while (length > 0) {
+            if (Room() < std::min(length, LZCompresser::PieceSize)) Slide();
+            const size_t part = std::min(length, Room());
+            CopyMatch(offset, part);
+            length -= part;
+        }
+    }
+
+    /// The match may overlap what it makes: its bytes repeat every `offset`.
+    void CopyMatch(size_t offset, size_t length) {
+        uint8_t* to = out;
+        const uint8_t* from = out - offset;
+        out += length;
+        if (offset >= 16) {
+            for (; to < out; to += 16, from += 16) std::memcpy(to, from, 16);
+        } else if (offset == 1) {
+            std::memset(to, *from, length);
+        } else {
+            if (offset < 8) {  // Byte by byte until a copy of 8 reads only what is written.
+                for (int i = 0; i < 8; ++i) to[i] = from[i];
+                to += 8;
+                from = to - (8 + offset - 1) / offset * offset;
+            }
+            for (; to < out; to += 8, from += 8) std::memcpy(to, from, 8);
+        }
+    }
+
+    const std::function<void(ByteSpan)>& sink;
+    std::unique_ptr<uint8_t[]> buffer = std::make_unique_for_overwrite<uint8_t[]>(End + Slack);
+    uint8_t* out = buffer.get();
+    uint8_t* flushed = out;
+};
 
 }  // namespace
 
@@ -68,20 +198,19 @@ ByteArray LZCompresser::Compress(ByteSpan bytes) {
 
 ByteArray LZCompresser::DecompressForByte(ByteSpan model, uint64_t limit) {
     // The size is not stored, but the sequences tell it, so the block is decoded once into an array of that size.
-    const int blockLength = BlockLength(model);
-    const std::optional<uint64_t> size = DecodedSize(model);
-    if (!size) throw FormatError("The data is not an LZ4 block");
-    const uint64_t most = std::min({limit, GreatestExpansion * model.size(), uint64_t{LZ4_MAX_INPUT_SIZE}});
-    if (*size > most) {
-        Throw<FormatError>("The LZ4 block expands past the limit of {} bytes: its {} bytes would make {}", most,
-                           model.size(), *size);
-    }
-    ByteArray plain(*size + DecoderSlack);
-    const int length = LZ4_decompress_safe(AsText(model).data(), reinterpret_cast<char*>(plain.data()), blockLength,
-                                           static_cast<int>(plain.size()));
-    if (length < 0 || static_cast<uint64_t>(length) != *size) throw FormatError("The data is not an LZ4 block");
-    plain.resize(*size);
+    const uint64_t size = CheckedSize(model, limit);
+    ByteArray plain(size + DecoderSlack);
+    const int length = LZ4_decompress_safe(AsText(model).data(), reinterpret_cast<char*>(plain.data()),
+                                           BlockLength(model), static_cast<int>(plain.size()));
+    if (length < 0 || static_cast<uint64_t>(length) != size) throw FormatError("The data is not an LZ4 block");
+    plain.resize(size);
     return plain;
+}
+
+uint64_t LZCompresser::DecompressTo(ByteSpan model, const std::function<void(ByteSpan)>& sink, uint64_t limit) {
+    const uint64_t size = CheckedSize(model, limit);
+    WindowDecoder(sink).Decode(model);
+    return size;
 }
 
 ByteArray LZCompresser::GetCompressData(const std::string& inFile) {
@@ -93,7 +222,12 @@ void LZCompresser::CompressFile(const std::string& inFile, const std::string& ou
 }
 
 void LZCompresser::DecompressFile(ByteSpan model, const std::string& outFile) {
-    File::WriteAllBytes(outFile, DecompressForByte(model));
+    std::optional<FileStream> file;
+    DecompressTo(model, [&](ByteSpan piece) {
+        if (!file) file.emplace(outFile, FileStream::Mode::Replace);
+        file->Write(piece);
+    });
+    if (!file) File::WriteAllBytes(outFile, {});
 }
 
 void LZCompresser::DecompressFilePath(const std::string& inFile, const std::string& outFile) {

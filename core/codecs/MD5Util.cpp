@@ -11,29 +11,27 @@
 namespace zorva {
 namespace {
 
-class Digest {
-public:
-    Digest() { Check(context && EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr)); }
-
-    void Add(ByteSpan bytes) { Check(EVP_DigestUpdate(context.get(), bytes.data(), bytes.size())); }
-
-    std::string Finish() {
-        std::array<uint8_t, 16> digest{};
-        Check(EVP_DigestFinal_ex(context.get(), digest.data(), nullptr));
-        std::string digits;
-        for (const uint8_t byte : digest) digits += fmt::format("{:02X}", byte);
-        return digits;
-    }
-
-private:
-    static void Check(bool succeeded) {
-        if (!succeeded) throw StateError("MD5 is not available");
-    }
-
-    std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context{EVP_MD_CTX_new(), EVP_MD_CTX_free};
-};
+void Check(bool succeeded) {
+    if (!succeeded) throw StateError("MD5 is not available");
+}
 
 }  // namespace
+
+MD5Util::Digest::Digest() : context(EVP_MD_CTX_new(), EVP_MD_CTX_free) {
+    Check(context && EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr));
+}
+
+void MD5Util::Digest::Add(ByteSpan bytes) {
+    Check(EVP_DigestUpdate(context.get(), bytes.data(), bytes.size()));
+}
+
+std::string MD5Util::Digest::Finish() {
+    std::array<uint8_t, 16> digest{};
+    Check(EVP_DigestFinal_ex(context.get(), digest.data(), nullptr));
+    std::string digits;
+    for (const uint8_t byte : digest) digits += fmt::format("{:02X}", byte);
+    return digits;
+}
 
 std::string MD5Util::GetMD5(std::string_view str) {
     Digest digest;

@@ -115,18 +115,24 @@ void File::AppendAllBytes(const std::string& path, ByteSpan bytes) {
     FileStream(path, FileStream::Mode::Append).Write(bytes);
 }
 
+// A fixed name, so that what a killed process leaves behind is reused instead of piling up.
+AtomicFileWriter::AtomicFileWriter(const std::string& path)
+    : path(path), temporary(path + File::UnfinishedSuffix), file(temporary, FileStream::Mode::Replace) {}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    if (!isCommitted) unlink(temporary.c_str());
+}
+
+void AtomicFileWriter::Commit() {
+    file.Sync();
+    File::Move(temporary, path);
+    isCommitted = true;
+}
+
 void File::WriteAtomically(const std::string& path, ByteSpan bytes) {
-    // A fixed name, so that what a killed process leaves behind is reused instead of piling up.
-    const std::string temporary = path + UnfinishedSuffix;
-    try {
-        FileStream file(temporary, FileStream::Mode::Replace);
-        file.Write(bytes);
-        file.Sync();
-        Move(temporary, path);
-    } catch (const IoError&) {
-        unlink(temporary.c_str());
-        throw;
-    }
+    AtomicFileWriter file(path);
+    file.Write(bytes);
+    file.Commit();
 }
 
 void File::Copy(const std::string& from, const std::string& to, bool overwrite) {

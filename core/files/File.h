@@ -35,6 +35,26 @@ private:
     int descriptor;
 };
 
+/// Writes a file piece by piece under the temporary name of `File::WriteAtomically`, and puts it in place at `Commit`:
+/// until then, and when it is dropped without that, the path keeps what it held.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(const std::string& path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    void Write(ByteSpan bytes) { file.Write(bytes); }
+    /// Puts all of it on the disk, then in place.
+    void Commit();
+
+private:
+    std::string path;
+    std::string temporary;
+    FileStream file;
+    bool isCommitted = false;
+};
+
 /// Whole-file operations on a path.
 struct File {
     /// What `WriteAtomically` appends to a path while it writes.

@@ -270,28 +270,53 @@ Worker::Task Worker::TakeTask(const std::stop_token& stop) {
 
 void Worker::Write(FileHandleVO& item) {
     try {
-        ByteArray data =
+        const ByteArray data =
             item.persistentFilePath.empty() ? std::move(item.srcData) : File::ReadAllBytes(item.persistentFilePath);
-        // A record declares the size of the plain bytes, so a block that would make more is refused before it does.
-        const bool isSized = item.resVO && item.resVO->size > 0;
-        if (item.isZip) data = LZCompresser::DecompressForByte(data, isSized ? item.resVO->size : UINT64_MAX);
-        item.isDecompressOk = Install(item, data);
+        item.isDecompressOk = item.isZip ? InstallDecoded(item, data) : Install(item, data);
     } catch (const std::exception& error) {
         _logList.Enqueue(Complaint(error));
         item.isDecompressOk = false;
     }
 }
 
+bool Worker::IsChecked(const FileHandleVO& item) {
+    return item.resVO && !PredefineUtil::IS_RESOURCES;
+}
+
+bool Worker::HasRecordedMd5(const FileHandleVO& item, const std::string& md5) {
+    if (md5 == item.resVO->md5) return true;
+    _logList.Enqueue(
+        fmt::format("写入文件md5异常:{},下载文件的md5：{},版本文件的md5：{}", item.srcFileName, md5, item.resVO->md5));
+    return false;
+}
+
 bool Worker::Install(const FileHandleVO& item, ByteSpan data) {
-    if (item.resVO && !PredefineUtil::IS_RESOURCES) {
-        const std::string md5 = MD5Util::GetMD5(AsText(data));
-        if (md5 != item.resVO->md5) {
-            _logList.Enqueue(fmt::format("写入文件md5异常:{},下载文件的md5：{},版本文件的md5：{}", item.srcFileName,
-                                         md5, item.resVO->md5));
-            return false;
-        }
-    }
-    if (!InstalledFiles::Write(item.saveFilePath + "/" + item.srcFileName, data)) return false;
+    if (IsChecked(item) && !HasRecordedMd5(item, MD5Util::GetMD5(AsText(data)))) return false;
+    return InstalledFiles::Write(TargetOf(item), data) && Record(item);
+}
+
+// The plain bytes go to the file as they are decoded, and are never held whole. A record declares their size, so a
+// block that would make more is refused before it makes any.
+bool Worker::InstallDecoded(const FileHandleVO& item, ByteSpan block) {
+    const bool isSized = item.resVO && item.resVO->size > 0;
+    return InstalledFiles::Write(TargetOf(item),
+                                 [&](const InstalledFiles::Pieces& write) {
+                                     MD5Util::Digest digest;
+                                     const auto take = [&](ByteSpan piece) {
+                                         if (IsChecked(item)) digest.Add(piece);
+                                         write(piece);
+                                     };
+                                     LZCompresser::DecompressTo(block, take, isSized ? item.resVO->size : UINT64_MAX);
+                                     return !IsChecked(item) || HasRecordedMd5(item, digest.Finish());
+                                 }) &&
+           Record(item);
+}
+
+std::string Worker::TargetOf(const FileHandleVO& item) {
+    return item.saveFilePath + "/" + item.srcFileName;
+}
+
+bool Worker::Record(const FileHandleVO& item) {
     if (!item.resVO || item.isDynamicRes) return true;
     installedList->Add(*item.resVO);
     return !item.isWriteVersionNow || installedList->Save(item.versionFilePath);

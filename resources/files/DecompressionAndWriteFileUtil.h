@@ -95,6 +95,14 @@ private:
     Task TakeTask(const std::stop_token& stop);
     void Write(FileHandleVO& item);
     bool Install(const FileHandleVO& item, ByteSpan data);
+    bool InstallDecoded(const FileHandleVO& item, ByteSpan block);
+    /// Enters the written file in the installed list, unless it is not to be.
+    bool Record(const FileHandleVO& item);
+    static std::string TargetOf(const FileHandleVO& item);
+    /// Whether its MD5 is to be checked.
+    static bool IsChecked(const FileHandleVO& item);
+    /// Logs a mismatch.
+    bool HasRecordedMd5(const FileHandleVO& item, const std::string& md5);
 
     static inline Handle<DecompressionAndWriteFileUtil> _instance;
 

@@ -1,11 +1,13 @@
 #include "resources/files/InstalledFiles.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/Errors.h"
 #include "core/PathData.h"
 #include "core/files/File.h"
 #include "core/files/PersistentFileUtil.h"
+#include "core/log/ConsoleLog.h"
 #include "resources/unpack/DecompressPackage.h"
 #include "resources/version/GameVersion.h"
 
@@ -57,7 +59,35 @@ bool InstalledFiles::IsSafe(const ResVO& record) {
 }
 
 bool InstalledFiles::Write(std::string_view path, ByteSpan bytes) {
-    if (!PersistentFileUtil::WriteFileAtomically(path, bytes)) return false;
+    return Write(path, [&](const Pieces& write) {
+        write(bytes);
+        return true;
+    });
+}
+
+bool InstalledFiles::Write(std::string_view path, const std::function<bool(const Pieces&)>& produce) {
+    const std::string fullPath = PersistentFileUtil::GetPersistentFilePath(path);
+    std::optional<AtomicFileWriter> file;
+    std::optional<std::string> failure;
+    const auto attempt = [&](const auto& step) {
+        if (failure) return;
+        try {
+            if (!file) {
+                Directory::CreateParentOf(fullPath);
+                file.emplace(fullPath);
+            }
+            step();
+        } catch (const IoError& error) {
+            failure = error.what();
+            file.reset();
+        }
+    };
+    if (!produce([&](ByteSpan piece) { attempt([&] { file->Write(piece); }); })) return false;
+    attempt([&] { file->Commit(); });
+    if (failure) {
+        ConsoleLog::LogWarning("writeFile error: " + *failure);
+        return false;
+    }
     Directory::Sync(PersistentFileUtil::GetPersistentFilePath(Path::GetDirectoryName(path)));
     return true;
 }

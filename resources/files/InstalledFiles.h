@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,10 @@ struct InstalledFiles {
     /// The file holds either its old content or all of the new, and is on the disk before the next is. False, with a
     /// warning on the console, after a failure. Any thread may write.
     static bool Write(std::string_view path, ByteSpan bytes);
+    using Pieces = std::function<void(ByteSpan)>;
+    /// The same for a file that `produce` hands to the function it is given, piece by piece. It gives whether the file
+    /// is to be kept: nothing is kept when it says no or throws. A failing write does not stop it, and is told after.
+    static bool Write(std::string_view path, const std::function<bool(const Pieces&)>& produce);
     /// The same, with a byte-order mark.
     static bool WriteText(std::string_view path, std::string_view text);
     /// Deletes the record's file, but never a folder.

@@ -47,9 +47,7 @@ void ResManager::CheckServerVersion(const std::string& resIP, const Callback& co
     resIPAddress = resIP;
     RequestVersionFile(
         resIP + GameVersion::VERSION_TIME_NAME,
-        [complete](const std::string& text) {
-            CallIfSet(complete, GameVersion::instance().GetNeedServerDown(text), 0);
-        },
+        [complete](std::string_view text) { CallIfSet(complete, GameVersion::instance().GetNeedServerDown(text), 0); },
         [error](const std::string& failure) { CallIfSet(error, LabelError("version:", failure)); });
 }
 
@@ -58,10 +56,10 @@ void ResManager::HasServerResfresh(const std::string& resIP, const Callback& act
     resIPAddress = resIP;
     ResUpdate::instance().GetServerVersionTime(
         resIP + GameVersion::VERSION_TIME_NAME,
-        [this, resIP, action](const std::string& text) { OnVersionText(resIP, text, action); });
+        [this, resIP, action](std::string_view text) { OnVersionText(resIP, text, action); });
 }
 
-void ResManager::OnVersionText(const std::string& resIP, const std::string& text, const Callback& action) {
+void ResManager::OnVersionText(const std::string& resIP, std::string_view text, const Callback& action) {
     GameVersion::instance().serverVersionTime = text;
     if (!GameVersion::instance().isNeedServerDown()) return CallIfSet(action, false, 0);
     ResUpdate::instance().GetServerVersion(resIP + GameVersion::VERSION_NAME, [this, action](const ResVOMap& files) {

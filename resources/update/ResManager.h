@@ -34,7 +34,7 @@ public:
     std::string resIPAddress;
 
 private:
-    void OnVersionText(const std::string& resIP, const std::string& text, const Callback& action);
+    void OnVersionText(const std::string& resIP, std::string_view text, const Callback& action);
     void StartDownloads(const std::string& resIP);
     void OnProgress(float value, int total) const;
     void OnFileComplete(bool isLast);

@@ -86,11 +86,11 @@ void ResUpdate::GetServerVersion(const std::string& serverVersionPath, ListHandl
     const std::string suffix = fmt::format("_{}.txt", GameVersion::vesionForNum(versionTime));
     RequestVersionFile(
         ReplaceAll(serverVersionPath, ".txt", suffix),
-        [this, versionTime, back = std::move(back)](const std::string& text) { OnServerList(text, versionTime, back); },
+        [this, versionTime, back = std::move(back)](std::string_view text) { OnServerList(text, versionTime, back); },
         ReportListFailure);
 }
 
-void ResUpdate::OnServerList(const std::string& text, const std::string& versionTime, const ListHandler& back) {
+void ResUpdate::OnServerList(std::string_view text, const std::string& versionTime, const ListHandler& back) {
     try {
         const Serialization list = ReadServerList(text);
         GameVersion::instance().SetServerList(&list);

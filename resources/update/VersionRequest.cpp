@@ -14,7 +14,22 @@
 namespace zorva {
 namespace {
 
-engine::Routine Fetch(std::string url, TextHandler onText, TextHandler onFailure) {
+/// Holds the body and the repaired text together only while it repairs, so at most twice the limit.
+void Read(engine::WebRequest& request, const TextHandler& onText, const FailureHandler& onFailure) {
+    ByteArray bytes = request.TakeData();
+    if (IsValidUtf8(AsText(bytes))) return onText(AsText(bytes));
+    const size_t limit = request.maxBytes > 0 ? static_cast<size_t>(request.maxBytes) : SIZE_MAX;
+    if (ValidUtf8Length(AsText(bytes), limit) > limit) {
+        const std::string error = engine::WebRequest::TooLargeError(request.maxBytes);
+        LogGivenUp(request.GetUrl(), error);
+        return onFailure(error);
+    }
+    const std::string text = ToValidUtf8(AsText(bytes));
+    bytes = {};
+    onText(text);
+}
+
+engine::Routine Fetch(std::string url, TextHandler onText, FailureHandler onFailure) {
     const auto request = RequestFromServer(std::move(url), ResourceSettings::maxUndeclaredDownloadBytes);
     StallWatch stall;
     while (!request->IsDone()) {
@@ -26,9 +41,7 @@ engine::Routine Fetch(std::string url, TextHandler onText, TextHandler onFailure
         co_await engine::Wait::NextFrame();
     }
     if (HasBody(*request)) {
-        // The bytes go before the text is read. A byte-order mark stays, and spoils a version text.
-        const std::string text = ToValidUtf8(AsText(request->TakeData()));
-        onText(text);
+        Read(*request, onText, onFailure);  // A byte-order mark stays, and spoils a version text.
     } else {
         onFailure(request->GetError());
     }
@@ -36,7 +49,7 @@ engine::Routine Fetch(std::string url, TextHandler onText, TextHandler onFailure
 
 }  // namespace
 
-void RequestVersionFile(const std::string& url, TextHandler onText, TextHandler onFailure) {
+void RequestVersionFile(const std::string& url, TextHandler onText, FailureHandler onFailure) {
     AssetManager::gameStartMono->StartRoutine(
         Fetch(fmt::format("{}?version={}", url, DateTime::Now().Ticks()), std::move(onText), std::move(onFailure)));
 }

@@ -19,6 +19,19 @@ TEST(TextTest, MalformedInputBecomesReplacementCharacters) {
     EXPECT_EQ(ToUtf8(std::u16string{0xDE00, 0xD83D, 0xDE00, 0xD83D}), "\uFFFD😀\uFFFD");
 }
 
+// The repair's size is known before it is made, and a count that passes its limit stops soon after.
+TEST(TextTest, TheRepairOfMalformedInputIsSizedFirst) {
+    for (const std::string_view bytes :
+         {"", "a中😀", "\xFF", "\xC0\x80", "a\xE4\xB8", "\xF0\x9F\x98", "\xED\xA0\x80z"}) {
+        EXPECT_EQ(IsValidUtf8(bytes), ToValidUtf8(bytes) == bytes) << bytes;
+        EXPECT_EQ(ValidUtf8Length(bytes), ToValidUtf8(bytes).size()) << bytes;
+    }
+    const std::string bad(1000, '\xFF');
+    EXPECT_EQ(ValidUtf8Length(bad), 3000u);
+    EXPECT_GT(ValidUtf8Length(bad, 10), 10u);
+    EXPECT_LT(ValidUtf8Length(bad, 10), 20u);
+}
+
 TEST(TextTest, TrimsUnicodeBlanksAndSplitsKeepingEmptyPieces) {
     EXPECT_EQ(Trim("\u3000\t中 a\u00A0 "), "中 a");
     EXPECT_EQ(Trim("  "), "");

@@ -17,6 +17,8 @@
 namespace zorva {
 namespace {
 
+using namespace std::string_literals;
+
 std::string Noise(size_t length) {
     std::mt19937 random(length);
     std::string bytes(length, '\0');
@@ -74,7 +76,6 @@ TEST_F(Codecs, Lz4RoundTripsThroughFiles) {
 }
 
 TEST_F(Codecs, Lz4SaysWhyABlockIsRefused) {
-    using namespace std::string_literals;
     const std::string packed(AsText(LZCompresser::Compress(AsBytes(Noise(5000)))));
     // A literal, a match one byte back of 19 bytes and 255 more for each byte of 255 after it, then 5 literals.
     const auto longMatch = [](size_t more) {
@@ -91,8 +92,10 @@ TEST_F(Codecs, Lz4SaysWhyABlockIsRefused) {
         {"", "The data is not an LZ4 block"},
         {std::string(100'000, '\xFF'), "The data is not an LZ4 block"},
         {packed.substr(0, packed.size() / 2), "The data is not an LZ4 block"},
-        {"\x10\x61\x00\x00\x00"s, "The data is not an LZ4 block"},  // An offset of 0.
-        {"\x10\x61\x02\x00\x00"s, "The data is not an LZ4 block"},  // A match before the start.
+        {"\x10\x61\x00\x00\x00"s, "The data is not an LZ4 block"},       // An offset of 0.
+        {"\x10\x61\x02\x00\x00"s, "The data is not an LZ4 block"},       // A match before the start.
+        {"\x14\x61\x01\x00\x10\x62"s, "The data is not an LZ4 block"},   // Fewer than 5 literals at the end.
+        {"\x10\x61\x01\x00\x50hello"s, "The data is not an LZ4 block"},  // A last match too near the end.
         {tooLong, fmt::format("The LZ4 block expands past the limit of {} bytes: its {} bytes would make {}",
                               LZ4_MAX_INPUT_SIZE, tooLong.size(), tooLongSize)},
         {packed,
@@ -100,16 +103,76 @@ TEST_F(Codecs, Lz4SaysWhyABlockIsRefused) {
          4999},
     };
     for (const auto& [block, message, limit] : cases) {
-        try {
-            LZCompresser::DecompressForByte(AsBytes(block), limit);
-            ADD_FAILURE() << block.size();
-        } catch (const FormatError& error) {
-            EXPECT_EQ(error.what(), message) << block.size();
+        for (const bool isInPieces : {false, true}) {
+            try {
+                isInPieces ? LZCompresser::DecompressTo(
+                                 AsBytes(block), [](ByteSpan) { ADD_FAILURE(); }, limit)
+                           : LZCompresser::DecompressForByte(AsBytes(block), limit).size();
+                ADD_FAILURE() << block.size();
+            } catch (const FormatError& error) {
+                EXPECT_EQ(error.what(), message) << block.size();
+            }
         }
     }
     EXPECT_EQ(LZCompresser::DecompressForByte(AsBytes(packed), 5000).size(), 5000);
     EXPECT_TRUE(AsText(LZCompresser::DecompressForByte(AsBytes(longMatch(1000)))) ==
                 std::string(1 + 19 + 255 * 1000, 'a') + "tail!");
+}
+
+/// The plain bytes in pieces, or the error's text after "!".
+std::string InPieces(ByteSpan block, size_t* largest = nullptr) {
+    std::string plain;
+    try {
+        const uint64_t size = LZCompresser::DecompressTo(block, [&](ByteSpan piece) {
+            plain += AsText(piece);
+            if (largest) *largest = std::max(*largest, piece.size());
+        });
+        EXPECT_EQ(size, plain.size());
+        return plain;
+    } catch (const FormatError& error) {
+        return "!" + std::string(error.what());
+    }
+}
+
+TEST_F(Codecs, Lz4DecodesInPiecesAsInOne) {
+    std::mt19937 random(7);
+    const auto randomBytes = [&](size_t length) {
+        std::string bytes(length, '\0');
+        for (char& byte : bytes) byte = static_cast<char>(random());
+        return bytes;
+    };
+    std::string window = randomBytes(65'535), far;  // Its matches reach as far back as a match can, across each slide.
+    for (int i = 0; i < 20; ++i) {
+        window[random() % window.size()] = 'x';
+        far += window;
+    }
+    std::string periods;  // Matches that overlap what they make.
+    for (size_t period = 2; period < 17; ++period) {
+        for (int i = 0; i < 30'000; ++i) periods += static_cast<char>('a' + i % period);
+    }
+    const std::string literals = randomBytes(3 * LZCompresser::PieceSize);  // One run, handed on where it lies.
+    for (const std::string& plain : {""s, "a"s, far, periods, literals + far + literals, Noise(2'000'000)}) {
+        size_t largest = 0;
+        EXPECT_TRUE(InPieces(LZCompresser::Compress(AsBytes(plain)), &largest) == plain) << plain.size();
+        if (plain == far || plain == periods) {
+            EXPECT_LE(largest, LZCompresser::PieceSize + 65'536);
+        }
+    }
+
+    // Damaged blocks: both ways agree on each, in the bytes or in the error.
+    const ByteArray good = LZCompresser::Compress(AsBytes(periods.substr(0, 4000) + Noise(3000) + far.substr(0, 9000)));
+    for (int round = 0; round < 4000; ++round) {
+        ByteArray block = good;
+        for (unsigned count = 1 + random() % 3; count > 0; --count) block[random() % block.size()] = random();
+        if (round % 4 == 0) block.resize(random() % block.size());
+        std::string whole;
+        try {
+            whole = AsText(LZCompresser::DecompressForByte(block));
+        } catch (const FormatError& error) {
+            whole = "!" + std::string(error.what());
+        }
+        EXPECT_TRUE(InPieces(block) == whole) << round;
+    }
 }
 
 TEST_F(Codecs, DamagedInputFailsInBoundedMemory) {

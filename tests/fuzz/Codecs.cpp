@@ -35,7 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
             }
             case 2: {
+                ByteArray streamed;
+                LZCompresser::DecompressTo(
+                    bytes, [&](ByteSpan out) { streamed.insert(streamed.end(), out.begin(), out.end()); });
                 const ByteArray plain = LZCompresser::DecompressForByte(bytes);
+                if (streamed != plain) __builtin_trap();
                 if (LZCompresser::DecompressForByte(LZCompresser::Compress(plain)) != plain) __builtin_trap();
                 break;
             }

@@ -354,6 +354,79 @@ TEST_F(UpdateThread, AFileOfTheLargestDeclaredSizeIsHeldOnce) {
     EXPECT_EQ(InstalledVersion(), "1.0.0");
 }
 
+// A list is read where its bytes lie when it is UTF-8, and otherwise repaired into a text of its exact size, which may
+// pass the limit no more than the body may.
+TEST_F(UpdateThread, AVersionListIsHeldOnceAndItsRepairKeepsToTheLimit) {
+    // Under either checker, where the figure says nothing, the same flow runs at a smaller limit.
+    const int64_t limit = testing::PeakGrowth::IsPlainHeap ? 256 * MiB : 32 * MiB;
+    const int64_t before = std::exchange(ResourceSettings::maxUndeclaredDownloadBytes, limit);
+    const auto sized = [&](char byte) {
+        return Response{.body = std::string(MiB, byte),
+                        .headers = {{"Content-Length", std::to_string(limit - MiB)}},
+                        .hasContentLength = false,
+                        .isEndless = true};
+    };
+    const std::string list = server.Answer(ListPath).body;
+    const struct {
+        Response response;
+        std::string failure;  ///< None for a list that is read.
+    } cases[] = {
+        {sized('\xFF'), fmt::format("versionTime:The body is larger than {} bytes", limit)},
+        {sized(' '), "versionTime:"},
+        {{.body = "{\"note\":\"\xFF\xC0\",\n" + list.substr(1)}, ""},
+    };
+    for (const auto& [response, failure] : cases) {
+        SCOPED_TRACE(failure);
+        server.http.Serve(std::string("/") + ListPath, response);
+        const testing::PeakGrowth memory;
+        const List answer = Check();
+        if (testing::PeakGrowth::IsPlainHeap) {
+            EXPECT_LT(memory.Bytes(), limit + 64 * MiB);
+        }
+        if (failure.empty()) {
+            EXPECT_EQ(answer.at(0), Value(true));
+        } else {
+            EXPECT_THAT(answer.at(0).AsText(), StartsWith(failure));
+        }
+        if (failure.ends_with("bytes")) {
+            EXPECT_THAT(TakeErrors(),
+                        ElementsAre(HasSubstr("A download from " + server.http.Url("") + " was given up")));
+        }
+    }
+    ResourceSettings::maxUndeclaredDownloadBytes = before;
+}
+
+// A compressed file of the largest size that a record can declare, whose block is all literals: it is decoded into its
+// file as it arrives, so that only the block is held, and its MD5 then turns it down.
+TEST_F(UpdateThread, ACompressedFileOfTheLargestDeclaredSizeIsDecodedAsItGoes) {
+    Check();
+    const ResVOPtr huge = ServerRecordOf("Changed.txt");
+    ASSERT_TRUE(huge->TravelsCompressed());
+    // Under either checker, where the figure says nothing, the same flow runs with a smaller file.
+    huge->size = testing::PeakGrowth::IsPlainHeap ? std::numeric_limits<int32_t>::max() : 64 * MiB;
+    const int64_t literals = testing::PeakGrowth::IsPlainHeap ? 2'000'000'000 : 60'000'000;
+    std::string start(1, '\xF0');
+    start.append((literals - 15) / 255, '\xFF').push_back(static_cast<char>((literals - 15) % 255));
+    server.http.Serve("/" + huge->ServerPath(),
+                      {.body = std::string(MiB, 'x'),
+                       .start = start,
+                       .headers = {{"Content-Length", std::to_string(std::ssize(start) + literals)}},
+                       .hasContentLength = false,
+                       .isEndless = true});
+    const std::string installed = storage.Read(huge->LocalPath());
+    const testing::PeakGrowth memory;
+    StartDownload();
+    ASSERT_TRUE(client.RunUntil([&] { return client.alert.has_value(); }));
+    if (testing::PeakGrowth::IsPlainHeap) {
+        EXPECT_LT(memory.Bytes(), 2200 * MiB);
+    }
+    EXPECT_THAT(errors, ElementsAre("热更新资源下载失败：" + url + huge->ServerPath() + ",error:解压出现错误"));
+    EXPECT_TRUE(WasLogged("写入文件md5异常:" + huge->guidName));
+    EXPECT_EQ(storage.Read(huge->LocalPath()), installed);
+    EXPECT_FALSE(storage.Has(huge->LocalPath() + File::UnfinishedSuffix));
+    EXPECT_EQ(InstalledVersion(), "1.0.0");
+}
+
 TEST_F(UpdateThread, ATransferOfUnknownLengthThatHasMovedGetsAFreshWindow) {
     Check();
     const std::string path = ServerRecordOf("Changed.txt")->ServerPath();

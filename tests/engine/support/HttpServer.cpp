@@ -51,7 +51,7 @@ void Send(int connection, const HttpServer::Response& response) {
     std::string text = fmt::format("HTTP/1.1 {} Answer\r\nConnection: close", response.status);
     if (response.hasContentLength) text += fmt::format("\r\nContent-Length: {}", response.body.size());
     for (const auto& [name, value] : response.headers) text += fmt::format("\r\n{}: {}", name, value);
-    text.append(EndOfHead).append(response.body, 0, response.bytesSent);
+    text.append(EndOfHead).append(response.start).append(response.body, 0, response.bytesSent);
     if (response.dripMilliseconds > 0) {
         for (const char byte : text) {
             std::this_thread::sleep_for(std::chrono::milliseconds(response.dripMilliseconds));

@@ -25,6 +25,9 @@ public:
     struct Response {
         int status = 200;
         std::string body;
+        /// Sent once before the body, and counted in neither its length nor `bytesSent`: with `isEndless`, a body
+        /// that begins otherwise than it goes on.
+        std::string start;
         std::map<std::string, std::string> headers;
         bool hasContentLength = true;
         /// Only so many bytes of the body are sent. Then the connection is closed, or with `hangs` left open.
