@@ -83,6 +83,26 @@ protected:
             [this](AsynErrorVO& error) { errors.push_back(error.msg); });
     }
 
+    /// Serves a huge file for `record`, downloads the update, and checks that it fails by the file's MD5 within `most`
+    /// bytes of growth, leaving the installed file and version as they were.
+    void ExpectTurnedDownByItsMd5(const ResVOPtr& record, const Response& response, size_t most) {
+        server.http.Serve("/" + record->ServerPath(), response);
+        const std::optional<std::string> installed =
+            storage.Has(record->LocalPath()) ? std::optional(storage.Read(record->LocalPath())) : std::nullopt;
+        const testing::PeakGrowth memory;
+        StartDownload();
+        ASSERT_TRUE(client.RunUntil([&] { return client.alert.has_value(); }));
+        if (testing::PeakGrowth::IsPlainHeap) {
+            EXPECT_LT(memory.Bytes(), most);
+        }
+        EXPECT_THAT(errors, ElementsAre("热更新资源下载失败：" + url + record->ServerPath() + ",error:解压出现错误"));
+        EXPECT_TRUE(WasLogged("写入文件md5异常:" + record->guidName));
+        EXPECT_EQ(storage.Has(record->LocalPath()) ? std::optional(storage.Read(record->LocalPath())) : std::nullopt,
+                  installed);
+        EXPECT_FALSE(storage.Has(record->LocalPath() + File::UnfinishedSuffix));
+        EXPECT_EQ(InstalledVersion(), "1.0.0");
+    }
+
     testing::ResourceServer server;
     std::string url = server.http.Url();
     bool isComplete = false;
@@ -338,20 +358,12 @@ TEST_F(UpdateThread, AFileOfTheLargestDeclaredSizeIsHeldOnce) {
     // As a server list that declares it would make the record. The race checker shadows every byte, which here would
     // take some 10 GB and minutes: there the same flow runs with a smaller file.
     huge->size = testing::PeakGrowth::IsTheProgramsOwn ? std::numeric_limits<int32_t>::max() : 64 * MiB;
-    server.http.Serve("/" + huge->ServerPath(), {.body = std::string(MiB, 'x'),
-                                                 .headers = {{"Content-Length", std::to_string(huge->size)}},
-                                                 .hasContentLength = false,
-                                                 .isEndless = true});
-    const testing::PeakGrowth memory;
-    StartDownload();
-    ASSERT_TRUE(client.RunUntil([&] { return client.alert.has_value(); }));
-    if (testing::PeakGrowth::IsPlainHeap) {
-        EXPECT_LT(memory.Bytes(), 2304 * MiB);
-    }
-    EXPECT_THAT(errors, ElementsAre("热更新资源下载失败：" + url + huge->ServerPath() + ",error:解压出现错误"));
-    EXPECT_TRUE(WasLogged("写入文件md5异常:" + huge->guidName));
-    EXPECT_FALSE(storage.Has(huge->LocalPath()));
-    EXPECT_EQ(InstalledVersion(), "1.0.0");
+    ExpectTurnedDownByItsMd5(huge,
+                             {.body = std::string(MiB, 'x'),
+                              .headers = {{"Content-Length", std::to_string(huge->size)}},
+                              .hasContentLength = false,
+                              .isEndless = true},
+                             2304 * MiB);
 }
 
 // A list is read where its bytes lie when it is UTF-8, and otherwise repaired into a text of its exact size, which may
@@ -407,24 +419,14 @@ TEST_F(UpdateThread, ACompressedFileOfTheLargestDeclaredSizeIsDecodedAsItGoes) {
     const int64_t literals = testing::PeakGrowth::IsPlainHeap ? 2'000'000'000 : 60'000'000;
     std::string start(1, '\xF0');
     start.append((literals - 15) / 255, '\xFF').push_back(static_cast<char>((literals - 15) % 255));
-    server.http.Serve("/" + huge->ServerPath(),
-                      {.body = std::string(MiB, 'x'),
-                       .start = start,
-                       .headers = {{"Content-Length", std::to_string(std::ssize(start) + literals)}},
-                       .hasContentLength = false,
-                       .isEndless = true});
-    const std::string installed = storage.Read(huge->LocalPath());
-    const testing::PeakGrowth memory;
-    StartDownload();
-    ASSERT_TRUE(client.RunUntil([&] { return client.alert.has_value(); }));
-    if (testing::PeakGrowth::IsPlainHeap) {
-        EXPECT_LT(memory.Bytes(), 2200 * MiB);
-    }
-    EXPECT_THAT(errors, ElementsAre("热更新资源下载失败：" + url + huge->ServerPath() + ",error:解压出现错误"));
-    EXPECT_TRUE(WasLogged("写入文件md5异常:" + huge->guidName));
-    EXPECT_EQ(storage.Read(huge->LocalPath()), installed);
-    EXPECT_FALSE(storage.Has(huge->LocalPath() + File::UnfinishedSuffix));
-    EXPECT_EQ(InstalledVersion(), "1.0.0");
+    ASSERT_TRUE(storage.Has(huge->LocalPath()));  // So that the test sees it kept.
+    ExpectTurnedDownByItsMd5(huge,
+                             {.body = std::string(MiB, 'x'),
+                              .start = start,
+                              .headers = {{"Content-Length", std::to_string(std::ssize(start) + literals)}},
+                              .hasContentLength = false,
+                              .isEndless = true},
+                             2200 * MiB);
 }
 
 TEST_F(UpdateThread, ATransferOfUnknownLengthThatHasMovedGetsAFreshWindow) {

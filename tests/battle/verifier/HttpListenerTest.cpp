@@ -50,6 +50,32 @@ HttpListener Echo(HttpLimits limits, BodyCost cost = {}) {
     return {"127.0.0.1", "0", echo, [](const std::exception& error) { ADD_FAILURE() << error.what(); }, limits, cost};
 }
 
+/// A handler that answers "done" and keeps what each request brought it, its body or why it has none, after a pause
+/// that its body chooses. It must outlive the listener that calls it.
+class Reasons {
+public:
+    explicit Reasons(std::function<std::chrono::milliseconds(std::string_view body)> pause = {})
+        : pause(std::move(pause)) {}
+
+    HttpListener::Handler Handler() {
+        return [this](const HttpRequest& request) {
+            if (pause) std::this_thread::sleep_for(pause(AsText(request.body)));
+            const std::scoped_lock lock(guard);
+            taken.push_back(request.bodyError.value_or(std::string(AsText(request.body))));
+            return std::optional<std::string>("done");
+        };
+    }
+    std::vector<std::string> Taken() const {
+        const std::scoped_lock lock(guard);
+        return taken;
+    }
+
+private:
+    const std::function<std::chrono::milliseconds(std::string_view body)> pause;
+    mutable std::mutex guard;
+    std::vector<std::string> taken;
+};
+
 TEST(HttpListenerThreadTest, SlowClientsHoldNoWorker) {
     const HttpListener listener = Echo({.workers = 1});
     Client silent(listener, "");
@@ -127,18 +153,12 @@ TEST(HttpListenerThreadTest, ABodyThatTakesMoreThanReadingHeldWaitsForTheRestAnd
 /// Nine bodies whose reading holds 10 each fill the room of bodies, 90; each then says it takes 60. Waiting, each would
 /// hold the room that the others wait for until all reach their deadline.
 TEST(HttpListenerThreadTest, BodiesThatTakeMoreThanReadingHeldDoNotWaitForEachOtherToTheirDeadline) {
-    std::mutex guard;
-    std::vector<std::string> reasons;
-    const auto record = [&](const HttpRequest& request) {
-        const std::scoped_lock lock(guard);
-        reasons.push_back(request.bodyError.value_or(std::string(AsText(request.body))));
-        return std::string("done");
-    };
+    Reasons reasons;
     const BodyCost cost{.reading = [](uint64_t length) { return 5 * length; },
                         .each = 10,
                         .of = [](ByteSpan body) { return std::stoull(std::string(AsText(body))); }};
     const HttpListener listener(
-        "127.0.0.1", "0", record, [](const std::exception&) {}, {.timeout = 3s, .memoryBytes = 100}, cost);
+        "127.0.0.1", "0", reasons.Handler(), [](const std::exception&) {}, {.timeout = 3s, .memoryBytes = 100}, cost);
     std::vector<std::unique_ptr<Client>> clients;
     for (int i = 0; i < 9; ++i) {
         clients.push_back(std::make_unique<Client>(listener, AsksToSend));
@@ -148,22 +168,15 @@ TEST(HttpListenerThreadTest, BodiesThatTakeMoreThanReadingHeldDoNotWaitForEachOt
     for (const auto& client : clients) client->Send("60");
     for (const auto& client : clients) client->Receive();
     EXPECT_LT(std::chrono::steady_clock::now() - started, 1500ms);
-    const std::scoped_lock lock(guard);
-    EXPECT_THAT(reasons, ::testing::SizeIs(9));
-    EXPECT_THAT(reasons, ::testing::Each(::testing::AnyOf("60", HasSubstr("that the bodies of other requests leave"))));
-    EXPECT_THAT(reasons, ::testing::Contains("60"));
+    const std::vector<std::string> taken = reasons.Taken();
+    EXPECT_THAT(taken, ::testing::SizeIs(9));
+    EXPECT_THAT(taken, ::testing::Each(::testing::AnyOf("60", HasSubstr("that the bodies of other requests leave"))));
+    EXPECT_THAT(taken, ::testing::Contains("60"));
 }
 
 TEST(HttpListenerThreadTest, ARequestNotHandedOnByItsDeadlineIsClosedWhetherItWaitedForRoomOrForBytes) {
-    std::mutex guard;
-    std::vector<std::string> reasons;
-    const auto record = [&](const HttpRequest& request) {
-        std::this_thread::sleep_for(AsText(request.body) == "slow" ? 600ms : 0ms);
-        const std::scoped_lock lock(guard);
-        reasons.push_back(request.bodyError.value_or(std::string(AsText(request.body))));
-        return std::string("done");
-    };
-    const HttpListener listener("127.0.0.1", "0", record, [](const std::exception&) {},
+    Reasons reasons([](std::string_view body) { return body == "slow" ? 600ms : 0ms; });
+    const HttpListener listener("127.0.0.1", "0", reasons.Handler(), [](const std::exception&) {},
                                 {.timeout = 300ms, .requests = 1});
     const auto started = std::chrono::steady_clock::now();
     Client slow(listener, Post("slow"));  // Handed on at once, and so past any deadline.
@@ -177,9 +190,9 @@ TEST(HttpListenerThreadTest, ARequestNotHandedOnByItsDeadlineIsClosedWhetherItWa
     EXPECT_EQ(forBytes.Receive(), "closed");
     EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
     EXPECT_THAT(Client(listener, Post("ab")).Receive(), EndsWith("\ndone"));  // The handler has had the others.
-    const std::scoped_lock lock(guard);
-    EXPECT_THAT(reasons, ::testing::UnorderedElementsAre(HasSubstr("found no room within 0.3 s of its header"), "slow",
-                                                         HasSubstr("did not arrive within 0.3 s of its header"), "ab"));
+    EXPECT_THAT(reasons.Taken(),
+                ::testing::UnorderedElementsAre(HasSubstr("found no room within 0.3 s of its header"), "slow",
+                                                HasSubstr("did not arrive within 0.3 s of its header"), "ab"));
 }
 
 TEST(HttpListenerThreadTest, OnceAWaiterHasWaitedHalfItsTimeOnlySmallRequestsPassIt) {
