@@ -16,20 +16,23 @@ namespace zorva {
 namespace {
 
 constexpr uint64_t GreatestExpansion = 255;  // One byte of a block adds at most 255 to a match's length.
-/// Room past the end that the decoder wants free near its last sequences, which a block need not leave.
+/// Room past the end that LZ4's decoder wants free near its last sequences, which a block need not leave. Given it, the
+/// decoder refuses no block that it would decode in any larger array.
 constexpr size_t DecoderSlack = 16;
 
 /// What a block decodes to, found by walking its sequences without copying a byte; none when they do not hold
 /// together: a length or an offset runs past the block, or a match has the offset 0 or reaches back before the start.
-/// LZ4's decoder lets the offset 0 pass, and would copy bytes of the array that nothing has written yet. None too for a
-/// block that breaks the format's rule for its end, which every compressor keeps: after the last match come at least 5
-/// literals, and it starts 12 bytes or more before the end. LZ4's decoder refuses some such blocks and not others; so
-/// every block that passes here decodes alike with it and in pieces.
+/// LZ4's decoder lets the offset 0 pass, and would copy bytes of the array that nothing has written yet. None too where
+/// LZ4's decoder stops reading near the block's end, however much room it is given: it reads the offset after a run of
+/// literals only when the run ends 8 bytes or more before the end, or is shorter than 15 and begins 17 bytes or more
+/// before it, and the extra bytes of a long match's length must end 4 bytes or more before it. So a block decodes
+/// alike with LZ4 and in pieces, and every block that LZ4 decodes passes, also one whose last match starts nearer the
+/// end than LZ4's own compressor leaves it, as other compressors make.
 std::optional<uint64_t> DecodedSize(ByteSpan block) {
-    constexpr unsigned longLength = 15, leastMatch = 4, lastLiterals = 5, lastMatchDistance = 12;
+    constexpr unsigned longLength = 15, leastMatch = 4;
+    constexpr size_t offsetReach = 8, shortRunReach = 17, matchLengthReach = 4;
     size_t at = 0;
     uint64_t size = 0;
-    std::optional<uint64_t> lastMatch;
     const auto readLength = [&](uint64_t length) -> std::optional<uint64_t> {
         if (length != longLength) return length;
         for (uint8_t more = 255; more == 255; length += more) {
@@ -40,21 +43,19 @@ std::optional<uint64_t> DecodedSize(ByteSpan block) {
     };
     while (at < block.size()) {
         const uint8_t token = block[at++];
+        const bool isShortRunFarFromEnd = token >> 4 != longLength && block.size() - at >= shortRunReach;
         const std::optional<uint64_t> literals = readLength(token >> 4);
         if (!literals || *literals > block.size() - at) return std::nullopt;
         at += *literals;
         size += *literals;
-        if (at == block.size()) {  // The last sequence holds literals only.
-            if (lastMatch && (*literals < lastLiterals || *lastMatch + lastMatchDistance > size)) return std::nullopt;
-            return size;
-        }
-        if (block.size() - at < 2) return std::nullopt;
+        if (at == block.size()) return size;  // The last sequence holds literals only.
+        if (!isShortRunFarFromEnd && block.size() - at < offsetReach)
+            return std::nullopt;  // Else 3 bytes or more remain.
         const unsigned offset = block[at] | block[at + 1] << 8;
         at += 2;
         if (offset == 0 || offset > size) return std::nullopt;
         const std::optional<uint64_t> match = readLength(token & longLength);
-        if (!match) return std::nullopt;
-        lastMatch = size;
+        if (!match || ((token & longLength) == longLength && block.size() - at < matchLengthReach)) return std::nullopt;
         size += *match + leastMatch;
     }
     return std::nullopt;

@@ -2,6 +2,7 @@
 #include <lz4.h>
 
 #include <random>
+#include <set>
 
 #include "base/Errors.h"
 #include "core/codecs/Base64.h"
@@ -92,10 +93,13 @@ TEST_F(Codecs, Lz4SaysWhyABlockIsRefused) {
         {"", "The data is not an LZ4 block"},
         {std::string(100'000, '\xFF'), "The data is not an LZ4 block"},
         {packed.substr(0, packed.size() / 2), "The data is not an LZ4 block"},
-        {"\x10\x61\x00\x00\x00"s, "The data is not an LZ4 block"},       // An offset of 0.
-        {"\x10\x61\x02\x00\x00"s, "The data is not an LZ4 block"},       // A match before the start.
-        {"\x14\x61\x01\x00\x10\x62"s, "The data is not an LZ4 block"},   // Fewer than 5 literals at the end.
-        {"\x10\x61\x01\x00\x50hello"s, "The data is not an LZ4 block"},  // A last match too near the end.
+        {"\x10\x61\x00\x00\x50hello"s, "The data is not an LZ4 block"},  // An offset of 0.
+        {"\x10\x61\x02\x00\x50hello"s, "The data is not an LZ4 block"},  // A match before the start.
+        // Where LZ4 stops reading: an offset fewer than 8 bytes before the end, after a run that begins near it or
+        // is not short, and a long match's length that ends fewer than 4 bytes before it.
+        {"\x14\x61\x01\x00\x10\x62"s, "The data is not an LZ4 block"},
+        {"\xF0\x00"s + std::string(15, 'a') + "\x01\x00\x40"s + "abcd", "The data is not an LZ4 block"},
+        {"\xBF"s + std::string(11, 'a') + "\x01\x00\x00\x20xy"s, "The data is not an LZ4 block"},
         {tooLong, fmt::format("The LZ4 block expands past the limit of {} bytes: its {} bytes would make {}",
                               LZ4_MAX_INPUT_SIZE, tooLong.size(), tooLongSize)},
         {packed,
@@ -117,6 +121,28 @@ TEST_F(Codecs, Lz4SaysWhyABlockIsRefused) {
     EXPECT_EQ(LZCompresser::DecompressForByte(AsBytes(packed), 5000).size(), 5000);
     EXPECT_TRUE(AsText(LZCompresser::DecompressForByte(AsBytes(longMatch(1000)))) ==
                 std::string(1 + 19 + 255 * 1000, 'a') + "tail!");
+}
+
+/// What LZ4's own decoder makes of a block, told nothing of its size: it is given 4 times the block's size, and 4
+/// times more on each failure, up to as much as a block can make; or "!" when it never decodes.
+std::string Lz4Own(ByteSpan block) {
+    const uint64_t most = 255 * block.size() + 16;
+    for (uint64_t capacity = 4 * block.size();; capacity = std::min(std::max<uint64_t>(4 * capacity, 4), most)) {
+        std::string plain(capacity, '\0');
+        const int length = LZ4_decompress_safe(AsText(block).data(), plain.data(), static_cast<int>(block.size()),
+                                               static_cast<int>(capacity));
+        if (length >= 0) return plain.substr(0, length);
+        if (capacity == most) return "!";
+    }
+}
+
+/// What `DecompressForByte` makes, or the error's text after "!".
+std::string Whole(ByteSpan block) {
+    try {
+        return std::string(AsText(LZCompresser::DecompressForByte(block)));
+    } catch (const FormatError& error) {
+        return "!" + std::string(error.what());
+    }
 }
 
 /// The plain bytes in pieces, or the error's text after "!".
@@ -165,13 +191,91 @@ TEST_F(Codecs, Lz4DecodesInPiecesAsInOne) {
         ByteArray block = good;
         for (unsigned count = 1 + random() % 3; count > 0; --count) block[random() % block.size()] = random();
         if (round % 4 == 0) block.resize(random() % block.size());
-        std::string whole;
-        try {
-            whole = AsText(LZCompresser::DecompressForByte(block));
-        } catch (const FormatError& error) {
-            whole = "!" + std::string(error.what());
+        EXPECT_TRUE(InPieces(block) == Whole(block)) << round;
+    }
+}
+
+// Other compressors may end a block nearer its last match than LZ4's own does, which LZ4's decoder allows.
+TEST_F(Codecs, Lz4DecodesWhatLz4DecodesNearTheEnd) {
+    // The last match, 6 bytes at offset 32, starts 11 bytes before the end.
+    const std::string nearEnd =
+        "\xFB\x02"
+        "Abcdefghijklmnop0\x01\x00\x02\x20\x00\x50ghijk"s;
+    ASSERT_EQ(nearEnd.size(), 30);
+    struct Case {
+        std::string block;
+        std::string plain;
+    };
+    const Case cases[] = {
+        {nearEnd, "Abcdefghijklmnop0000000000000000Abcdefghijk"},
+        {"\x10\x61\x01\x00\x50hello"s, "aaaaahello"},                             // A match 5 bytes before the end.
+        {"\xE0" + std::string(14, 'b') + "\x01\x00\x00"s, std::string(18, 'b')},  // The last run is empty.
+    };
+    for (const auto& [block, plain] : cases) {
+        EXPECT_TRUE(Whole(AsBytes(block)) == plain) << plain;
+        EXPECT_TRUE(InPieces(AsBytes(block)) == plain) << plain;
+        EXPECT_TRUE(Lz4Own(AsBytes(block)) == plain) << plain;
+        for (size_t cut = 0; cut < block.size(); ++cut) {  // The first bytes may be a block too, or not.
+            const ByteSpan first = AsBytes(block).first(cut);
+            EXPECT_TRUE(Whole(first) == InPieces(first)) << plain << " " << cut;
+            EXPECT_EQ(Whole(first).starts_with("!"), Lz4Own(first).starts_with("!")) << plain << " " << cut;
         }
-        EXPECT_TRUE(InPieces(block) == whole) << round;
+    }
+
+    // After a sequence that fills the pieces but for 0 to 45 bytes, the piece ends before one or another run of
+    // literals or match of the block, or after them all; the last match reaches back across it.
+    const std::string prefix = Noise(1000);
+    const size_t full = LZCompresser::PieceSize + 65'536;
+    std::set<size_t> splits;
+    for (size_t left = 0; left <= 45; ++left) {
+        const size_t more = full - left - prefix.size() - 19;  // The prefix, then a match of 1000 bytes back.
+        const std::string block = "\xFF"s + std::string((prefix.size() - 15) / 255, '\xFF') +
+                                  static_cast<char>((prefix.size() - 15) % 255) + prefix + "\xE8\x03"s +
+                                  std::string(more / 255, '\xFF') + static_cast<char>(more % 255) + nearEnd;
+        std::string plain;
+        while (plain.size() < full - left) plain += prefix;
+        plain = plain.substr(0, full - left) + cases[0].plain;
+        size_t made = 0;
+        const uint64_t size = LZCompresser::DecompressTo(AsBytes(block), [&](ByteSpan piece) {
+            EXPECT_TRUE(AsText(piece) == std::string_view(plain).substr(made, piece.size())) << left;
+            made += piece.size();
+            if (made >= full - left && made < plain.size()) splits.insert(made - (full - left));
+        });
+        EXPECT_EQ(size, plain.size());
+        EXPECT_TRUE(Whole(AsBytes(block)) == plain) << left;
+    }
+    EXPECT_EQ(splits, (std::set<size_t>{0, 17, 32, 38}));
+
+    // Short blocks of a few sequences, whose runs, matches and lengths lie near the end in every way, some cut short:
+    // both ways decode what LZ4's own decodes, alike, and refuse the rest. None has the offset 0, which LZ4 lets pass.
+    std::mt19937 random(11);
+    const auto length = [](std::string& block, size_t more) {
+        for (; more >= 255; more -= 255) block += '\xFF';
+        block += static_cast<char>(more);
+    };
+    for (int round = 0; round < 20'000; ++round) {
+        std::string block;
+        size_t made = 0;
+        for (unsigned count = random() % 4; count > 0; --count) {
+            const size_t literals = random() % 3 == 0 ? random() % 40 : random() % 8;
+            const size_t match = 4 + (random() % 3 == 0 ? random() % 300 : random() % 16);
+            block += static_cast<char>(std::min<size_t>(literals, 15) << 4 | std::min<size_t>(match - 4, 15));
+            if (literals >= 15) length(block, literals - 15);
+            block += Noise(literals);
+            made += literals;
+            const size_t offset = 1 + random() % (made + 3);  // Now and then past the start.
+            block += {static_cast<char>(offset & 255), static_cast<char>(offset >> 8)};
+            if (match >= 19) length(block, match - 19);
+            made += match;
+        }
+        const size_t last = random() % 3 == 0 ? random() % 40 : random() % 8;
+        block += static_cast<char>(std::min<size_t>(last, 15) << 4);
+        if (last >= 15) length(block, last - 15);
+        block += Noise(last);
+        if (round % 8 == 0) block.resize(random() % block.size());
+        const std::string whole = Whole(AsBytes(block));
+        EXPECT_TRUE(whole == InPieces(AsBytes(block))) << round;
+        EXPECT_TRUE(whole.starts_with("!") ? Lz4Own(AsBytes(block)) == "!" : Lz4Own(AsBytes(block)) == whole) << round;
     }
 }
 

@@ -1,5 +1,7 @@
 // The codecs, each given bytes that may be damaged: LZMA whole and streamed, LZ4 blocks, zlib, Base64 and the value
 // serializer.
+#include <optional>
+
 #include "base/Value.h"
 #include "core/codecs/Base64.h"
 #include "core/codecs/LZCompresser.h"
@@ -34,13 +36,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     bytes.size(), [&](ByteSpan out) { streamed.insert(streamed.end(), out.begin(), out.end()); });
                 break;
             }
-            case 2: {
-                ByteArray streamed;
-                LZCompresser::DecompressTo(
-                    bytes, [&](ByteSpan out) { streamed.insert(streamed.end(), out.begin(), out.end()); });
-                const ByteArray plain = LZCompresser::DecompressForByte(bytes);
+            case 2: {  // Whole and in pieces, a block decodes alike or fails alike.
+                std::optional<ByteArray> streamed = ByteArray();
+                try {
+                    LZCompresser::DecompressTo(
+                        bytes, [&](ByteSpan out) { streamed->insert(streamed->end(), out.begin(), out.end()); });
+                } catch (const FormatError&) {
+                    streamed.reset();
+                }
+                std::optional<ByteArray> plain;
+                try {
+                    plain = LZCompresser::DecompressForByte(bytes);
+                } catch (const FormatError&) {
+                }
                 if (streamed != plain) __builtin_trap();
-                if (LZCompresser::DecompressForByte(LZCompresser::Compress(plain)) != plain) __builtin_trap();
+                if (plain && LZCompresser::DecompressForByte(LZCompresser::Compress(*plain)) != *plain)
+                    __builtin_trap();
                 break;
             }
             case 3: {

@@ -18,6 +18,7 @@
 namespace zorva {
 namespace {
 
+using namespace std::string_literals;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -68,16 +69,22 @@ TEST_F(WriteWorkerThread, AFailedItemDoesNotHoldUpTheRest) {
     Add(LZCompresser::Compress(AsBytes("data")), Record("sub/zip", true));
     Add(ToBytes("data"), Record("dynamic"), true);
     Worker::instance().AddCustomDecompressFile(ToBytes("free"), "Own", "a.txt", Note("ok"));
-    WaitForNotes(6);
+    // Another compressor's block, whose last match starts 11 bytes before its end.
+    const std::string nearEnd = "Abcdefghijklmnop0000000000000000Abcdefghijk";
+    Add(ToBytes("\xFB\x02"
+                "Abcdefghijklmnop0\x01\x00\x02\x20\x00\x50ghijk"s),
+        std::make_shared<ResVO>(GameVersionABVO{"near", "near", "h", MD5Util::GetMD5(nearEnd), 43}, true));
+    WaitForNotes(7);
     Add(ToBytes("data"), Record("../outside"));
     Add(ToBytes("data"), nullptr);
     Add(LZCompresser::Compress(AsBytes("datadata")), Record("longer", true));  // Than the record's 4 bytes.
-    WaitForNotes(9);
+    WaitForNotes(10);
 
     EXPECT_THAT(notes, ElementsAre("failed md5", "failed lz4", "failed unread", "ok sub/zip", "ok dynamic", "ok a.txt",
-                                   "failed ../outside", "failed ", "failed longer"));
+                                   "ok near", "failed ../outside", "failed ", "failed longer"));
     EXPECT_EQ(storage.Read("ABAsset/sub/zip") + storage.Read("ABAsset/dynamic") + storage.Read("Own/a.txt"),
               "datadatafree");
+    EXPECT_EQ(storage.Read("ABAsset/near"), nearEnd);
     EXPECT_FALSE(storage.Has("ABAsset/md5") || storage.Has("outside"));
     EXPECT_THAT(storage.Read("ABAsset/Version.txt"), HasSubstr("sub/zip"));
     EXPECT_THAT(ResUpdate::instance().resText().text(), Not(HasSubstr(R"("pathName":"dynamic")")));
