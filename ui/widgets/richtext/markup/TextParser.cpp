@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "engine/device/Console.h"
 #include "ui/widgets/richtext/markup/ColorConst.h"
+#include "ui/widgets/richtext/markup/MarkupErrors.h"
 #include "ui/widgets/richtext/nodes/RectNodes.h"
 #include "ui/widgets/richtext/nodes/SpaceNodes.h"
 #include "ui/widgets/richtext/nodes/TextNode.h"
@@ -26,7 +27,7 @@ std::optional<Color> ColorOfCode(char16_t code) {
 }
 
 /// Starts on the code character. One that it does not pass shows as text.
-void ReadLinkCode(MarkupReader& reader, HyperlinkNode& link, const Config& startConfig) {
+void ReadLinkCode(MarkupReader& reader, HyperlinkNode& link, const Config& startConfig, engine::GlyphBudget& budget) {
     const char16_t code = reader.Peek();
     switch (code) {
         case 'c': link.d_color = reader.ParserColorName(link.d_color); return;
@@ -43,7 +44,7 @@ void ReadLinkCode(MarkupReader& reader, HyperlinkNode& link, const Config& start
         default:
             if (const std::optional<Color> color = ColorOfCode(code)) {
                 link.d_color = *color;
-            } else {
+            } else if (budget.Admit(code)) {
                 link.d_text += code;
             }
     }
@@ -51,12 +52,13 @@ void ReadLinkCode(MarkupReader& reader, HyperlinkNode& link, const Config& start
 }
 
 /// A link is one node, so its codes restyle all of it.
-void ReadLinkText(std::u16string_view text, HyperlinkNode& link, const Config& startConfig) {
-    for (MarkupReader reader(text); !reader.AtEnd();) {
+void ReadLinkText(std::u16string_view text, HyperlinkNode& link, const Config& startConfig,
+                  engine::GlyphBudget& budget) {
+    for (MarkupReader reader(text); !reader.AtEnd() && !budget.IsSpent();) {
         if (const char16_t c = reader.Take(); c != '#') {
-            link.d_text += c;
+            if (budget.Admit(c)) link.d_text += c;
         } else if (!reader.AtEnd()) {
-            ReadLinkCode(reader, link, startConfig);
+            ReadLinkCode(reader, link, startConfig, budget);
         }
     }
     link.hoveColor = link.d_color;
@@ -71,8 +73,10 @@ NodeList TextParser::parser(Owner& owner, std::u16string_view text, const Config
         engine::Console::LogError("TextParser pFont == null");
         return {};
     }
+    const MarkupErrors errors(text);
     TextParser call(owner, text, config, std::move(getExternalNode));
     call.ReadAll();
+    if (call.budget.WasCut()) engine::LogCutText("URichLabel", text, text.size());
     return std::move(call.d_nodeList);
 }
 
@@ -85,12 +89,12 @@ TextParser::TextParser(Owner& owner, std::u16string_view text, const Config& con
       currentConfig(config) {}
 
 void TextParser::ReadAll() {
-    while (!reader.AtEnd()) {
+    while (!reader.AtEnd() && !budget.IsSpent()) {
         if (reader.Peek() == '<' && ReadTag()) continue;
         switch (const char16_t c = reader.Take()) {
             case '\n': save(true); break;
             case '#': ReadCode(); break;
-            default: d_text += c;
+            default: Append(c);
         }
     }
     save(false);
@@ -100,7 +104,7 @@ void TextParser::ReadCode() {
     if (reader.AtEnd()) return;
     if (const CodeHandler handler = FindCode(reader.Peek())) return handler(*this);
     std::shared_ptr<Cartoon> cartoon = reader.ReadCartoon();
-    if (!cartoon) return d_text.push_back(reader.Take());
+    if (!cartoon) return Append(reader.Take());
 
     save(false);
     CartoonNode& node = CreateStyledNode<CartoonNode>();
@@ -152,7 +156,7 @@ void TextParser::RestoreStyleIf(bool differs) {
 TextParser::CodeHandler TextParser::FindCode(char16_t code) {
     static const std::array<CodeHandler, 128> OnFuns = [] {
         std::array<CodeHandler, 128> on{};
-        on['#'] = [](TextParser& p) { p.d_text += p.reader.Take(); };
+        on['#'] = [](TextParser& p) { p.Append(p.reader.Take()); };
         for (const char letter : std::string_view("RGBKYW"))
             on[letter] = [](TextParser& p) { p.Restyle(&Config::fontColor, ColorOfCode(p.reader.Take())); };
         on['c'] = [](TextParser& p) {
@@ -249,7 +253,7 @@ void TextParser::saveHy(std::u16string_view content) {
         std::erase_if(link.d_link, [](char c) { return c == '{' || c == '}'; });
         content = content.substr(0, brace);
     }
-    ReadLinkText(content, link, startConfig);
+    ReadLinkText(content, link, startConfig, budget);
 }
 
 }  // namespace zorva::ui::richtext

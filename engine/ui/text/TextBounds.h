@@ -1,0 +1,76 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+
+namespace zorva::engine {
+
+/// How much of one text a layout takes on. Texts come from peers too, and a layout builds records, quads and vertices
+/// for each character it places: past the bound the rest of a text is not laid out. A deployment setting.
+struct TextBounds {
+    static constexpr int DefaultMaxGlyphs = 8192;
+    /// As in Unicode's stream-safe form: marks that stack on one character are not laid out past this many.
+    static constexpr int MaxNonStarters = 30;
+
+    /// The most characters, tags and pictures included, that one layout of one text takes on.
+    static inline int maxGlyphs = DefaultMaxGlyphs;
+};
+
+/// Whether the character combines with the one before it (a canonical combining class other than 0).
+bool IsNonStarter(char32_t code);
+
+/// Counts what one layout of a text has taken on, against `TextBounds`.
+class GlyphBudget {
+public:
+    GlyphBudget() : left(TextBounds::maxGlyphs) {}
+
+    /// Whether the character is laid out. After a false one because the bound is reached, all are false; a mark that
+    /// would stack on more than `TextBounds::MaxNonStarters` others is refused on its own.
+    bool Admit(char32_t code) {
+        if (IsNonStarter(code)) {
+            if (++nonStarters > TextBounds::MaxNonStarters) return Refuse();
+        } else {
+            nonStarters = 0;
+        }
+        return Spend();
+    }
+    /// For what takes room without being a character, such as a picture or a gap.
+    bool Spend() {
+        if (left <= 0) return Refuse();
+        --left;
+        return true;
+    }
+    bool IsSpent() const { return left <= 0; }
+    /// Whether anything has been refused.
+    bool WasCut() const { return cut; }
+
+private:
+    bool Refuse() {
+        cut = true;
+        return false;
+    }
+
+    int left;
+    int nonStarters = 0;
+    bool cut = false;
+};
+
+/// Gives back what a container holds beyond twice what `needed` asks, so that a long text's memory goes when a shorter
+/// one takes its place.
+template <class Container>
+void ReleaseSlack(Container& container, size_t needed) {
+    constexpr size_t Small = 256;
+    if (container.capacity() > 2 * needed + Small) {
+        Container shorter;
+        shorter.reserve(needed);
+        shorter.assign(container.begin(),
+                       container.begin() + static_cast<std::ptrdiff_t>(std::min(needed, container.size())));
+        container.swap(shorter);
+    }
+}
+
+/// Logs, once for each text in a row, that its layout was cut; `text` is the text, or its start as far as it is known.
+void LogCutText(std::string_view where, std::u16string_view text, size_t length);
+
+}  // namespace zorva::engine
