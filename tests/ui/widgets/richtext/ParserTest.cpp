@@ -1,4 +1,6 @@
+#include "engine/ui/text/TextBounds.h"
 #include "tests/ui/widgets/richtext/RichTextTest.h"
+#include "ui/widgets/ScopedValue.h"
 #include "ui/widgets/richtext/Tools.h"
 #include "ui/widgets/richtext/markup/LabelMarkup.h"
 #include "ui/widgets/richtext/markup/TagAttributes.h"
@@ -63,7 +65,7 @@ protected:
         return Join(nodes, " | ");
     }
 
-    void ExpectNodes(std::initializer_list<std::pair<const char*, const char*>> cases) {
+    void ExpectNodes(std::initializer_list<std::pair<std::string, std::string>> cases) {
         for (const auto& [markup, nodes] : cases) EXPECT_EQ(Parse(markup), nodes) << markup;
     }
 };
@@ -134,6 +136,34 @@ TEST_F(ParserTest, FaultyTagsAreLoggedAndTheRestIsRead) {
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(HasSubstr("error param!"), HasSubstr("not find sprite:x!"),
                             HasSubstr("getExternalNode is null!"), HasSubstr("TextParser pFont == null")));
+}
+
+TEST_F(ParserTest, AnErrorThatRepeatsIsLoggedOnceForEachText) {
+    std::string markup = "<sprite n=x>";
+    for (int tag = 0; tag < 1000; ++tag) markup += fmt::format("<sprite n={}><sprite n=a  b=1>", tag);
+    for (int parse = 0; parse < 3; ++parse) Parse(markup);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not find sprite:x! (2001 times in this text)"),
+                                          HasSubstr("error param! (1000 times in this text)")));
+    Parse("<sprite n=y>");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not find sprite:y!")));
+}
+
+TEST_F(ParserTest, ATextIsReadUpToTheBoundAndMarksStackUpTo30) {
+    const ScopedValue bound(engine::TextBounds::maxGlyphs, 40);
+    const std::string marks = ToUtf8(std::u16string(35, u'\u0301'));
+    const std::string thirty = ToUtf8(std::u16string(30, u'\u0301'));
+    ExpectNodes({
+        {"abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ", "'abcdefghijklmnopqrstuvwxyz0123456789ABCD'"},
+        {"#haaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa#hb", "'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa' link="},
+        {"<b>a<i>b<b>c<i>d<b>e<i>f<b>g<i>h<b>i<i>j<b>k<i>l<b>m<i>n<b>o<i>p<b>q<i>r<b>s<i>t<b>u<i>v",
+         "'a' style1 | 'b' style3 | 'c' style3 | 'd' style3 | 'e' style3 | 'f' style3 | 'g' style3 | 'h' style3 | "
+         "'i' style3 | 'j' style3 | 'k' style3 | 'l' style3 | 'm' style3 | 'n' style3 | 'o' style3 | 'p' style3 | "
+         "'q' style3 | 'r' style3 | 's' style3 | 't' style3"},
+        {"e" + marks + "e" + marks, "'e" + thirty + "e" + ToUtf8(std::u16string(8, u'\u0301')) + "'"},
+        {"a\u200d\u0301" + marks, "'a\u200d" + thirty + "'"},
+    });
+    EXPECT_THAT(TakeErrors(), ::testing::IsEmpty());
+    EXPECT_TRUE(WasLogged("URichLabel: a text of 46 characters is laid out only up to 40 characters"));
 }
 
 TEST_F(ParserTest, AttributesTakeTheLastNameBeforeAValue) {
