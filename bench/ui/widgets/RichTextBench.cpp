@@ -1,6 +1,7 @@
 #include "bench/support/Ratio.h"
 #include "engine/Engine.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/text/TextBounds.h"
 #include "ui/widgets/richtext/URichLabel.h"
 
 namespace zorva::ui {
@@ -40,6 +41,13 @@ const bench::Ratio styled("richtext: 10 times the styled text", bench::AtMost(12
 
 const bench::Ratio hostile("richtext: 10 times the unclosed tags and brackets", bench::AtMost(12),
                            [] { return TenTimes("<#[<b #c[{", 40); });
+
+/// A peer's text of 1 MiB is laid out only as far as the bound: what the rest costs is reading it.
+const bench::Ratio bounded("richtext: a 1 MiB line without spaces against the 8,192 characters shown of it",
+                           bench::AtMost(4), [] {
+                               return SecondsToShow<richtext::URichLabel>("a", 1 << 20) /
+                                      SecondsToShow<richtext::URichLabel>("a", engine::TextBounds::DefaultMaxGlyphs);
+                           });
 
 }  // namespace
 
