@@ -154,11 +154,10 @@ TEST_F(ParserTest, ATextIsReadUpToTheBoundAndMarksStackUpTo30) {
     const std::string thirty = ToUtf8(std::u16string(30, u'\u0301'));
     ExpectNodes({
         {"abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ", "'abcdefghijklmnopqrstuvwxyz0123456789ABCD'"},
-        {"#haaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa#hb", "'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa' link="},
+        {"#haaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa#hb", "'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa' link="},
         {"<b>a<i>b<b>c<i>d<b>e<i>f<b>g<i>h<b>i<i>j<b>k<i>l<b>m<i>n<b>o<i>p<b>q<i>r<b>s<i>t<b>u<i>v",
          "'a' style1 | 'b' style3 | 'c' style3 | 'd' style3 | 'e' style3 | 'f' style3 | 'g' style3 | 'h' style3 | "
-         "'i' style3 | 'j' style3 | 'k' style3 | 'l' style3 | 'm' style3 | 'n' style3 | 'o' style3 | 'p' style3 | "
-         "'q' style3 | 'r' style3 | 's' style3 | 't' style3"},
+         "'i' style3 | 'j' style3 | 'k' style3 | 'l' style3 | 'm' style3"},
         {"e" + marks + "e" + marks, "'e" + thirty + "e" + ToUtf8(std::u16string(8, u'\u0301')) + "'"},
         {"a\u200d\u0301" + marks, "'a\u200d" + thirty + "'"},
     });

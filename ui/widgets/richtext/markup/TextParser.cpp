@@ -101,7 +101,7 @@ void TextParser::ReadAll() {
 }
 
 void TextParser::ReadCode() {
-    if (reader.AtEnd()) return;
+    if (reader.AtEnd() || !budget.Spend()) return;
     if (const CodeHandler handler = FindCode(reader.Peek())) return handler(*this);
     std::shared_ptr<Cartoon> cartoon = reader.ReadCartoon();
     if (!cartoon) return Append(reader.Take());
@@ -117,6 +117,7 @@ bool TextParser::ReadTag() {
     const std::optional<MarkupReader::Tag> tag = reader.PeekTag();
     const TagHandler* handler = tag ? FindTag(tag->key) : nullptr;
     if (!handler) return false;
+    budget.Spend();
     save(false);
     engine::RunGuarded("TextParser", [&] { (*handler)(*this, tag->parameter); });
     reader.SkipTag(*tag);
