@@ -19,6 +19,7 @@ def main():
     parser.add_argument("--verifier", metavar="HOST:PORT")
     parser.add_argument("--name", type=Path, help="the name that the login answer gives the player")
     parser.add_argument("--line", type=Path, help="the text of a chat line")
+    parser.add_argument("--times", type=int, default=1, help="how many times the line is pushed")
     options = parser.parse_args()
     for module in pkgutil.iter_modules(game.__path__):
         importlib.import_module(f"game.{module.name}")
@@ -36,7 +37,7 @@ def main():
 
     @command(chat.MODULE, chat.HISTORY)
     def history_after_a_line(session, request):
-        if line is not None:
+        for _ in range(options.times if line is not None else 0):
             session.send(chat.MODULE, chat.HEARD, {"name": "Mallory", "text": line})
         return history(session, request)
 

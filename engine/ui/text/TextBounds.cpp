@@ -7,6 +7,7 @@
 #include <functional>
 #include <utility>
 
+#include "base/Text.h"
 #include "engine/device/Console.h"
 
 namespace zorva::engine {
@@ -60,6 +61,12 @@ bool IsNonStarter(char32_t code) {
     if (code < NonStarters[0].first) return false;
     const auto* range = std::ranges::upper_bound(NonStarters, code, {}, &std::pair<char32_t, char32_t>::first);
     return code <= std::prev(range)->second;
+}
+
+std::string_view FirstCodePoints(std::string_view text, size_t codePoints) {
+    std::string_view rest = text;
+    for (size_t taken = 0; taken < codePoints && !rest.empty(); ++taken) TakeCodePoint(rest);
+    return text.substr(0, text.size() - rest.size());
 }
 
 void LogCutText(std::string_view where, std::u16string_view text, size_t length) {

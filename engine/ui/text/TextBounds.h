@@ -13,9 +13,16 @@ struct TextBounds {
     /// As in Unicode's stream-safe form: marks that stack on one character are not laid out past this many.
     static constexpr int MaxNonStarters = 30;
 
+    /// Markup that takes no room, such as a tag or a colour code, costs one glyph however long it is. Of a text with
+    /// markup, no more than this many characters for each glyph are read.
+    static constexpr int MarkupPerGlyph = 16;
+
     /// The most characters, tags and pictures included, that one layout of one text takes on.
     static inline int maxGlyphs = DefaultMaxGlyphs;
 };
+
+/// The start of the text that holds its first `codePoints` code points: all that a layout can read of it.
+std::string_view FirstCodePoints(std::string_view text, size_t codePoints);
 
 /// Whether the character combines with the one before it (a canonical combining class other than 0).
 bool IsNonStarter(char32_t code);

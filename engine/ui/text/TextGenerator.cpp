@@ -44,10 +44,13 @@ float TextGenerator::GetPreferredHeight(std::string_view text, TextGenerationSet
 }
 
 void TextGenerator::SetInput(std::string_view text, const TextGenerationSettings& newSettings) {
-    if (text != source || newSettings.richText != settings.richText) {
-        source = text;
+    // Two texts that begin alike as far as the bound are laid out alike.
+    const std::string_view laidOut = FirstCodePoints(text, static_cast<size_t>(TextBounds::maxGlyphs));
+    if (laidOut != source || newSettings.richText != settings.richText) {
+        source = laidOut;
         ReleaseSlack(source, source.size());
-        ReadUnits(text);
+        ReadUnits(laidOut);
+        if (laidOut.size() < text.size()) LogCutText("Text", units, Utf16Length(text));
         ParseTextMarkup(units, newSettings.richText, styled);
         HideStackedMarks();
         advances.resize(styled.size());
@@ -68,15 +71,7 @@ void TextGenerator::SetInput(std::string_view text, const TextGenerationSettings
 
 void TextGenerator::ReadUnits(std::string_view text) {
     units.clear();
-    GlyphBudget budget;
-    for (std::string_view rest = text; !rest.empty();) {
-        const char32_t code = TakeCodePoint(rest);
-        if (!budget.Spend()) {
-            LogCutText("Text", units, Utf16Length(text));
-            break;
-        }
-        AppendCodePoint(units, code);
-    }
+    while (!text.empty()) AppendCodePoint(units, TakeCodePoint(text));
     ReleaseSlack(units, units.size());
 }
 

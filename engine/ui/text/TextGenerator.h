@@ -100,7 +100,6 @@ private:
     };
 
     void SetInput(std::string_view text, const TextGenerationSettings& newSettings);
-    /// The text's units, up to the bound of `TextBounds`.
     void ReadUnits(std::string_view text);
     /// Marks that stack past the stream-safe bound take no room and show nothing.
     void HideStackedMarks();
@@ -122,6 +121,7 @@ private:
     float TextWidth() const;
     float TextHeight() const { return rows.empty() ? 0 : rows.back().depth + rows.back().Height(); }
 
+    /// As far as it is laid out.
     std::string source;
     std::u16string units;
     TextGenerationSettings settings;

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/canvas/RebuildRegistry.h"
+#include "engine/ui/text/TextBounds.h"
 #include "ui/widgets/ScopedValue.h"
 #include "ui/widgets/graphics/RichLabelManager.h"
 #include "ui/widgets/graphics/UGUIFontGradient.h"
@@ -90,11 +91,16 @@ void URichLabel::OnFontWordSpaceing(const Font* font) {
 // The text
 
 void URichLabel::SetText(std::string value) {
-    std::string handled = HandleOriginText(value);
+    std::string handled = HandleOriginText(MarkupShown(value));
     if (!handled.empty() && handled == HandledStr) return;
     text = handled.empty() ? std::string() : std::move(value);
     HandledStr = std::move(handled);
     SetAllDirty();
+}
+
+std::string_view URichLabel::MarkupShown(std::string_view value) {
+    return engine::FirstCodePoints(
+        value, static_cast<size_t>(engine::TextBounds::maxGlyphs) * engine::TextBounds::MarkupPerGlyph);
 }
 
 std::string URichLabel::HandleOriginText(std::string_view value) {
@@ -347,7 +353,7 @@ float URichLabel::GetPreferredHeight() {
     const auto lines = static_cast<float>(mLines.size());
     const auto plainLines = static_cast<float>(GetCachedTextGeneratorForLayout().GetLineCount());
     if (lines > 0 && plainLines > 0 && lines != plainLines) height = height / plainLines * lines;
-    if (RichLabelManager::emojReg.IsMatch(text))
+    if (RichLabelManager::emojReg.IsMatch(MarkupShown(text)))
         height += lines == 1 ? EmoticonRoomInOneLine : lines * EmoticonRoomPerLine;
     return height;
 }

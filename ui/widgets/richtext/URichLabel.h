@@ -38,6 +38,8 @@ public:
     const std::string& OrigText() const { return text; }
     /// Converts the bracket markup of chat, and puts the tags of the label's effect around the text. Runs Lua.
     std::string HandleOriginText(std::string_view value);
+    /// The start of a text that its layout can read, markup included; a longer text is converted no further.
+    static std::string_view MarkupShown(std::string_view value);
 
     int minLineHeight() const { return m_MinLineHeight; }
     void SetMinLineHeight(int value);

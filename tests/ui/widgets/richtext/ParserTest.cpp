@@ -163,6 +163,12 @@ TEST_F(ParserTest, ATextIsReadUpToTheBoundAndMarksStackUpTo30) {
     });
     EXPECT_THAT(TakeErrors(), ::testing::IsEmpty());
     EXPECT_TRUE(WasLogged("URichLabel: a text of 46 characters is laid out only up to 40 characters"));
+
+    // A label converts its markup only as far as its layout may read.
+    const std::string huge = "[#1]" + std::string(1 << 20, 'a');
+    label->SetText(huge);
+    EXPECT_EQ(label->OrigText(), huge);
+    EXPECT_EQ(label->GetText(), "#1" + std::string(40 * engine::TextBounds::MarkupPerGlyph - 4, 'a'));
 }
 
 TEST_F(ParserTest, AttributesTakeTheLastNameBeforeAValue) {
