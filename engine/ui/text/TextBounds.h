@@ -32,32 +32,30 @@ class GlyphBudget {
 public:
     GlyphBudget() : left(TextBounds::maxGlyphs) {}
 
-    /// Whether the character is laid out. After a false one because the bound is reached, all are false; a mark that
-    /// would stack on more than `TextBounds::MaxNonStarters` others is refused on its own.
+    /// Whether the character is laid out. Once the bound is reached, none is; a mark that would stack on more than
+    /// `TextBounds::MaxNonStarters` others is left out on its own.
     bool Admit(char32_t code) {
         if (IsNonStarter(code)) {
-            if (++nonStarters > TextBounds::MaxNonStarters) return Refuse();
+            if (++nonStarters > TextBounds::MaxNonStarters) return false;
         } else {
             nonStarters = 0;
         }
         return Spend();
     }
-    /// For what takes room without being a character, such as a picture or a gap.
+    /// For what is read without being a character of the text, such as a tag, a code or a picture.
     bool Spend() {
-        if (left <= 0) return Refuse();
+        if (left <= 0) {
+            cut = true;
+            return false;
+        }
         --left;
         return true;
     }
     bool IsSpent() const { return left <= 0; }
-    /// Whether anything has been refused.
+    /// Whether something was refused at the bound.
     bool WasCut() const { return cut; }
 
 private:
-    bool Refuse() {
-        cut = true;
-        return false;
-    }
-
     int left;
     int nonStarters = 0;
     bool cut = false;
