@@ -69,13 +69,19 @@ std::string_view FirstCodePoints(std::string_view text, size_t codePoints) {
     return text.substr(0, text.size() - rest.size());
 }
 
-void LogCutText(std::string_view where, std::u16string_view text, size_t length) {
-    // A label lays its text out again at each change of size, and several generators may measure one text.
-    static size_t lastLogged = 0;
-    const size_t key = std::hash<std::u16string_view>()(text) ^ length;
-    if (std::exchange(lastLogged, key) == key) return;
-    Console::LogWarning(fmt::format("{}: a text of {} characters is laid out only up to {} characters", where, length,
-                                    TextBounds::maxGlyphs));
+void LogCutText(std::string_view where, std::u16string_view text) {
+    constexpr size_t Shown = 16;
+    // A label lays its text out again at each change of size, and several generators and labels may show one text.
+    static std::array<size_t, 16> logged{};
+    static size_t next = 0;
+    const size_t key = std::hash<std::u16string_view>()(text) ^ std::hash<std::string_view>()(where);
+    if (std::ranges::count(logged, key) > 0) return;
+    logged[next++ % logged.size()] = key;
+    std::string start = ToUtf8(text.substr(0, Shown));
+    std::ranges::replace_if(
+        start, [](char c) { return c >= 0 && c < ' '; }, ' ');
+    Console::LogWarning(fmt::format("{}: the text that begins \"{}\" is laid out only up to {} characters", where,
+                                    start, TextBounds::maxGlyphs));
 }
 
 }  // namespace zorva::engine

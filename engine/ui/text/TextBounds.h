@@ -75,7 +75,7 @@ void ReleaseSlack(Container& container, size_t needed) {
     }
 }
 
-/// Logs, once for each text in a row, that its layout was cut; `text` is the text, or its start as far as it is known.
-void LogCutText(std::string_view where, std::u16string_view text, size_t length);
+/// Logs that the layout of a text, or of the text that begins so, was cut: once for each of the texts cut lately.
+void LogCutText(std::string_view where, std::u16string_view text);
 
 }  // namespace zorva::engine

@@ -50,7 +50,7 @@ void TextGenerator::SetInput(std::string_view text, const TextGenerationSettings
         source = laidOut;
         ReleaseSlack(source, source.size());
         ReadUnits(laidOut);
-        if (laidOut.size() < text.size()) LogCutText("Text", units, Utf16Length(text));
+        if (laidOut.size() < text.size()) LogCutText("Text", units);
         ParseTextMarkup(units, newSettings.richText, styled);
         HideStackedMarks();
         advances.resize(styled.size());

@@ -129,13 +129,8 @@ TEST_F(TextTest, ATextIsLaidOutUpToTheBoundMarksStackUpTo30AndTheMemoryGoesWithT
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     EXPECT_LT(mallinfo2().uordblks, inUseBefore + huge.size() + (64 << 10));
 #endif
-    EXPECT_EQ(std::ranges::count_if(
-                  logged,
-                  [](const std::string& line) {
-                      return Contains(line,
-                                      "Text: a text of 1048576 characters is laid out only up to 8192 characters");
-                  }),
-              1);
+    constexpr std::string_view Cut = "Text: the text that begins \"1111111111111111\" is laid out only up to 8192";
+    EXPECT_EQ(std::ranges::count_if(logged, [&](const std::string& line) { return Contains(line, Cut); }), 1);
 }
 
 TEST_F(TextTest, TagsStyleTheTextAndBrokenOnesShow) {

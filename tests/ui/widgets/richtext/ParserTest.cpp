@@ -162,7 +162,8 @@ TEST_F(ParserTest, ATextIsReadUpToTheBoundAndMarksStackUpTo30) {
         {"a\u200d\u0301" + marks, "'a\u200d" + thirty + "'"},
     });
     EXPECT_THAT(TakeErrors(), ::testing::IsEmpty());
-    EXPECT_TRUE(WasLogged("URichLabel: a text of 46 characters is laid out only up to 40 characters"));
+    EXPECT_TRUE(
+        WasLogged("URichLabel: the text that begins \"abcdefghijklmnop\" is laid out only up to 40 characters"));
 
     // A label converts its markup only as far as its layout may read.
     const std::string huge = "[#1]" + std::string(1 << 20, 'a');

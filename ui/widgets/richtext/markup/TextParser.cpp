@@ -76,7 +76,7 @@ NodeList TextParser::parser(Owner& owner, std::u16string_view text, const Config
     const MarkupErrors errors(text);
     TextParser call(owner, text, config, std::move(getExternalNode));
     call.ReadAll();
-    if (call.budget.WasCut()) engine::LogCutText("URichLabel", text, text.size());
+    if (call.budget.WasCut()) engine::LogCutText("URichLabel", text);
     return std::move(call.d_nodeList);
 }
 
