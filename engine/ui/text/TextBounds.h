@@ -51,7 +51,11 @@ public:
         --left;
         return true;
     }
-    bool IsSpent() const { return left <= 0; }
+    /// For a loop over what is left of a text: whether it may go on. Once the bound is reached, the text counts as cut.
+    bool HasRoom() {
+        cut = cut || left <= 0;
+        return left > 0;
+    }
     /// Whether something was refused at the bound.
     bool WasCut() const { return cut; }
 

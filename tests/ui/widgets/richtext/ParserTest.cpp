@@ -164,6 +164,10 @@ TEST_F(ParserTest, ATextIsReadUpToTheBoundAndMarksStackUpTo30) {
     EXPECT_THAT(TakeErrors(), ::testing::IsEmpty());
     EXPECT_TRUE(
         WasLogged("URichLabel: the text that begins \"abcdefghijklmnop\" is laid out only up to 40 characters"));
+    std::string tags;
+    for (int tag = 0; tag < 40; ++tag) tags += "<i>";
+    EXPECT_EQ(Parse(tags + "zz"), "");
+    EXPECT_TRUE(WasLogged("begins \"<i><i><i><i><i><\""));
 
     // A label converts its markup only as far as its layout may read.
     const std::string huge = "[#1]" + std::string(1 << 20, 'a');

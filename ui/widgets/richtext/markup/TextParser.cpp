@@ -54,7 +54,7 @@ void ReadLinkCode(MarkupReader& reader, HyperlinkNode& link, const Config& start
 /// A link is one node, so its codes restyle all of it.
 void ReadLinkText(std::u16string_view text, HyperlinkNode& link, const Config& startConfig,
                   engine::GlyphBudget& budget) {
-    for (MarkupReader reader(text); !reader.AtEnd() && !budget.IsSpent();) {
+    for (MarkupReader reader(text); !reader.AtEnd() && budget.HasRoom();) {
         if (const char16_t c = reader.Take(); c != '#') {
             if (budget.Admit(c)) link.d_text += c;
         } else if (!reader.AtEnd()) {
@@ -89,7 +89,7 @@ TextParser::TextParser(Owner& owner, std::u16string_view text, const Config& con
       currentConfig(config) {}
 
 void TextParser::ReadAll() {
-    while (!reader.AtEnd() && !budget.IsSpent()) {
+    while (!reader.AtEnd() && budget.HasRoom()) {
         if (reader.Peek() == '<' && ReadTag()) continue;
         switch (const char16_t c = reader.Take()) {
             case '\n': save(true); break;
