@@ -46,7 +46,8 @@ const bench::Ratio hostile("richtext: 10 times the unclosed tags and brackets", 
 const bench::Ratio bounded("richtext: a 1 MiB line without spaces against the 8,192 characters shown of it",
                            bench::AtMost(4), [] {
                                return SecondsToShow<richtext::URichLabel>("a", 1 << 20) /
-                                      SecondsToShow<richtext::URichLabel>("a", engine::TextBounds::DefaultMaxGlyphs);
+                                      SecondsToShow<richtext::URichLabel>("a",
+                                                                          engine::TextBounds::DefaultMaxGlyphs - 1);
                            });
 
 }  // namespace
