@@ -117,7 +117,7 @@ TEST_F(TextTest, ATextIsLaidOutUpToTheBoundMarksStackUpTo30AndTheMemoryGoesWithT
     EXPECT_EQ(Lay(stacked).BuildVertices().size(), 4u * 32);
     EXPECT_EQ(generator.GetCharacterCountVisible(), 42);
 
-    const size_t inUseBefore = mallinfo2().uordblks;
+    [[maybe_unused]] const size_t inUseBefore = mallinfo2().uordblks;
     const std::string huge(1 << 20, '1');
     settings.verticalOverflow = VerticalWrapMode::Overflow;
     Lay(huge);
