@@ -1,4 +1,5 @@
 """Texts that the game server sends, as a hostile one may make them, through the real client: each costs what it shows."""
+import re
 import sys
 import time
 from pathlib import Path
@@ -19,7 +20,7 @@ class TextsTest(SampleTest):
         self.sample.game_server.stop()
 
     def run_with(self, name=None, line=None):
-        """The client's peak resident size, when it reached the lobby, and the longest time between two ticks."""
+        """The client's peak resident size, the time to its first tick, and the longest time between two ticks."""
         options = []
         for option, text in (("--name", name), ("--line", line)):
             if text is not None:
@@ -32,24 +33,27 @@ class TextsTest(SampleTest):
         started = time.monotonic()
         client = self.start(STEPS)
         peak, arrivals = 0, []
-        status = Path(f"/proc/{client.pid}/status")
+        status, maps = Path(f"/proc/{client.pid}/status"), Path(f"/proc/{client.pid}/maps")
         while client.poll() is None:
             try:
                 peak = max([peak] + [int(line.split()[1]) << 10 for line in status.read_text().splitlines()
                                      if line.startswith("VmHWM:")])
+                if arrivals and self.sanitized is None:  # By then it runs the client's own program.
+                    self.sanitized = bool(re.search(r"lib[at]san", maps.read_text()))
             except (FileNotFoundError, ProcessLookupError):
                 break
             while len(arrivals) < TICKS and (self.folder / f"tick{len(arrivals) + 1:02}.png").exists():
                 arrivals.append(time.monotonic())
             time.sleep(0.01)
-        log = self.finish(client, expected=(CUT,))
+        self.finish(client, expected=(CUT,))
         self.assertEqual(len(arrivals), TICKS)
         self.sample.game_server.stop()
         gaps = [later - earlier for earlier, later in zip(arrivals, arrivals[1:])]
-        return peak, arrivals[0] - started, max(gaps), log
+        return peak, arrivals[0] - started, max(gaps)
 
     def test_a_hostile_text_costs_what_it_shows_and_stalls_nothing(self):
-        honest_peak, honest_start, honest_gap, _ = self.run_with(line="Hello, the hive")
+        self.sanitized = None
+        honest_peak, honest_start, honest_gap = self.run_with(line="Hello, the hive")
         cases = {
             "a chat line of 1 MiB without spaces": {"line": "a" * MIB},
             "a chat line of a letter and 1,000,000 combining marks": {"line": "a" + "\u0301" * 1_000_000},
@@ -58,9 +62,11 @@ class TextsTest(SampleTest):
         }
         for case, texts in cases.items():
             with self.subTest(case):
-                peak, start, gap, log = self.run_with(**texts)
+                peak, start, gap = self.run_with(**texts)
+                print(f"{case}: {(peak - honest_peak) / MIB:.0f} MiB more, the lobby {start - honest_start:+.2f} s "
+                      f"later, {gap:.2f} s between ticks at most", file=sys.stderr)
+                if self.sanitized:  # A sanitizer holds on to freed memory, and makes all many times slower.
+                    continue
                 self.assertLessEqual(peak, honest_peak + 96 * MIB, f"{peak / MIB:.0f} MiB against {honest_peak / MIB:.0f}")
                 self.assertLess(start, honest_start + 1)
                 self.assertLess(gap, 1, f"honest: {honest_gap:.2f} s")
-                print(f"{case}: {(peak - honest_peak) / MIB:.0f} MiB more, the lobby {start - honest_start:+.2f} s "
-                      f"later, {gap:.2f} s between ticks at most", file=sys.stderr)
