@@ -3,6 +3,7 @@
 #include "ui/widgets/ScopedValue.h"
 #include "ui/widgets/richtext/Tools.h"
 #include "ui/widgets/richtext/markup/LabelMarkup.h"
+#include "ui/widgets/richtext/markup/MarkupErrors.h"
 #include "ui/widgets/richtext/markup/TagAttributes.h"
 #include "ui/widgets/richtext/nodes/RectNodes.h"
 #include "ui/widgets/richtext/nodes/SpaceNodes.h"
@@ -139,13 +140,16 @@ TEST_F(ParserTest, FaultyTagsAreLoggedAndTheRestIsRead) {
 }
 
 TEST_F(ParserTest, AnErrorThatRepeatsIsLoggedOnceForEachText) {
-    std::string markup = "<sprite n=x>";
-    for (int tag = 0; tag < 1000; ++tag) markup += fmt::format("<sprite n={}><sprite n=a  b=1>", tag);
-    for (int parse = 0; parse < 3; ++parse) Parse(markup);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not find sprite:x! (2001 times in this text)"),
-                                          HasSubstr("error param! (1000 times in this text)")));
-    Parse("<sprite n=y>");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not find sprite:y!")));
+    using ::testing::EndsWith;
+    for (int parse = 0; parse < 3; ++parse) Parse("<sprite n=x>a<sprite n=y  b=1><sprite n=x>");
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(EndsWith("not find sprite:x!"), EndsWith("error param!"), EndsWith("not find sprite:y!")));
+    std::string many;
+    for (int tag = 0; tag < 1000; ++tag) many += fmt::format("<sprite n={}>", tag);
+    for (int parse = 0; parse < 3; ++parse) Parse(many);
+    EXPECT_EQ(TakeErrors().size(), MarkupErrors::MostLogged);
+    Parse("<sprite n=x>");
+    EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith("not find sprite:x!")));
 }
 
 TEST_F(ParserTest, ATextIsReadUpToTheBoundAndMarksStackUpTo30) {

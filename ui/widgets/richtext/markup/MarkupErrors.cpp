@@ -1,10 +1,9 @@
 #include "ui/widgets/richtext/markup/MarkupErrors.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "engine/device/Console.h"
 
@@ -22,23 +21,16 @@ MarkupErrors::MarkupErrors(std::u16string_view text)
 
 MarkupErrors::~MarkupErrors() {
     Current() = outer;
-    if (kinds.empty() || std::ranges::count(reported, textKey) > 0) return;
+    if (messages.empty() || std::ranges::count(reported, textKey) > 0) return;
     reported[nextReported++ % reported.size()] = textKey;
-    for (const Kind& each : kinds) {
-        engine::Console::LogError(
-            each.count == 1 ? each.message : fmt::format("{} ({} times in this text)", each.message, each.count));
-    }
+    for (const std::string& message : messages) engine::Console::LogError(message);
 }
 
-void MarkupErrors::LogError(std::string_view kind, std::string message) {
+void MarkupErrors::LogError(std::string message) {
     MarkupErrors* const errors = Current();
     if (!errors) return engine::Console::LogError(message);
-    const auto known = std::ranges::find(errors->kinds, kind, &Kind::kind);
-    if (known != errors->kinds.end()) {
-        ++known->count;
-    } else {
-        errors->kinds.push_back({std::string(kind), std::move(message), 1});
-    }
+    if (errors->messages.size() < MostLogged && std::ranges::count(errors->messages, message) == 0)
+        errors->messages.push_back(std::move(message));
 }
 
 MarkupErrors*& MarkupErrors::Current() {

@@ -20,7 +20,7 @@ void TagAttributes::Add(std::string_view text) {
             add(std::string(*name), std::string(word));
             name.reset();
         } else if (end != text.npos) {
-            return MarkupErrors::LogError("error param!", "error param!");
+            return MarkupErrors::LogError("error param!");
         }
         if (end == text.npos) return;
         text.remove_prefix(end + 1);

@@ -53,7 +53,7 @@ void SetDefaultConfig(NodeBase& node, const TagAttributes& attributes) {
 std::shared_ptr<ISprite> FindSprite(const TagAttributes& attributes) {
     const std::string name = attributes.getValueAsString("n");
     std::shared_ptr<ISprite> sprite = Tools::GetSprite(name);
-    if (!sprite) MarkupErrors::LogError("not find sprite", fmt::format("not find sprite:{}!", name));
+    if (!sprite) MarkupErrors::LogError(fmt::format("not find sprite:{}!", name));
     return sprite;
 }
 
@@ -113,10 +113,7 @@ void TextParser::AddPosition(const TagAttributes& attributes) {
 }
 
 void TextParser::AddExternal(const TagAttributes& attributes) {
-    if (!getExternalNode) {
-        constexpr std::string_view Message = "external node but getExternalNode is null!";
-        return MarkupErrors::LogError(Message, std::string(Message));
-    }
+    if (!getExternalNode) return MarkupErrors::LogError("external node but getExternalNode is null!");
     if (auto object = getExternalNode(std::make_shared<TagAttributes>(attributes)))
         CreateStyledNode<ExternalNode>().Set(std::move(object));
 }
