@@ -91,8 +91,16 @@ void URichLabel::OnFontWordSpaceing(const Font* font) {
 // The text
 
 void URichLabel::SetText(std::string value) {
-    std::string handled = HandleOriginText(MarkupShown(value));
-    if (!handled.empty() && handled == HandledStr) return;
+    const std::string_view shown = MarkupShown(value);
+    const bool isCut = shown.size() < value.size();
+    std::string handled = HandleOriginText(shown);
+    if (!handled.empty() && handled == HandledStr) {
+        // Two texts that differ only past what is read show alike; the raw text is still the one written last.
+        if (isCut) text = std::move(value);
+        return;
+    }
+    // Of a text as long as this, the parse may stop within the bound; the line logged is the parse's own.
+    if (isCut) engine::LogCutText("URichLabel", ToUtf16(handled));
     text = handled.empty() ? std::string() : std::move(value);
     HandledStr = std::move(handled);
     SetAllDirty();

@@ -178,6 +178,21 @@ TEST_F(ParserTest, ATextIsReadUpToTheBoundAndMarksStackUpTo30) {
     label->SetText(huge);
     EXPECT_EQ(label->OrigText(), huge);
     EXPECT_EQ(label->GetText(), "#1" + std::string(40 * engine::TextBounds::MarkupPerGlyph - 4, 'a'));
+    label->SetText(huge + "b");
+    EXPECT_TRUE(label->OrigText() == huge + "b");
+
+    // Tags that take no room are read only so far too, and the text that they hide is cut as well.
+    const ScopedValue wider(engine::TextBounds::maxGlyphs, 100);
+    std::string colours;
+    for (int tag = 0; tag < 100; ++tag) colours += "<color=#ff0000ff>";
+    label->SetText(colours + "z");
+    Step();
+    EXPECT_EQ(std::ranges::count_if(logged,
+                                    [](const std::string& line) {
+                                        return Contains(
+                                            line, "URichLabel: the text that begins \"<color=#ff0000ff\" is laid out");
+                                    }),
+              1);
 }
 
 TEST_F(ParserTest, AttributesTakeTheLastNameBeforeAValue) {
