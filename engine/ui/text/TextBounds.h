@@ -42,6 +42,12 @@ public:
         }
         return Spend();
     }
+    /// A character as its UTF-16 units: a surrogate pair is one character.
+    bool Admit(std::u16string_view character) {
+        const bool isPair = character.size() == 2;
+        return Admit(isPair ? 0x10000 + ((char32_t{character[0]} - 0xD800) << 10) + (character[1] - 0xDC00)
+                            : char32_t{character[0]});
+    }
     /// For what is read without being a character of the text, such as a tag, a code or a picture.
     bool Spend() {
         if (left <= 0) {

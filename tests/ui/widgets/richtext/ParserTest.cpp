@@ -153,6 +153,11 @@ TEST_F(ParserTest, AnErrorThatRepeatsIsLoggedOnceForEachText) {
 }
 
 TEST_F(ParserTest, ATextIsReadUpToTheBoundAndMarksStackUpTo30) {
+    const auto Repeat = [](std::string_view character, int times) {
+        std::string repeated;
+        for (int i = 0; i < times; ++i) repeated += character;
+        return repeated;
+    };
     const ScopedValue bound(engine::TextBounds::maxGlyphs, 40);
     const std::string marks = ToUtf8(std::u16string(35, u'\u0301'));
     const std::string thirty = ToUtf8(std::u16string(30, u'\u0301'));
@@ -164,6 +169,8 @@ TEST_F(ParserTest, ATextIsReadUpToTheBoundAndMarksStackUpTo30) {
          "'i' style3 | 'j' style3 | 'k' style3 | 'l' style3 | 'm' style3"},
         {"e" + marks + "e" + marks, "'e" + thirty + "e" + ToUtf8(std::u16string(8, u'\u0301')) + "'"},
         {"a\u200d\u0301" + marks, "'a\u200d" + thirty + "'"},
+        {"e" + Repeat("\U0001D165", 35), "'e" + Repeat("\U0001D165", 30) + "'"},
+        {Repeat("\U0001F600", 50), "'" + Repeat("\U0001F600", 40) + "'"},
     });
     EXPECT_THAT(TakeErrors(), ::testing::IsEmpty());
     EXPECT_TRUE(

@@ -44,8 +44,9 @@ void ReadLinkCode(MarkupReader& reader, HyperlinkNode& link, const Config& start
         default:
             if (const std::optional<Color> color = ColorOfCode(code)) {
                 link.d_color = *color;
-            } else if (budget.Admit(code)) {
-                link.d_text += code;
+            } else {
+                reader.Skip();
+                return AppendTaken(reader, budget, link.d_text);
             }
     }
     reader.Skip();
@@ -55,8 +56,8 @@ void ReadLinkCode(MarkupReader& reader, HyperlinkNode& link, const Config& start
 void ReadLinkText(std::u16string_view text, HyperlinkNode& link, const Config& startConfig,
                   engine::GlyphBudget& budget) {
     for (MarkupReader reader(text); !reader.AtEnd() && budget.HasRoom();) {
-        if (const char16_t c = reader.Take(); c != '#') {
-            if (budget.Admit(c)) link.d_text += c;
+        if (reader.Take() != '#') {
+            AppendTaken(reader, budget, link.d_text);
         } else if (!reader.AtEnd()) {
             ReadLinkCode(reader, link, startConfig, budget);
         }
@@ -91,10 +92,10 @@ TextParser::TextParser(Owner& owner, std::u16string_view text, const Config& con
 void TextParser::ReadAll() {
     while (!reader.AtEnd() && budget.HasRoom()) {
         if (reader.Peek() == '<' && ReadTag()) continue;
-        switch (const char16_t c = reader.Take()) {
+        switch (reader.Take()) {
             case '\n': save(true); break;
             case '#': ReadCode(); break;
-            default: Append(c);
+            default: Append();
         }
     }
     save(false);
@@ -104,7 +105,10 @@ void TextParser::ReadCode() {
     if (reader.AtEnd() || !budget.Spend()) return;
     if (const CodeHandler handler = FindCode(reader.Peek())) return handler(*this);
     std::shared_ptr<Cartoon> cartoon = reader.ReadCartoon();
-    if (!cartoon) return Append(reader.Take());
+    if (!cartoon) {
+        reader.Skip();
+        return Append();
+    }
 
     save(false);
     CartoonNode& node = CreateStyledNode<CartoonNode>();
@@ -157,7 +161,10 @@ void TextParser::RestoreStyleIf(bool differs) {
 TextParser::CodeHandler TextParser::FindCode(char16_t code) {
     static const std::array<CodeHandler, 128> OnFuns = [] {
         std::array<CodeHandler, 128> on{};
-        on['#'] = [](TextParser& p) { p.Append(p.reader.Take()); };
+        on['#'] = [](TextParser& p) {
+            p.reader.Skip();
+            p.Append();
+        };
         for (const char letter : std::string_view("RGBKYW"))
             on[letter] = [](TextParser& p) { p.Restyle(&Config::fontColor, ColorOfCode(p.reader.Take())); };
         on['c'] = [](TextParser& p) {

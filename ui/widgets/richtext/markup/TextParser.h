@@ -16,6 +16,11 @@ class TagAttributes;
 
 using ExternalNodeFactory = std::function<std::shared_ptr<IExternalNode>(const std::shared_ptr<TagAttributes>&)>;
 
+/// Adds the character whose first unit the reader took last to `text`, unless the budget refuses it.
+inline void AppendTaken(MarkupReader& reader, engine::GlyphBudget& budget, std::u16string& text) {
+    if (const std::u16string_view character = reader.CharacterTaken(); budget.Admit(character)) text += character;
+}
+
 /// Turns markup into nodes; docs/richtext.md lists the codes and tags. Whatever is malformed shows as text. An instance
 /// serves one call, so the factory may run scripts that parse other texts. It reads a text only as far as
 /// `engine::GlyphBudget` lets it: each character and each node counts.
@@ -56,10 +61,8 @@ private:
         return node;
     }
 
-    /// Adds a character to the text of the next node, unless the budget refuses it.
-    void Append(char16_t c) {
-        if (budget.Admit(c)) d_text += c;
-    }
+    /// Adds the character just taken to the text of the next node, unless the budget refuses it.
+    void Append() { AppendTaken(reader, budget, d_text); }
     /// Makes a node of the text collected so far, and ends the line if asked to.
     void save(bool isNewLine);
     /// Tells whether there was a node whose line had not ended yet.

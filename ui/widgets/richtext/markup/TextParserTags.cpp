@@ -93,8 +93,10 @@ void TextParser::AddFace(const TagAttributes& attributes) {
 
 void TextParser::AddLink(const TagAttributes& attributes) {
     HyperlinkNode& link = CreateStyledNode<HyperlinkNode>();
-    for (const char16_t c : ToUtf16(attributes.getValueAsString("t"))) {
-        if (budget.Admit(c)) link.d_text += c;
+    const std::u16string shown = ToUtf16(attributes.getValueAsString("t"));
+    for (MarkupReader reader(shown); !reader.AtEnd();) {
+        reader.Skip();
+        AppendTaken(reader, budget, link.d_text);
     }
     link.d_link = attributes.getValueAsString("l");
     link.d_fontSize = attributes.getValueAsInteger("fs", link.d_fontSize);
