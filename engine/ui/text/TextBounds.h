@@ -86,6 +86,7 @@ void ReleaseSlack(Container& container, size_t needed) {
 }
 
 /// Logs that the layout of a text, or of the text that begins so, was cut: once for each of the texts cut lately.
+/// Main thread only, as is all layout.
 void LogCutText(std::string_view where, std::u16string_view text);
 
 }  // namespace zorva::engine
