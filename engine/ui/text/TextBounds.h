@@ -57,6 +57,8 @@ public:
         --left;
         return true;
     }
+    /// For what is laid out once it is begun, such as a node or a tag: it counts, but refuses nothing.
+    void Count() { left = std::max(left - 1, 0); }
     /// For a loop over what is left of a text: whether it may go on. Once the bound is reached, the text counts as cut.
     bool HasRoom() {
         cut = cut || left <= 0;

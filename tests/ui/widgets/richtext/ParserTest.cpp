@@ -175,6 +175,9 @@ TEST_F(ParserTest, ATextIsReadUpToTheBoundAndMarksStackUpTo30) {
     EXPECT_THAT(TakeErrors(), ::testing::IsEmpty());
     EXPECT_TRUE(
         WasLogged("URichLabel: the text that begins \"abcdefghijklmnop\" is laid out only up to 40 characters"));
+    // A text that just fits is whole, and not reported.
+    EXPECT_EQ(Parse("0123456789012345678901234567890123456789"), "'0123456789012345678901234567890123456789'");
+    EXPECT_FALSE(WasLogged("begins \"0123456789012345\""));
     std::string tags;
     for (int tag = 0; tag < 40; ++tag) tags += "<i>";
     EXPECT_EQ(Parse(tags + "zz"), "");

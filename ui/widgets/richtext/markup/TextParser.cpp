@@ -121,7 +121,7 @@ bool TextParser::ReadTag() {
     const std::optional<MarkupReader::Tag> tag = reader.PeekTag();
     const TagHandler* handler = tag ? FindTag(tag->key) : nullptr;
     if (!handler) return false;
-    budget.Spend();
+    budget.Count();
     save(false);
     engine::RunGuarded("TextParser", [&] { (*handler)(*this, tag->parameter); });
     reader.SkipTag(*tag);

@@ -48,7 +48,7 @@ private:
     /// Appends a node that has the current anchor and no other style.
     template <class Node>
     Node& CreateNode() {
-        budget.Spend();
+        budget.Count();
         std::shared_ptr<Node> node = TakeNode<Node>();
         node->Reset(mOwner, currentConfig.anchor);
         d_nodeList.push_back(node);
