@@ -99,10 +99,9 @@ void URichLabel::SetText(std::string value) {
         if (isCut) text = std::move(value);
         return;
     }
-    // Of a text as long as this, the parse may stop within the bound; the line logged is the parse's own.
-    if (isCut) engine::LogCutText("URichLabel", ToUtf16(handled));
     text = handled.empty() ? std::string() : std::move(value);
     HandledStr = std::move(handled);
+    isMarkupCut = isCut;
     SetAllDirty();
 }
 
@@ -216,16 +215,20 @@ void URichLabel::UpdateByDirty() {
 
 void URichLabel::UpdateByTextDirty() {
     Clear();
-    NodeList nodes = Parse(GetText());
+    NodeList nodes = Parse(GetText(), isMarkupCut);
     Clear();  // A script may have had the label parse meanwhile.
     if (!IsDestroyed()) mNodeList = std::move(nodes);
 }
 
-NodeList URichLabel::Parse(std::string_view markup) {
+NodeList URichLabel::Parse(std::string_view markup, bool isCut) {
     bestFitFontSize = CalBestFitFontSize();
     hMode = GetHorizontalOverflow();
     vMode = GetVerticalOverflow();
-    return TextParser::parser(*this, ToUtf16(markup), CreateConfig(), getExternalNode);
+    const std::u16string units = ToUtf16(markup);
+    NodeList nodes = TextParser::parser(*this, units, CreateConfig(), getExternalNode);
+    // The parse may end within the bound, its markup cut before it; a parse that stopped at the bound said so already.
+    if (isCut) engine::LogCutText("URichLabel", units);
+    return nodes;
 }
 
 int URichLabel::CalBestFitFontSize() {

@@ -105,6 +105,8 @@ public:
     float wordSpacing = 0;
     std::string m_SegmentElement = "Default";
     std::string HandledStr;
+    /// Whether `HandledStr` holds only as much of the text as a layout reads.
+    bool isMarkupCut = false;
 
     /// The effect is that of the moment when the text is set.
     TextEffectType m_EffectType = TextEffectType::None;
@@ -132,8 +134,9 @@ protected:
     void UpdateGeometry() override;
     void UpdateMaterial() override;
 
-    /// Chooses the font size, and gives the nodes of that markup. It may run Lua.
-    NodeList Parse(std::string_view markup);
+    /// Chooses the font size, and gives the nodes of that markup. It may run Lua. With `isCut` the markup is only the
+    /// start of a longer text, which is logged.
+    NodeList Parse(std::string_view markup, bool isCut = false);
     /// Lets go of that many nodes from the front, and of what shows any node.
     void FreeNodes(size_t count);
 
