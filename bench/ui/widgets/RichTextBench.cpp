@@ -8,7 +8,8 @@ namespace zorva::ui {
 
 namespace {
 
-/// From setting the text to the finished mesh. Two texts take turns, so that each is new.
+/// From setting the text to the finished mesh. Two texts take turns, so that each is new: they differ at their start,
+/// as what lies past a text's bound is not read.
 template <class Label>
 double SecondsToShow(std::string_view piece, int times) {
     engine::Engine engine;
@@ -20,7 +21,7 @@ double SecondsToShow(std::string_view piece, int times) {
     for (int i = 0; i < times; ++i) text += piece;
     return bench::CpuSeconds([&] {
         for (const char* end : {".", "!"}) {
-            label.SetText(text + end);
+            label.SetText(end + text);
             label.Rebuild(engine::CanvasUpdate::PreRender);
         }
     });
