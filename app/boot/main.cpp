@@ -7,6 +7,7 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "engine/player/Player.h"
+#include "engine/ui/text/TextBounds.h"
 #include "net/NetSettings.h"
 #include "platform/PlatformHost.h"
 #include "platform/desktop/DesktopDevice.h"
@@ -90,6 +91,11 @@ void AddDeploymentOptions(CLI::App& app) {
                        ResourceSettings::DefaultMaxUndeclaredDownloadBytes >> 20))
         ->type_name("MiB")
         ->check(MostMebibytes);
+    app.add_option(
+           "--max-text-glyphs", engine::TextBounds::maxGlyphs,
+           fmt::format("The most characters of one text that are laid out ({})", engine::TextBounds::DefaultMaxGlyphs))
+        ->type_name("N")
+        ->check(WholeNumberIn(1, int64_t{1} << 24, "characters"));
 }
 
 int RunClient(int argc, char** argv) {

@@ -43,7 +43,7 @@ const bench::Ratio idle("engine: 1,000 idle images against moving ones", bench::
                         [] { return FrameSeconds(1'000, false) / FrameSeconds(1'000, true); });
 
 const bench::Ratio layout("engine: laying out ten times the text", bench::AtMost(12),
-                          [] { return LayoutSeconds(1'000) / LayoutSeconds(100); });
+                          [] { return LayoutSeconds(240) / LayoutSeconds(24); });
 
 }  // namespace
 }  // namespace zorva::engine

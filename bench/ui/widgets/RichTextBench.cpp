@@ -1,13 +1,15 @@
 #include "bench/support/Ratio.h"
 #include "engine/Engine.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/text/TextBounds.h"
 #include "ui/widgets/richtext/URichLabel.h"
 
 namespace zorva::ui {
 
 namespace {
 
-/// From setting the text to the finished mesh. Two texts take turns, so that each is new.
+/// From setting the text to the finished mesh. Two texts take turns, so that each is new: they differ at their start,
+/// as what lies past a text's bound is not read.
 template <class Label>
 double SecondsToShow(std::string_view piece, int times) {
     engine::Engine engine;
@@ -19,7 +21,7 @@ double SecondsToShow(std::string_view piece, int times) {
     for (int i = 0; i < times; ++i) text += piece;
     return bench::CpuSeconds([&] {
         for (const char* end : {".", "!"}) {
-            label.SetText(text + end);
+            label.SetText(end + text);
             label.Rebuild(engine::CanvasUpdate::PreRender);
         }
     });
@@ -40,6 +42,14 @@ const bench::Ratio styled("richtext: 10 times the styled text", bench::AtMost(12
 
 const bench::Ratio hostile("richtext: 10 times the unclosed tags and brackets", bench::AtMost(12),
                            [] { return TenTimes("<#[<b #c[{", 40); });
+
+/// A peer's text of 1 MiB is laid out only as far as the bound: what the rest costs is reading it.
+const bench::Ratio bounded("richtext: a 1 MiB line without spaces against the 8,192 characters shown of it",
+                           bench::AtMost(4), [] {
+                               return SecondsToShow<richtext::URichLabel>("a", 1 << 20) /
+                                      SecondsToShow<richtext::URichLabel>("a",
+                                                                          engine::TextBounds::DefaultMaxGlyphs - 1);
+                           });
 
 }  // namespace
 

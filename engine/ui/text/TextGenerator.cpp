@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "engine/ui/mesh/MeshBuilder.h"
 #include "engine/ui/text/LineBreaking.h"
+#include "engine/ui/text/TextBounds.h"
 
 namespace zorva::engine {
 namespace {
@@ -43,18 +44,44 @@ float TextGenerator::GetPreferredHeight(std::string_view text, TextGenerationSet
 }
 
 void TextGenerator::SetInput(std::string_view text, const TextGenerationSettings& newSettings) {
-    if (text != source || newSettings.richText != settings.richText) {
-        source = text;
-        units.clear();
-        while (!text.empty()) AppendCodePoint(units, TakeCodePoint(text));
+    // Two texts that begin alike as far as the bound are laid out alike.
+    const std::string_view laidOut = FirstCodePoints(text, static_cast<size_t>(TextBounds::maxGlyphs));
+    if (laidOut != source || newSettings.richText != settings.richText) {
+        source = laidOut;
+        ReleaseSlack(source, source.size());
+        ReadUnits(laidOut);
+        if (laidOut.size() < text.size()) LogCutText("Text", units);
         ParseTextMarkup(units, newSettings.richText, styled);
+        HideStackedMarks();
         advances.resize(styled.size());
+        // What the last text needed, when it was longer.
+        ReleaseSlack(styled, styled.size());
+        ReleaseSlack(advances, advances.size());
+        ReleaseSlack(characters, units.size() + 1);
+        ReleaseSlack(rows, units.size() + 1);
+        ReleaseSlack(lines, units.size() + 1);
+        ReleaseSlack(vertices, 4 * units.size());
     }
     settings = newSettings;
     fontSize = settings.fontSize;
     rows.clear();
     characters.clear();
     lines.clear();
+}
+
+void TextGenerator::ReadUnits(std::string_view text) {
+    units.clear();
+    while (!text.empty()) AppendCodePoint(units, TakeCodePoint(text));
+    ReleaseSlack(units, units.size());
+}
+
+void TextGenerator::HideStackedMarks() {
+    int stacked = 0;
+    for (StyledCharacter& character : styled) {
+        if (character.code == StyledCharacter::Hidden) continue;
+        stacked = IsNonStarter(character.code) ? stacked + 1 : 0;
+        if (stacked > TextBounds::MaxNonStarters) character.code = StyledCharacter::Hidden;
+    }
 }
 
 int TextGenerator::FindBestFitSize() {

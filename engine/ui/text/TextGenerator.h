@@ -52,7 +52,8 @@ struct TextLine {
 };
 
 /// Lays a text out in a rectangle and makes its glyph quads. Results are in pixels around the pivot, with y up;
-/// indices count UTF-16 units, those of tags included. Owned by a text component, or by whoever measures text.
+/// indices count UTF-16 units, those of tags included. Of a longer text only the first `TextBounds::maxGlyphs` code
+/// points are laid out. Owned by a text component, or by whoever measures text.
 class TextGenerator {
 public:
     /// Lays the text out without touching the font's atlas, so trying many sizes is cheap.
@@ -99,6 +100,9 @@ private:
     };
 
     void SetInput(std::string_view text, const TextGenerationSettings& newSettings);
+    void ReadUnits(std::string_view text);
+    /// Marks that stack past the stream-safe bound take no room and show nothing.
+    void HideStackedMarks();
     int FindBestFitSize();
     bool FitsAt(int size);
     /// Returns false when it stopped at a row that passes `maxHeight`.
@@ -117,6 +121,7 @@ private:
     float TextWidth() const;
     float TextHeight() const { return rows.empty() ? 0 : rows.back().depth + rows.back().Height(); }
 
+    /// As far as it is laid out.
     std::string source;
     std::u16string units;
     TextGenerationSettings settings;

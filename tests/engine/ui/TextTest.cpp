@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <numeric>
 
@@ -8,6 +9,7 @@
 #include "engine/ui/text/FontService.h"
 #include "engine/ui/text/HtmlColor.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/text/TextBounds.h"
 #include "tests/engine/support/UITest.h"
 
 namespace zorva::engine {
@@ -110,6 +112,27 @@ TEST_F(TextTest, CountsIncludeTagsAndACaretButQuadsDoNot) {
     EXPECT_EQ(twoLines[0].position.y - twoLines[4].position.y, 24);
 }
 
+TEST_F(TextTest, ATextIsLaidOutUpToTheBoundMarksStackUpTo30AndTheMemoryGoesWithTheText) {
+    const std::string stacked = "1" + ToUtf8(std::u16string(40, u'\u0301')) + "1";
+    EXPECT_EQ(Lay(stacked).BuildVertices().size(), 4u * 32);
+    EXPECT_EQ(generator.GetCharacterCountVisible(), 42);
+
+    [[maybe_unused]] const size_t inUseBefore = mallinfo2().uordblks;
+    const std::string huge(1 << 20, '1');
+    settings.verticalOverflow = VerticalWrapMode::Overflow;
+    Lay(huge);
+    EXPECT_EQ(generator.GetCharacterCountVisible(), TextBounds::DefaultMaxGlyphs);
+    EXPECT_EQ(generator.BuildVertices().size(), 4u * TextBounds::DefaultMaxGlyphs);
+    TextGenerator().Populate(huge, settings);
+    Lay("1");
+    // The huge text itself is the test's, and the generator keeps what a short text needs.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    EXPECT_LT(mallinfo2().uordblks, inUseBefore + huge.size() + (64 << 10));
+#endif
+    constexpr std::string_view Cut = "Text: the text that begins \"1111111111111111\" is laid out only up to 8192";
+    EXPECT_EQ(std::ranges::count_if(logged, [&](const std::string& line) { return Contains(line, Cut); }), 1);
+}
+
 TEST_F(TextTest, TagsStyleTheTextAndBrokenOnesShow) {
     const auto width = [&](std::string_view text) { return generator.GetPreferredWidth(text, settings); };
     EXPECT_EQ(width("<size=40>1</size>1"), 25 + 13);
@@ -182,7 +205,7 @@ TEST_F(TextTest, ATextThatFloodsTheAtlasHarmsNoOther) {
     int rebuilds = 0;
     Engine::Get<FontService>().TextureRebuilt().Add([&](Font*) { ++rebuilds; });
 
-    std::string flood = "<size=400>\xFF" + std::string(100'000, '<');
+    std::string flood = "<size=400>\xFF" + std::string(TextBounds::DefaultMaxGlyphs - 400, '<');
     for (char32_t code = 0x4E00; code < 0x4E00 + 300; ++code) AppendCodePoint(flood, code);
     hostile->SetVerticalOverflow(VerticalWrapMode::Overflow);
     hostile->SetText(flood);

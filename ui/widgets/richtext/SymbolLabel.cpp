@@ -7,7 +7,8 @@
 namespace zorva::ui::richtext {
 
 void SymbolLabel::Append(std::string_view message) {
-    NodeList nodes = Parse(message);
+    const std::string_view shown = MarkupShown(message);
+    NodeList nodes = Parse(shown, shown.size() < message.size());
     if (nodes.empty() || IsDestroyed()) return;
 
     const int lastId = mNodeList.empty() ? 0 : mNodeList.back()->userdata;

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/canvas/RebuildRegistry.h"
+#include "engine/ui/text/TextBounds.h"
 #include "ui/widgets/ScopedValue.h"
 #include "ui/widgets/graphics/RichLabelManager.h"
 #include "ui/widgets/graphics/UGUIFontGradient.h"
@@ -90,11 +91,23 @@ void URichLabel::OnFontWordSpaceing(const Font* font) {
 // The text
 
 void URichLabel::SetText(std::string value) {
-    std::string handled = HandleOriginText(value);
-    if (!handled.empty() && handled == HandledStr) return;
+    const std::string_view shown = MarkupShown(value);
+    const bool isCut = shown.size() < value.size();
+    std::string handled = HandleOriginText(shown);
+    if (!handled.empty() && handled == HandledStr) {
+        // Two texts that differ only past what is read show alike; the raw text is still the one written last.
+        if (isCut) text = std::move(value);
+        return;
+    }
     text = handled.empty() ? std::string() : std::move(value);
     HandledStr = std::move(handled);
+    isMarkupCut = isCut;
     SetAllDirty();
+}
+
+std::string_view URichLabel::MarkupShown(std::string_view value) {
+    return engine::FirstCodePoints(
+        value, static_cast<size_t>(engine::TextBounds::maxGlyphs) * engine::TextBounds::MarkupPerGlyph);
 }
 
 std::string URichLabel::HandleOriginText(std::string_view value) {
@@ -202,16 +215,20 @@ void URichLabel::UpdateByDirty() {
 
 void URichLabel::UpdateByTextDirty() {
     Clear();
-    NodeList nodes = Parse(GetText());
+    NodeList nodes = Parse(GetText(), isMarkupCut);
     Clear();  // A script may have had the label parse meanwhile.
     if (!IsDestroyed()) mNodeList = std::move(nodes);
 }
 
-NodeList URichLabel::Parse(std::string_view markup) {
+NodeList URichLabel::Parse(std::string_view markup, bool isCut) {
     bestFitFontSize = CalBestFitFontSize();
     hMode = GetHorizontalOverflow();
     vMode = GetVerticalOverflow();
-    return TextParser::parser(*this, ToUtf16(markup), CreateConfig(), getExternalNode);
+    const std::u16string units = ToUtf16(markup);
+    NodeList nodes = TextParser::parser(*this, units, CreateConfig(), getExternalNode);
+    // The parse may end within the bound, its markup cut before it; a parse that stopped at the bound said so already.
+    if (isCut) engine::LogCutText("URichLabel", units);
+    return nodes;
 }
 
 int URichLabel::CalBestFitFontSize() {
@@ -347,7 +364,7 @@ float URichLabel::GetPreferredHeight() {
     const auto lines = static_cast<float>(mLines.size());
     const auto plainLines = static_cast<float>(GetCachedTextGeneratorForLayout().GetLineCount());
     if (lines > 0 && plainLines > 0 && lines != plainLines) height = height / plainLines * lines;
-    if (RichLabelManager::emojReg.IsMatch(text))
+    if (RichLabelManager::emojReg.IsMatch(MarkupShown(text)))
         height += lines == 1 ? EmoticonRoomInOneLine : lines * EmoticonRoomPerLine;
     return height;
 }

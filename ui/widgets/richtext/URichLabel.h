@@ -38,6 +38,8 @@ public:
     const std::string& OrigText() const { return text; }
     /// Converts the bracket markup of chat, and puts the tags of the label's effect around the text. Runs Lua.
     std::string HandleOriginText(std::string_view value);
+    /// The start of a text that its layout can read, markup included; a longer text is converted no further.
+    static std::string_view MarkupShown(std::string_view value);
 
     int minLineHeight() const { return m_MinLineHeight; }
     void SetMinLineHeight(int value);
@@ -103,6 +105,8 @@ public:
     float wordSpacing = 0;
     std::string m_SegmentElement = "Default";
     std::string HandledStr;
+    /// Whether `HandledStr` holds only as much of the text as a layout reads.
+    bool isMarkupCut = false;
 
     /// The effect is that of the moment when the text is set.
     TextEffectType m_EffectType = TextEffectType::None;
@@ -130,8 +134,9 @@ protected:
     void UpdateGeometry() override;
     void UpdateMaterial() override;
 
-    /// Chooses the font size, and gives the nodes of that markup. It may run Lua.
-    NodeList Parse(std::string_view markup);
+    /// Chooses the font size, and gives the nodes of that markup. It may run Lua. With `isCut` the markup is only the
+    /// start of a longer text, which is logged.
+    NodeList Parse(std::string_view markup, bool isCut = false);
     /// Lets go of that many nodes from the front, and of what shows any node.
     void FreeNodes(size_t count);
 

@@ -1,6 +1,8 @@
 #include "engine/device/Clipboard.h"
 #include "engine/ui/canvas/CanvasRenderer.h"
+#include "engine/ui/text/TextBounds.h"
 #include "tests/ui/widgets/support/WidgetTest.h"
+#include "ui/widgets/ScopedValue.h"
 #include "ui/widgets/controls/InputFieldEx.h"
 #include "ui/widgets/graphics/TextEx.h"
 #include "ui/widgets/graphics/XUILocalizeUGUI.h"
@@ -113,6 +115,23 @@ TEST_F(InputFieldTest, ALongLineScrollsToKeepTheCaretInView) {
     EXPECT_EQ(field->GetCaretPosition(), 5);
     Press({KeyCode::Home});
     EXPECT_EQ(label->GetText(), "一二三四五六七八");
+}
+
+TEST_F(InputFieldTest, ATextPastTheLayoutsBoundIsEditedAndSelectedAnywhere) {
+    const ScopedValue bound(TextBounds::maxGlyphs, 20);
+    field->lineType = InputField::LineType::MultiLineNewline;
+    field->SetText(std::string(30, '1') + "\n" + std::string(30, '2'));
+    Step();
+    for (const KeyCode key : {KeyCode::End, KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::Home})
+        Press({KeyCode::LeftControl, key});
+    Press({KeyCode::End});
+    Type("3");
+    Press({KeyCode::LeftShift, KeyCode::UpArrow});
+    Click({25, 90});
+    Drag({25, 90}, {190, 10});
+    Press({KeyCode::LeftControl, KeyCode::A});
+    EXPECT_EQ(field->GetText().size(), 62u);
+    EXPECT_LE(label->GetCachedTextGenerator().GetCharacterCountVisible(), 20);
 }
 
 TEST_F(InputFieldTest, TheCaretBlinksAndItAndTheSelectionAreShortenedByTheOffset) {

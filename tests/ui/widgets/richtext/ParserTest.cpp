@@ -1,6 +1,9 @@
+#include "engine/ui/text/TextBounds.h"
 #include "tests/ui/widgets/richtext/RichTextTest.h"
+#include "ui/widgets/ScopedValue.h"
 #include "ui/widgets/richtext/Tools.h"
 #include "ui/widgets/richtext/markup/LabelMarkup.h"
+#include "ui/widgets/richtext/markup/MarkupErrors.h"
 #include "ui/widgets/richtext/markup/TagAttributes.h"
 #include "ui/widgets/richtext/nodes/RectNodes.h"
 #include "ui/widgets/richtext/nodes/SpaceNodes.h"
@@ -63,7 +66,7 @@ protected:
         return Join(nodes, " | ");
     }
 
-    void ExpectNodes(std::initializer_list<std::pair<const char*, const char*>> cases) {
+    void ExpectNodes(std::initializer_list<std::pair<std::string, std::string>> cases) {
         for (const auto& [markup, nodes] : cases) EXPECT_EQ(Parse(markup), nodes) << markup;
     }
 };
@@ -134,6 +137,72 @@ TEST_F(ParserTest, FaultyTagsAreLoggedAndTheRestIsRead) {
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(HasSubstr("error param!"), HasSubstr("not find sprite:x!"),
                             HasSubstr("getExternalNode is null!"), HasSubstr("TextParser pFont == null")));
+}
+
+TEST_F(ParserTest, AnErrorThatRepeatsIsLoggedOnceForEachText) {
+    using ::testing::EndsWith;
+    for (int parse = 0; parse < 3; ++parse) Parse("<sprite n=x>a<sprite n=y  b=1><sprite n=x>");
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(EndsWith("not find sprite:x!"), EndsWith("error param!"), EndsWith("not find sprite:y!")));
+    std::string many;
+    for (int tag = 0; tag < 1000; ++tag) many += fmt::format("<sprite n={}>", tag);
+    for (int parse = 0; parse < 3; ++parse) Parse(many);
+    EXPECT_EQ(TakeErrors().size(), MarkupErrors::MostLogged);
+    Parse("<sprite n=x>");
+    EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith("not find sprite:x!")));
+}
+
+TEST_F(ParserTest, ATextIsReadUpToTheBoundAndMarksStackUpTo30) {
+    const auto Repeat = [](std::string_view character, int times) {
+        std::string repeated;
+        for (int i = 0; i < times; ++i) repeated += character;
+        return repeated;
+    };
+    const ScopedValue bound(engine::TextBounds::maxGlyphs, 40);
+    const std::string marks = ToUtf8(std::u16string(35, u'\u0301'));
+    const std::string thirty = ToUtf8(std::u16string(30, u'\u0301'));
+    ExpectNodes({
+        {"abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ", "'abcdefghijklmnopqrstuvwxyz0123456789ABCD'"},
+        {"#haaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa#hb", "'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa' link="},
+        {"<b>a<i>b<b>c<i>d<b>e<i>f<b>g<i>h<b>i<i>j<b>k<i>l<b>m<i>n<b>o<i>p<b>q<i>r<b>s<i>t<b>u<i>v",
+         "'a' style1 | 'b' style3 | 'c' style3 | 'd' style3 | 'e' style3 | 'f' style3 | 'g' style3 | 'h' style3 | "
+         "'i' style3 | 'j' style3 | 'k' style3 | 'l' style3 | 'm' style3"},
+        {"e" + marks + "e" + marks, "'e" + thirty + "e" + ToUtf8(std::u16string(8, u'\u0301')) + "'"},
+        {"a\u200d\u0301" + marks, "'a\u200d" + thirty + "'"},
+        {"e" + Repeat("\U0001D165", 35), "'e" + Repeat("\U0001D165", 30) + "'"},
+        {Repeat("\U0001F600", 50), "'" + Repeat("\U0001F600", 40) + "'"},
+    });
+    EXPECT_THAT(TakeErrors(), ::testing::IsEmpty());
+    EXPECT_TRUE(
+        WasLogged("URichLabel: the text that begins \"abcdefghijklmnop\" is laid out only up to 40 characters"));
+    // A text that just fits is whole, and not reported.
+    EXPECT_EQ(Parse("0123456789012345678901234567890123456789"), "'0123456789012345678901234567890123456789'");
+    EXPECT_FALSE(WasLogged("begins \"0123456789012345\""));
+    std::string tags;
+    for (int tag = 0; tag < 40; ++tag) tags += "<i>";
+    EXPECT_EQ(Parse(tags + "zz"), "");
+    EXPECT_TRUE(WasLogged("begins \"<i><i><i><i><i><\""));
+
+    // A label converts its markup only as far as its layout may read.
+    const std::string huge = "[#1]" + std::string(1 << 20, 'a');
+    label->SetText(huge);
+    EXPECT_EQ(label->OrigText(), huge);
+    EXPECT_EQ(label->GetText(), "#1" + std::string(40 * engine::TextBounds::MarkupPerGlyph - 4, 'a'));
+    label->SetText(huge + "b");
+    EXPECT_TRUE(label->OrigText() == huge + "b");
+
+    // Tags that take no room are read only so far too, and the text that they hide is cut as well.
+    const ScopedValue wider(engine::TextBounds::maxGlyphs, 100);
+    std::string colours;
+    for (int tag = 0; tag < 100; ++tag) colours += "<color=#ff0000ff>";
+    label->SetText(colours + "z");
+    Step();
+    EXPECT_EQ(std::ranges::count_if(logged,
+                                    [](const std::string& line) {
+                                        return Contains(
+                                            line, "URichLabel: the text that begins \"<color=#ff0000ff\" is laid out");
+                                    }),
+              1);
 }
 
 TEST_F(ParserTest, AttributesTakeTheLastNameBeforeAValue) {

@@ -25,6 +25,12 @@ public:
     char16_t Peek(size_t ahead = 0) const { return d_curPos + ahead < text.size() ? text[d_curPos + ahead] : 0; }
     char16_t Take() { return text[d_curPos++]; }
     void Skip(size_t count = 1) { d_curPos += count; }
+    /// The character whose first unit was the last one taken: the second unit of a surrogate pair is taken too.
+    std::u16string_view CharacterTaken() {
+        const size_t start = d_curPos - 1;
+        if (text[start] >= 0xD800 && text[start] < 0xDC00 && Peek() >= 0xDC00 && Peek() < 0xE000) ++d_curPos;
+        return text.substr(start, d_curPos - start);
+    }
 
     // These start on the code character and end behind what they have read. When they find nothing they stay, so that
     // the code character shows as text.

@@ -2,8 +2,8 @@
 
 #include "base/Numbers.h"
 #include "base/TypeBuilder.h"
-#include "engine/device/Console.h"
 #include "ui/widgets/richtext/Tools.h"
+#include "ui/widgets/richtext/markup/MarkupErrors.h"
 
 namespace zorva::ui::richtext {
 
@@ -20,7 +20,7 @@ void TagAttributes::Add(std::string_view text) {
             add(std::string(*name), std::string(word));
             name.reset();
         } else if (end != text.npos) {
-            return engine::Console::LogError("error param!");
+            return MarkupErrors::LogError("error param!");
         }
         if (end == text.npos) return;
         text.remove_prefix(end + 1);

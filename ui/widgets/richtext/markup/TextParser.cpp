@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "engine/device/Console.h"
 #include "ui/widgets/richtext/markup/ColorConst.h"
+#include "ui/widgets/richtext/markup/MarkupErrors.h"
 #include "ui/widgets/richtext/nodes/RectNodes.h"
 #include "ui/widgets/richtext/nodes/SpaceNodes.h"
 #include "ui/widgets/richtext/nodes/TextNode.h"
@@ -26,7 +27,7 @@ std::optional<Color> ColorOfCode(char16_t code) {
 }
 
 /// Starts on the code character. One that it does not pass shows as text.
-void ReadLinkCode(MarkupReader& reader, HyperlinkNode& link, const Config& startConfig) {
+void ReadLinkCode(MarkupReader& reader, HyperlinkNode& link, const Config& startConfig, engine::GlyphBudget& budget) {
     const char16_t code = reader.Peek();
     switch (code) {
         case 'c': link.d_color = reader.ParserColorName(link.d_color); return;
@@ -44,19 +45,21 @@ void ReadLinkCode(MarkupReader& reader, HyperlinkNode& link, const Config& start
             if (const std::optional<Color> color = ColorOfCode(code)) {
                 link.d_color = *color;
             } else {
-                link.d_text += code;
+                reader.Skip();
+                return AppendTaken(reader, budget, link.d_text);
             }
     }
     reader.Skip();
 }
 
 /// A link is one node, so its codes restyle all of it.
-void ReadLinkText(std::u16string_view text, HyperlinkNode& link, const Config& startConfig) {
-    for (MarkupReader reader(text); !reader.AtEnd();) {
-        if (const char16_t c = reader.Take(); c != '#') {
-            link.d_text += c;
+void ReadLinkText(std::u16string_view text, HyperlinkNode& link, const Config& startConfig,
+                  engine::GlyphBudget& budget) {
+    for (MarkupReader reader(text); !reader.AtEnd() && budget.HasRoom();) {
+        if (reader.Take() != '#') {
+            AppendTaken(reader, budget, link.d_text);
         } else if (!reader.AtEnd()) {
-            ReadLinkCode(reader, link, startConfig);
+            ReadLinkCode(reader, link, startConfig, budget);
         }
     }
     link.hoveColor = link.d_color;
@@ -71,8 +74,10 @@ NodeList TextParser::parser(Owner& owner, std::u16string_view text, const Config
         engine::Console::LogError("TextParser pFont == null");
         return {};
     }
+    const MarkupErrors errors(text);
     TextParser call(owner, text, config, std::move(getExternalNode));
     call.ReadAll();
+    if (call.budget.WasCut()) engine::LogCutText("URichLabel", text);
     return std::move(call.d_nodeList);
 }
 
@@ -85,22 +90,25 @@ TextParser::TextParser(Owner& owner, std::u16string_view text, const Config& con
       currentConfig(config) {}
 
 void TextParser::ReadAll() {
-    while (!reader.AtEnd()) {
+    while (!reader.AtEnd() && budget.HasRoom()) {
         if (reader.Peek() == '<' && ReadTag()) continue;
-        switch (const char16_t c = reader.Take()) {
+        switch (reader.Take()) {
             case '\n': save(true); break;
             case '#': ReadCode(); break;
-            default: d_text += c;
+            default: Append();
         }
     }
     save(false);
 }
 
 void TextParser::ReadCode() {
-    if (reader.AtEnd()) return;
+    if (reader.AtEnd() || !budget.Spend()) return;
     if (const CodeHandler handler = FindCode(reader.Peek())) return handler(*this);
     std::shared_ptr<Cartoon> cartoon = reader.ReadCartoon();
-    if (!cartoon) return d_text.push_back(reader.Take());
+    if (!cartoon) {
+        reader.Skip();
+        return Append();
+    }
 
     save(false);
     CartoonNode& node = CreateStyledNode<CartoonNode>();
@@ -113,6 +121,7 @@ bool TextParser::ReadTag() {
     const std::optional<MarkupReader::Tag> tag = reader.PeekTag();
     const TagHandler* handler = tag ? FindTag(tag->key) : nullptr;
     if (!handler) return false;
+    budget.Count();
     save(false);
     engine::RunGuarded("TextParser", [&] { (*handler)(*this, tag->parameter); });
     reader.SkipTag(*tag);
@@ -152,7 +161,10 @@ void TextParser::RestoreStyleIf(bool differs) {
 TextParser::CodeHandler TextParser::FindCode(char16_t code) {
     static const std::array<CodeHandler, 128> OnFuns = [] {
         std::array<CodeHandler, 128> on{};
-        on['#'] = [](TextParser& p) { p.d_text += p.reader.Take(); };
+        on['#'] = [](TextParser& p) {
+            p.reader.Skip();
+            p.Append();
+        };
         for (const char letter : std::string_view("RGBKYW"))
             on[letter] = [](TextParser& p) { p.Restyle(&Config::fontColor, ColorOfCode(p.reader.Take())); };
         on['c'] = [](TextParser& p) {
@@ -249,7 +261,7 @@ void TextParser::saveHy(std::u16string_view content) {
         std::erase_if(link.d_link, [](char c) { return c == '{' || c == '}'; });
         content = content.substr(0, brace);
     }
-    ReadLinkText(content, link, startConfig);
+    ReadLinkText(content, link, startConfig, budget);
 }
 
 }  // namespace zorva::ui::richtext

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/ui/text/TextBounds.h"
 #include "ui/widgets/richtext/markup/MarkupReader.h"
 #include "ui/widgets/richtext/nodes/NodeBase.h"
 
@@ -15,8 +16,14 @@ class TagAttributes;
 
 using ExternalNodeFactory = std::function<std::shared_ptr<IExternalNode>(const std::shared_ptr<TagAttributes>&)>;
 
+/// Adds the character whose first unit the reader took last to `text`, unless the budget refuses it.
+inline void AppendTaken(MarkupReader& reader, engine::GlyphBudget& budget, std::u16string& text) {
+    if (const std::u16string_view character = reader.CharacterTaken(); budget.Admit(character)) text += character;
+}
+
 /// Turns markup into nodes; docs/richtext.md lists the codes and tags. Whatever is malformed shows as text. An instance
-/// serves one call, so the factory may run scripts that parse other texts.
+/// serves one call, so the factory may run scripts that parse other texts. It reads a text only as far as
+/// `engine::GlyphBudget` lets it: each character and each node counts.
 class TextParser {
 public:
     /// A cartoon shows at this share of its size in pixels.
@@ -41,6 +48,7 @@ private:
     /// Appends a node that has the current anchor and no other style.
     template <class Node>
     Node& CreateNode() {
+        budget.Count();
         std::shared_ptr<Node> node = TakeNode<Node>();
         node->Reset(mOwner, currentConfig.anchor);
         d_nodeList.push_back(node);
@@ -53,6 +61,8 @@ private:
         return node;
     }
 
+    /// Adds the character just taken to the text of the next node, unless the budget refuses it.
+    void Append() { AppendTaken(reader, budget, d_text); }
     /// Makes a node of the text collected so far, and ends the line if asked to.
     void save(bool isNewLine);
     /// Tells whether there was a node whose line had not ended yet.
@@ -91,6 +101,7 @@ private:
     NodeList d_nodeList;
     /// The characters of the next text node.
     std::u16string d_text;
+    engine::GlyphBudget budget;
 };
 
 }  // namespace zorva::ui::richtext

@@ -3,8 +3,8 @@
 
 #include "base/Numbers.h"
 #include "base/Text.h"
-#include "engine/device/Console.h"
 #include "ui/widgets/richtext/Tools.h"
+#include "ui/widgets/richtext/markup/MarkupErrors.h"
 #include "ui/widgets/richtext/markup/TagAttributes.h"
 #include "ui/widgets/richtext/markup/TextParser.h"
 #include "ui/widgets/richtext/nodes/RectNodes.h"
@@ -53,7 +53,7 @@ void SetDefaultConfig(NodeBase& node, const TagAttributes& attributes) {
 std::shared_ptr<ISprite> FindSprite(const TagAttributes& attributes) {
     const std::string name = attributes.getValueAsString("n");
     std::shared_ptr<ISprite> sprite = Tools::GetSprite(name);
-    if (!sprite) engine::Console::LogError(fmt::format("not find sprite:{}!", name));
+    if (!sprite) MarkupErrors::LogError(fmt::format("not find sprite:{}!", name));
     return sprite;
 }
 
@@ -93,7 +93,11 @@ void TextParser::AddFace(const TagAttributes& attributes) {
 
 void TextParser::AddLink(const TagAttributes& attributes) {
     HyperlinkNode& link = CreateStyledNode<HyperlinkNode>();
-    link.d_text = ToUtf16(attributes.getValueAsString("t"));
+    const std::u16string shown = ToUtf16(attributes.getValueAsString("t"));
+    for (MarkupReader reader(shown); !reader.AtEnd();) {
+        reader.Skip();
+        AppendTaken(reader, budget, link.d_text);
+    }
     link.d_link = attributes.getValueAsString("l");
     link.d_fontSize = attributes.getValueAsInteger("fs", link.d_fontSize);
     link.d_fontStyle = static_cast<FontStyle>(attributes.getValueAsInteger("ft", static_cast<int>(link.d_fontStyle)));
@@ -111,7 +115,7 @@ void TextParser::AddPosition(const TagAttributes& attributes) {
 }
 
 void TextParser::AddExternal(const TagAttributes& attributes) {
-    if (!getExternalNode) return engine::Console::LogError("external node but getExternalNode is null!");
+    if (!getExternalNode) return MarkupErrors::LogError("external node but getExternalNode is null!");
     if (auto object = getExternalNode(std::make_shared<TagAttributes>(attributes)))
         CreateStyledNode<ExternalNode>().Set(std::move(object));
 }
