@@ -46,8 +46,12 @@ std::string Seconds(std::chrono::milliseconds time) {
     return fmt::format("{:g} s", static_cast<double>(time.count()) / 1000);
 }
 
-/// Bytes that grow by doubling as they arrive, never past the length that the header declares, so that a body holds
-/// what it has brought rather than what it says it will bring.
+/// A body of at least this many bytes is a block of its own, which the system maps page by page as it is written (the
+/// program keeps the allocator's threshold there), so that it may take its declared length at once.
+constexpr uint64_t MappedLength = uint64_t{1} << 20;
+
+/// Bytes that take only the memory of what has arrived: a long body by being mapped as it is written, a short one, or
+/// one in chunks, by growing by doubling, never past the length that the header declares.
 struct GrowingBody {
     using value_type = ByteArray;
 
@@ -58,6 +62,7 @@ struct GrowingBody {
 
         void init(const boost::optional<uint64_t>& length, error_code& error) {
             declared = length.value_or(UINT64_MAX);
+            if (length && *length >= MappedLength) body.reserve(*length);
             error = {};
         }
 
@@ -231,6 +236,7 @@ public:
 
     /// Reads on, or hands on a body that has been read, now that there is room for it.
     void OnRoom() {
+        if (phase != Phase::Waiting) return;  // Closed meanwhile.
         if (isBodyRead) return Hand();
         ReadSome();
     }
@@ -297,7 +303,7 @@ private:
         if (fieldLines > service.limits.headerFields) return false;
         parser.emplace();
         parser->header_limit(service.limits.headerBytes);
-        parser->body_limit(UINT64_MAX);  // Checked with the body, so that the handler learns of the request.
+        parser->body_limit(UINT64_MAX);  // The listener checks it, so that the handler learns of the request.
         error_code error;
         buffer.consume(parser->put(buffer.data(), error));
         if (buffer.capacity() > ReadSize()) {  // A long header's room would stay taken while the request waits.
@@ -326,7 +332,6 @@ private:
         if (declared) {
             if (auto refusal = service.Refusal(*this, *declared, *declared)) return Drop(std::move(*refusal));
         }
-        parser->body_limit(service.limits.bodyBytes);
         arrived = buffer.size();
         service.StartReading(*this);
         ReadBody();
@@ -340,6 +345,8 @@ private:
             if (error == http::error::need_more) break;
             if (error) return Fail(error);
         }
+        const uint64_t size = parser->get().body().size();  // Of a body in chunks, which declares none.
+        if (auto refusal = service.Refusal(*this, size, size)) return Drop(std::move(*refusal));
         if (parser->is_done()) return OnBody();
         const uint64_t wanted = service.ReadingHold(arrived, declared);
         if (wanted <= held) return ReadSome();

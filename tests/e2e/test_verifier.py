@@ -424,8 +424,8 @@ class VerifierTest(VerifierCase):
     def test_stuffed_headers_stay_within_their_memory(self):
         self.start()
         long_fields = b"".join(b"a%02d:%s\r\n" % (field, b"x" * 640) for field in range(98))
-        # 16,000 empty fields, which are refused; and 100, most of them long, with a body that does not come, kept to the
-        # deadline beside the honest request that follows them.
+        # 16,000 empty fields, which are refused; and 100, most of them long, with a body that does not come, kept until
+        # they are found too slow, beside the honest request that follows them.
         for count, text in [(1024, b"POST / HTTP/1.1\r\n" + b"a:\r\n" * 16000 + b"\r\n"),
                             (1023, head(16 << 20, long_fields))]:
             with self.subTest(count=count):
