@@ -200,8 +200,6 @@ private:
     /// In the order of their headers, so that a request that has waited is passed only by those that leave its room.
     std::deque<Waiter> waiting;
     std::thread thread;
-
-public:
     /// Connections closed before their header was read, since the last tick: too slow, too late, or for a new client.
     size_t slowHeaders = 0;
     size_t lateHeaders = 0;
