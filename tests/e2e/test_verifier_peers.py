@@ -144,13 +144,13 @@ class HostilePeersTest(VerifierCase):
                 self.assertIn("Its body came slower than 1024 bytes a second", self.console())
 
     def test_a_crowd_that_trickles_its_headers_lets_every_honest_client_in(self):
-        # A sanitizer makes the server slow to take and close this many connections: fewer, and the times say nothing.
+        # A sanitizer makes the server slow to take and close this many connections: a quarter, and the times say nothing.
         for count in [5000, 8000]:
             with self.subTest(count=count):
                 self.make_room_for(count)
                 self.start()
                 if self.is_sanitized():
-                    count //= 8
+                    count //= 4
                 with Crowd(self.port, count, b"P", b"a", every=5) as crowd:
                     time.sleep(2)
                     answers = self.honest([SMALL] * 20, 0.5)
