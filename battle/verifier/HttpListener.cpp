@@ -154,8 +154,7 @@ public:
 
     const HttpLimits limits;
     const BodyCost cost;
-    /// The most that a body being read holds. The body that has been read longest may always take that much, so that
-    /// one of them always finishes, and the others hold the rest of the room of bodies.
+    /// The most that a body being read holds, so that others may be read beside it.
     const uint64_t readingCap;
     /// All, in the order in which they were accepted; those among them that read a body, in the order of their headers.
     std::list<Connection*> open;
@@ -188,6 +187,10 @@ private:
     /// Keeps every connection's deadline and pace, and logs the connections closed before their header was read.
     void Tick();
     bool Fits(const Connection& connection, uint64_t wanted, bool isReading, Reserved reserved) const;
+    /// What the body that has been reading longest may always take of the room of bodies, which the others leave it:
+    /// what an honest body of its length takes beside `each`, so that once read it can go on, and one body is always
+    /// read to its end and answered.
+    uint64_t KeptFor(const Connection& first) const;
     void Set(Connection& connection, uint64_t held, bool isBody);
     void AdmitWaiting();
 
@@ -260,6 +263,8 @@ public:
     uint64_t held = 0;
     bool isBody = false;
     std::optional<std::list<Connection*>::iterator> readerPlace;
+    /// The length that the header of the request in hand declares, if it does.
+    std::optional<uint64_t> declared;
 
 private:
     /// The capacity that the buffer keeps, which is the size of a read of a header.
@@ -448,7 +453,6 @@ private:
     /// The header's lines, and the fields that were parsed of them, which the trailer's join.
     size_t fieldLines = 0;
     size_t parsedFields = 0;
-    std::optional<uint64_t> declared;
     /// Bytes of the body read so far, with those that came with the header.
     uint64_t arrived = 0;
     HttpRequest request;
@@ -616,8 +620,8 @@ std::optional<std::string> HttpListener::Service::Refusal(const Connection& conn
 
 /// Each sum that would grow must stay within its bound, beside what the waiters before want: the budget; and for a
 /// body being read, the room of bodies, which is the budget less what a request takes beside its body, so that one
-/// that has been read can always go on, and less what the body that has been read longest may still take, unless it
-/// is that one.
+/// that has been read can always go on, and less what the body that has been reading longest may still take, unless
+/// it is that one.
 bool HttpListener::Service::Fits(const Connection& connection, uint64_t wanted, bool isReading,
                                  Reserved reserved) const {
     const uint64_t budget = limits.memoryBytes;
@@ -625,8 +629,13 @@ bool HttpListener::Service::Fits(const Connection& connection, uint64_t wanted, 
     if (total + reserved.total + more > budget) return false;
     if (!isReading) return true;
     const Connection* first = readers.empty() ? nullptr : readers.front();
-    const uint64_t kept = !first || first == &connection ? 0 : readingCap - std::min(readingCap, first->held);
+    const uint64_t kept = !first || first == &connection ? 0 : KeptFor(*first) - std::min(KeptFor(*first), first->held);
     return bodies + reserved.bodies + more + kept <= budget - std::min(cost.each, budget);
+}
+
+uint64_t HttpListener::Service::KeptFor(const Connection& first) const {
+    const uint64_t roomOfBodies = limits.memoryBytes - std::min(cost.each, limits.memoryBytes);
+    return std::min(cost.reading(first.declared.value_or(limits.bodyBytes)), roomOfBodies);
 }
 
 void HttpListener::Service::Set(Connection& connection, uint64_t held, bool isBody) {

@@ -118,7 +118,7 @@ TEST(HttpListenerThreadTest, ABodyHoldsWhatHasArrivedAndReadingPausesWhileThereI
     const HttpListener listener(
         "127.0.0.1", "0", Slowly(400ms), [](const std::exception&) {}, {.headerBytes = 1024, .memoryBytes = 8192},
         CostSaid());
-    Client stalled(listener, Declaring(6000, "1"));  // Holds what 1 KiB may bring, and may take 3 KiB more.
+    Client stalled(listener, Declaring(4000, "1"));  // Holds what 1 KiB may bring, and may take 3 KiB more.
     std::this_thread::sleep_for(50ms);
     Client first(listener, Post("4001" + std::string(3995, '.') + "s"));
     std::this_thread::sleep_for(100ms);
@@ -177,6 +177,27 @@ TEST(HttpListenerThreadTest, BodiesThatTakeMoreThanReadingHeldDoNotWaitForEachOt
     EXPECT_THAT(taken, ::testing::SizeIs(5));
     EXPECT_THAT(taken, ::testing::Each(::testing::AnyOf("60", HasSubstr("that the bodies of other requests leave"))));
     EXPECT_THAT(taken, ::testing::Contains("60"));
+}
+
+/// Of a budget of 100, each request takes 10 beside its body, and a body being read holds at most 45, though an honest
+/// one of 12 bytes takes 60 once read. Two such bodies read at once would each hold 45 and wait for 15 more, each
+/// keeping the other's room until both reach their deadline; so the first keeps its room and the second waits.
+TEST(HttpListenerThreadTest, TheBodyReadLongestCanAlwaysGoOnOnceRead) {
+    const BodyCost cost{.reading = [](uint64_t length) { return 5 * length; },
+                        .each = 10,
+                        .of = [](ByteSpan body) { return std::stoull(std::string(AsText(body))); }};
+    const HttpListener listener(
+        "127.0.0.1", "0", Slowly(0ms), [](const std::exception&) {}, {.timeout = 3s, .memoryBytes = 100}, cost);
+    const std::string asks = std::string(AsksToSend).replace(AsksToSend.find(": 2"), 3, ": 12");
+    Client first(listener, asks);
+    ASSERT_THAT(first.Receive(), HasSubstr("100 Continue"));
+    Client second(listener, asks);
+    std::this_thread::sleep_for(50ms);
+    first.Send("70..........");
+    ASSERT_THAT(second.Receive(), HasSubstr("100 Continue"));
+    second.Send("70..........");
+    EXPECT_THAT(first.Receive(), EndsWith("\n70.........."));
+    EXPECT_THAT(second.Receive(), EndsWith("\n70.........."));
 }
 
 /// The first request takes the whole budget for longer than the others' deadline.
