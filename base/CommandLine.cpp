@@ -2,17 +2,27 @@
 
 #include <fmt/format.h>
 
+#include "base/Errors.h"
 #include "base/Numbers.h"
+#include "base/Text.h"
 
 namespace zorva {
 
 CLI::Validator WholeNumberIn(int64_t least, int64_t most, const std::string& unit) {
     return CLI::Validator(
-        [=](const std::string& text) {
-            const std::optional<int64_t> number = TryParseInt64(text);
-            if (!number) return fmt::format("\"{}\" is not a whole number of {}", text, unit);
-            if (*number < least || *number > most)
-                return fmt::format("Value {} not in range {} to {}", text, least, most);
+        [=](std::string& text) {
+            const std::string bare(Trim(text, " \t\n\v\f\r"));
+            const auto outOfRange = [&] { return fmt::format("Value {} not in range {} to {}", bare, least, most); };
+            int64_t number = 0;
+            try {
+                number = ParseInt64(bare);
+            } catch (const OverflowError&) {
+                return outOfRange();
+            } catch (const FormatError&) {
+                return fmt::format("\"{}\" is not a whole number of {}", text, unit);
+            }
+            if (number < least || number > most) return outOfRange();
+            text = std::to_string(number);
             return std::string();
         },
         "");

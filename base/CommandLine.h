@@ -7,8 +7,9 @@
 // What the programs' command lines share.
 namespace zorva {
 
-/// Takes a whole number from `least` to `most` and says which of the two a text is not: "\"many\" is not a whole
-/// number of MiB", or "Value 63 not in range 64 to 65536".
+/// Takes a whole number from `least` to `most`, blanks around it allowed, and says which of the two a text is not:
+/// "\"many\" is not a whole number of MiB", or "Value 63 not in range 64 to 65536". It leaves the number written
+/// plainly for the conversion that follows, so an option takes it with `transform` rather than `check`.
 CLI::Validator WholeNumberIn(int64_t least, int64_t most, const std::string& unit);
 
 }  // namespace zorva

@@ -72,30 +72,30 @@ void AddDeploymentOptions(CLI::App& app) {
            fmt::format("The most that a compressed answer or text may inflate to ({})",
                        net::NetSettings::DefaultMaxInflatedBytes >> 20))
         ->type_name("MiB")
-        ->check(MostMebibytes);
+        ->transform(MostMebibytes);
     app.add_option_function<int64_t>(
            "--max-frame-mib", [](int64_t mib) { net::NetSettings::maxFrameBytes = static_cast<size_t>(mib) << 20; },
            fmt::format("The longest frame that the game server may send ({})",
                        net::NetSettings::DefaultMaxFrameBytes >> 20))
         ->type_name("MiB")
-        ->check(WholeNumberIn(1, int64_t{1} << 10, "MiB"));
+        ->transform(WholeNumberIn(1, int64_t{1} << 10, "MiB"));
     app.add_option_function<int64_t>(
            "--max-queued-mib", [](int64_t mib) { net::NetSettings::maxQueuedBytes = static_cast<size_t>(mib) << 20; },
            fmt::format("The most that the game server's answers waiting to be handed out may hold ({})",
                        net::NetSettings::DefaultMaxQueuedBytes >> 20))
         ->type_name("MiB")
-        ->check(MostMebibytes);
+        ->transform(MostMebibytes);
     app.add_option_function<int64_t>(
            "--max-download-mib", [](int64_t mib) { ResourceSettings::maxUndeclaredDownloadBytes = mib << 20; },
            fmt::format("The most that a download of no declared size may bring ({})",
                        ResourceSettings::DefaultMaxUndeclaredDownloadBytes >> 20))
         ->type_name("MiB")
-        ->check(MostMebibytes);
+        ->transform(MostMebibytes);
     app.add_option(
            "--max-text-glyphs", engine::TextBounds::maxGlyphs,
            fmt::format("The most characters of one text that are laid out ({})", engine::TextBounds::DefaultMaxGlyphs))
         ->type_name("N")
-        ->check(WholeNumberIn(1, int64_t{1} << 24, "characters"));
+        ->transform(WholeNumberIn(1, int64_t{1} << 24, "characters"));
 }
 
 int RunClient(int argc, char** argv) {

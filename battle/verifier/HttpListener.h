@@ -20,22 +20,27 @@ struct HttpRequest {
     std::optional<std::string> bodyError;
 };
 
-/// What one request and one client may take: sizes, time and how many at once.
+/// What one request and one client may take: sizes, time, pace and how many at once.
 struct HttpLimits {
+    /// Also the most that one read of a body brings, and so the step in which the room of a body being read grows.
     uint32_t headerBytes = 64 * 1024;
-    /// Fields of a header, as web servers bound them: each parsed field takes some 80 bytes beside its text, so that
-    /// a header of empty fields would take many times its size.
+    /// Fields of a header and of a chunked body's trailer together, as web servers bound them: each parsed field takes
+    /// some 80 bytes beside its text, so that a header of empty fields would take many times its size.
     uint32_t headerFields = 100;
     uint64_t bodyBytes = 16 * 1024 * 1024;
     /// For a request's header to arrive; from then, for its body to be read and handed to a worker, whether it waits
     /// for room or for bytes; and for sending its reply.
     std::chrono::milliseconds timeout = std::chrono::seconds(30);
-    /// Requests whose bodies are in memory. The bodies of further ones stay unread until one of these is done.
-    size_t requests = 256;
-    /// The memory that those requests may take together, by what their `BodyCost` says. A body that could never fit
-    /// is refused as one over `bodyBytes` is.
+    /// From a header's first byte, or from the start of its body, a request that has sent less than `minimumRate` bytes
+    /// for each second since is closed.
+    std::chrono::milliseconds grace = std::chrono::seconds(5);
+    uint32_t minimumRate = 1024;
+    /// The memory that the requests in hand may take together, by what their `BodyCost` says: a body being read holds
+    /// what reading its bytes so far may take, and one that has been read what it really takes. A body that could
+    /// never fit is refused as one over `bodyBytes` is.
     uint64_t memoryBytes = uint64_t{1024} << 20;
-    /// Open connections, each of which may hold a header. Further clients wait in the system's queue to be accepted.
+    /// Open connections, each of which may hold a header. When all are taken, a new client takes the slot of the one
+    /// that has sent least for its time, or waits in the system's queue to be accepted.
     size_t connections = 1024;
     /// 0 for one per processor.
     unsigned workers = 0;
@@ -43,8 +48,8 @@ struct HttpLimits {
 
 /// What a request takes in memory from the moment its body is read until it has been answered, its body included.
 struct BodyCost {
-    /// What reading a body of this many bytes holds until its real cost is known: what an honest body of that length
-    /// then takes beside `each`, so that most go on at once.
+    /// What reading a body holds once this many of its bytes may have arrived, until its real cost is known: what an
+    /// honest body of that length then takes beside `each`, so that most go on at once.
     std::function<uint64_t(uint64_t length)> reading = [](uint64_t length) { return length; };
     /// What every request takes beyond what reading its body held. The listener keeps room for that much, so that some
     /// body that has been read can always go on.

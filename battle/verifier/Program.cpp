@@ -14,6 +14,7 @@ namespace zorva::battle {
 namespace {
 
 /// Left to itself the allocator adapts to large blocks, and each worker would keep the memory of its largest request.
+/// Blocks of a MiB and more are then mapped on their own, so that a long body's pages are taken only as it arrives.
 void ReturnLargeBlocksToTheSystem() {
     constexpr int megabyte = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, megabyte);

@@ -44,6 +44,7 @@ class PlayerTest(unittest.TestCase):
             "--max-download-mib": self.run_client(*run, "--max-download-mib", str(1 << 44)),
             "\"many\" is not a whole number of MiB": self.run_client(*run, "--max-queued-mib", "many"),
             "\"all\" is not a whole number of characters": self.run_client(*run, "--max-text-glyphs", "all"),
+            "Value 99999999999999999999 not in range": self.run_client(*run, "--max-queued-mib", "99999999999999999999"),
             "display": self.run_client("--frames", "1", SDL_VIDEODRIVER="offscreen"),
             "OpenGL": self.run_client(*run, SDL_VIDEO_EGL_DRIVER="missing.so", __EGL_VENDOR_LIBRARY_FILENAMES="missing"),
         }

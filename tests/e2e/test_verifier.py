@@ -71,8 +71,9 @@ def report(of_level, first_operations=(), **changes):
 
 
 def head(length, fields=b""):
-    """A request's header that declares a body of `length` bytes."""
-    return (f"POST / HTTP/1.1\r\nExt: {ext(71)}\r\nContent-Length: {length}\r\n".encode() + fields + b"\r\n")
+    """A request's header that declares a body of `length` bytes, or of chunks if that is None."""
+    framing = "Transfer-Encoding: chunked" if length is None else f"Content-Length: {length}"
+    return f"POST / HTTP/1.1\r\nExt: {ext(71)}\r\n{framing}\r\n".encode() + fields + b"\r\n"
 
 
 def ext(level, player=7, **members):
@@ -114,7 +115,9 @@ def altered_cases():
     ]
 
 
-class VerifierTest(unittest.TestCase):
+class VerifierCase(unittest.TestCase):
+    """Runs a server from a copy of the laid-out folder."""
+
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory())) / "copy"
         shutil.copytree(LAID_OUT, self.folder, ignore=shutil.ignore_patterns("BattleLog", "*Report", "BattleStatistic"))
@@ -188,6 +191,8 @@ class VerifierTest(unittest.TestCase):
         return subprocess.run([self.folder / name, *arguments], stdin=subprocess.DEVNULL, capture_output=True, text=True,
                               timeout=PATIENCE)
 
+
+class VerifierTest(VerifierCase):
     def test_a_won_battle_sent_by_curl_leaves_one_summary_line_and_nothing_else(self):
         self.configure("ServerConfig.txt", statistictimer="0.001")
         self.start()
@@ -369,29 +374,27 @@ class VerifierTest(unittest.TestCase):
                     closed.append(time.monotonic() - started)
         return closed
 
-    def test_hanging_requests_are_closed_at_their_deadline_and_an_honest_one_then_gets_in(self):
+    def test_hanging_requests_are_closed_within_their_deadline_and_an_honest_one_gets_in(self):
         self.start()
         # Each of these sends a header and a little of its body, more than the server takes connections.
         clients, sent = self.open_many(1030, head(16 << 20) + bytes(100))
         with ThreadPoolExecutor(1) as client:
             honest = client.submit(lambda: (self.post(ext(71), report(71)), time.monotonic() - sent))
-            closed = self.wait_until_closed(clients, 2 * (30 + 2) + 5)
+            closed = self.wait_until_closed(clients, 30 + 2 + 15)
             reply, waited = honest.result()
         # A sanitizer makes the server slow to take and close this many connections: the times say nothing there.
         slack = 10 if self.is_sanitized() else 0
         self.assertEqual(reply, "1_1_1_0")
-        self.assertLess(waited, 40 + slack)
-        # The first 1024 had their headers read at once; the last few only once those were closed.
+        self.assertLess(waited, 5 + slack)
+        # The last few took the slots of those that had sent least, and all sent too slowly to be kept.
         self.assertEqual(len(closed), 1030)
-        self.assertLess(closed[1023], 30 + 2 + slack)
-        self.assertLess(closed[-1], 2 * (30 + 2) + slack)
-        for reason in "It found no room within 30 s of its header", "Its body did not arrive within 30 s of its header":
-            self.assertIn(reason, self.console())
+        self.assertLess(closed[-1], 30 + 2 + slack)
+        self.assertIn("Its body came slower than 1024 bytes a second", self.console())
 
     def test_slow_senders_of_large_bodies_keep_no_honest_report_waiting(self):
         operation = touch(1)
         small = report(71, [operation] * 540)
-        self.start("--memory-budget-mib", "256")
+        self.start("--memory-budget-mib", " 256 ")  # Blanks around a number are taken.
         stop = threading.Event()
 
         def send_slowly():  # 64 KiB a second, until the server closes the connection at its deadline.
@@ -421,8 +424,8 @@ class VerifierTest(unittest.TestCase):
     def test_stuffed_headers_stay_within_their_memory(self):
         self.start()
         long_fields = b"".join(b"a%02d:%s\r\n" % (field, b"x" * 640) for field in range(98))
-        # 16,000 empty fields, which are refused; and 100, most of them long, with a body that does not come, kept to the
-        # deadline beside the honest request that follows them.
+        # 16,000 empty fields, which are refused; and 100, most of them long, with a body that does not come, kept until
+        # they are found too slow, beside the honest request that follows them.
         for count, text in [(1024, b"POST / HTTP/1.1\r\n" + b"a:\r\n" * 16000 + b"\r\n"),
                             (1023, head(16 << 20, long_fields))]:
             with self.subTest(count=count):
@@ -478,7 +481,8 @@ class VerifierTest(unittest.TestCase):
             self.assertIn(reason, result.stderr)
             (self.folder / name).write_text(before)
         for value, reason in [("63", "not in range 64 to 65536"), ("65537", "not in range"),
-                              ("many", "is not a whole number"), ("12.5", "is not a whole number")]:
+                              ("many", "is not a whole number"), ("12.5", "is not a whole number"),
+                              ("99999999999999999999", "not in range"), ("63 ", "Value 63 not in range")]:
             result = self.run_program("zorva-verifier", "--memory-budget-mib", value)
             self.assertEqual(result.returncode, 1)
             self.assertIn("--memory-budget-mib: ", result.stderr)

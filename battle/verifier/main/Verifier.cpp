@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
            "--memory-budget-mib", [&](int64_t mib) { program.limits.memoryBytes = static_cast<uint64_t>(mib) << 20; },
            fmt::format("The memory that the requests in hand may take together ({})", program.limits.memoryBytes >> 20))
         ->type_name("MiB")
-        ->check(zorva::WholeNumberIn(64, 65536, "MiB"));
+        ->transform(zorva::WholeNumberIn(64, 65536, "MiB"));
     app.allow_extras();  // Other arguments have always been ignored, and a launcher may pass some.
     try {
         app.parse(argc, argv);
