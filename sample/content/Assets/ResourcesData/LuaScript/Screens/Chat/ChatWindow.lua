@@ -49,8 +49,8 @@ function Chat:Say(text)
     self.field.text = ""
 end
 
--- A line is measured once, when it is its turn; it takes a few frames for a long history. The list reloads once
--- all that have come are measured, for all of them at once, since a reload asks the height of every line.
+-- Lines wait to be measured, for a while in each frame; a long history takes a few frames. Once none waits, the list
+-- reloads once for all of them, since a reload asks the height of every line.
 function Chat:OnLines(lines, isMarkup)
     for _, line in ipairs(lines) do
         table.insert(self.waiting, isMarkup and line.text or ChatMarkup.FromPlayer(line.name, line.text))
@@ -58,15 +58,17 @@ function Chat:OnLines(lines, isMarkup)
 end
 
 function Chat:Update()
+    if self.nextWaiting > #self.waiting then return end
+    -- The processor time of the whole client, so that threads that are busy beside this one only shorten the turn.
     local stop = os.clock() + MEASURING_SECONDS
-    while self.nextWaiting <= #self.waiting and os.clock() < stop do
+    repeat
         local markup = self.waiting[self.nextWaiting]
         self.measure.text = markup
         table.insert(self.lines, markup)
         table.insert(self.heights, self.measure.preferredHeight + ROW_PADDING)
         self.nextWaiting = self.nextWaiting + 1
-    end
-    if self.nextWaiting == 1 or self.nextWaiting <= #self.waiting then return end
+    until self.nextWaiting > #self.waiting or os.clock() >= stop
+    if self.nextWaiting <= #self.waiting then return end
     self.waiting, self.nextWaiting = {}, 1
     self.list:SetDataWithRate(#self.lines, SHOWN_FROM_END)
 end
