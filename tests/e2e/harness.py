@@ -60,8 +60,8 @@ def frame(module, command, payload, sn=0):
 
 
 class PushingProxy:
-    """Stands between the client and the game server. On the first connection, once the answer to the command `after`
-    (module, command) has gone by, it pushes `burst` at the client. With `instead`, `burst(sn)` takes that answer's place."""
+    """Stands between the client and the game server. On the first connection, once the answer to `after`, a module and
+    a command, has gone by, it pushes `burst` at the client; with `instead`, `burst(sn)` goes in that answer's place."""
 
     def __init__(self, test, upstream, burst, after=(1, 1), instead=False):
         self.upstream, self.burst, self.after, self.instead, self.connections = upstream, burst, after, instead, 0

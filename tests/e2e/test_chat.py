@@ -27,13 +27,14 @@ Scheduler.EachFrame(function()
     last = window and now
 end, {})
 """
-CHAT_STEPS = "0 click @LobbyWindow/Menu/Chat\n0 wait ChatWindow\n0 wait ChatFilled\n0.5 click @Frame/Close\n0 wait ChatClosed\n"
+CHAT_STEPS = ("0 click @LobbyWindow/Menu/Chat\n0 wait ChatWindow\n0 wait ChatFilled\n"
+              "0.5 click @Frame/Close\n0 wait ChatClosed\n")
 LONGEST_STALL_MS = 1000
 
 
 def history(count):
-    lines = [{"name": "", "text": f"#[teal]Scout:#n the {index}th line of the hive's history"} for index in range(count)]
-    return {"result": 0, "lines": lines}
+    text = "#[teal]Scout:#n the {}th line of the hive's history"
+    return {"result": 0, "lines": [{"name": "", "text": text.format(index)} for index in range(count)]}
 
 
 def said(count):

@@ -30,11 +30,11 @@ end
 commands:LuaRegisterHandler(HISTORY, function(answer)
     local history = answer.serverData
     local lines = type(history) == "table" and (history.lines or {})
-    if type(lines) ~= "table" then return LeaveOut("a history that does not parse") end
+    if type(lines) ~= "table" then return LeaveOut("a history that is not a list of lines") end
     Deliver(lines, true)
 end, "Chat history")
 commands:LuaRegisterHandler(HEARD, function(answer)
-    if answer.serverData == nil then return LeaveOut("a line that does not parse") end
+    if answer.serverData == nil then return LeaveOut("a line that did not parse") end
     Deliver({answer.serverData}, false)
 end, "Chat line")
 commands:LuaRegisterHandler(SAY, function() end, "Chat say")
