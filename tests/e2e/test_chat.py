@@ -14,6 +14,9 @@ CHAT, HISTORY, HEARD = 5, 2, 100
 WATCH_THE_CHAT = """
 local Scheduler = require "LuaScript/Common/Scheduler.lua"
 local ChatCommands = require "LuaScript/Net/ChatCommands.lua"
+-- The lobby has not loaded these yet: with them, every handler of the client hears what is pushed.
+require "LuaScript/Net/BattleCommands.lua"
+require "LuaScript/Net/WorldCommands.lua"
 local awaited, patience = tonumber(os.getenv("CHAT_AWAITED")), tonumber(os.getenv("CHAT_PATIENCE"))
 local count, longest, last, opened, lines, closes = 0, 0, nil, nil, {}, 0
 Scheduler.EachFrame(function()
@@ -102,15 +105,20 @@ class ChatTest(SampleTest):
                 self.assertLess(longest, LONGEST_STALL_MS)
 
     def test_what_does_not_parse_is_left_out_and_the_chat_goes_on(self):
+        undecodable = b'{"\\ud800":0}'
+        others = [(1, 1), (1, 2), (1, 3), (2, 1), (2, 2), (4, 1), (4, 2)]  # Every other handler of the client.
         burst = b"".join([
             frame(CHAT, HEARD, b'{"name":"Eve","text":"\\ud800 alone"}'),
             frame(CHAT, HISTORY, b'{"result":0,"lines":[{"name":"","text":"\\udfff"}]}'),
             frame(CHAT, HEARD, {"name": "Eve", "text": 7}),
             frame(CHAT, HISTORY, {"result": 0, "lines": [{"name": ""}, "text", {"name": "", "text": "Kept"}]}),
+            *(frame(module, command, undecodable) for module, command in others),
+            frame(1, 2, b'"noon"'),
             frame(CHAT, HEARD, {"name": "Eve", "text": "Still here"}),
         ])
-        lines, _ = self.play_chat(burst, 2 + 2, expected=["ByteToCJson", "The chat leaves out"])
+        lines, _ = self.play_chat(burst, 2 + 2, expected=["ByteToCJson", "leaves out"])
         self.assertHistoryThen(lines, HONEST, ["Kept", "#[lightblue]Eve:#n Still here"])
         errors = (self.folder / "error.log").read_text()
-        self.assertEqual(errors.count("ByteToCJson"), 2, errors)
+        self.assertEqual(errors.count("ByteToCJson"), 2 + len(others), errors)
         self.assertEqual(errors.count("The chat leaves out"), 5, errors)
+        self.assertEqual(errors.count("The client leaves out"), len(others) + 1, errors)
