@@ -120,5 +120,5 @@ class ChatTest(SampleTest):
         self.assertHistoryThen(lines, HONEST, ["Kept", "#[lightblue]Eve:#n Still here"])
         errors = (self.folder / "error.log").read_text()
         self.assertEqual(errors.count("ByteToCJson"), 2 + len(others), errors)
-        self.assertEqual(errors.count("The chat leaves out"), 5, errors)
-        self.assertEqual(errors.count("The client leaves out"), len(others) + 1, errors)
+        self.assertEqual(errors.count("The chat leaves out"), 3, errors)
+        self.assertEqual(errors.count("The client leaves out"), 2 + len(others) + 1, errors)

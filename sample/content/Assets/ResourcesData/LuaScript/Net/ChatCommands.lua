@@ -1,4 +1,6 @@
 -- Module 5 of the game server: the hive's chat. Every line, the history's and those said since, goes to `listener`.
+local Answer = require "LuaScript/Net/Answer.lua"
+
 local ChatCommands = {}
 
 local MODULE = 5
@@ -8,8 +10,7 @@ local commands = GameLuaCommand(MODULE)
 local Send = GameFrameWork.LuaManager.SimpleInstrSend -- module, command, data, clientData, with a wait panel
 local Log = GameFrameWork.LogManager.instance
 
--- A line is a table with a text, and a player's line has the player's name too. Other lines are left out, as are
--- answers that did not parse, which reach here as nil.
+-- A line is a table with a text, and a player's line has the player's name too. Other lines are left out.
 local function IsLine(line, isMarkup)
     return type(line) == "table" and type(line.text) == "string" and (isMarkup or type(line.name) == "string")
 end
@@ -28,14 +29,15 @@ local function Deliver(lines, isMarkup)
 end
 
 commands:LuaRegisterHandler(HISTORY, function(answer)
-    local history = answer.serverData
-    local lines = type(history) == "table" and (history.lines or {})
+    local history = Answer.Data(answer, "table", "Chat history")
+    if not history then return end
+    local lines = history.lines or {}
     if type(lines) ~= "table" then return LeaveOut("a history that is not a list of lines") end
     Deliver(lines, true)
 end, "Chat history")
 commands:LuaRegisterHandler(HEARD, function(answer)
-    if answer.serverData == nil then return LeaveOut("a line that did not parse") end
-    Deliver({answer.serverData}, false)
+    local line = Answer.Data(answer, "table", "Chat line")
+    if line then Deliver({line}, false) end
 end, "Chat line")
 commands:LuaRegisterHandler(SAY, function() end, "Chat say")
 
