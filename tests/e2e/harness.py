@@ -1,10 +1,13 @@
 """Runs the real client on the packed sample, with its servers. ZORVA_BUILD names the build."""
 import os
+import json
 import re
+import socket
 import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 import zlib
@@ -45,6 +48,63 @@ def pixel(path, across, down):
             nearest = min((left, up, corner), key=lambda each: abs(left + up - corner - each))
             row.append((delta + (0, left, up, (left + up) // 2, nearest)[method]) % 256)
     return tuple(row[-step:][:3])
+
+
+def frame(module, command, payload, sn=0):
+    """A frame of the game server; without `sn` a push. The payload is JSON text, or what json.dumps makes of it."""
+    data = payload if isinstance(payload, bytes) else json.dumps(payload, ensure_ascii=False).encode()
+    compressed = len(data) >= 256
+    data = zlib.compress(data) if compressed else data
+    body = struct.pack(">iiiBbdd?i", sn, module, command, 0, 0, 0, 0, compressed, len(data)) + data
+    return struct.pack(">IiI", 0x91201314, len(body) + 4, 0) + body
+
+
+class PushingProxy:
+    """Stands between the client and the game server. On the first connection, once the answer to `after`, a module and
+    a command, has gone by, it pushes `burst` at the client; with `instead`, `burst(sn)` goes in that answer's place."""
+
+    def __init__(self, test, upstream, burst, after=(1, 1), instead=False):
+        self.upstream, self.burst, self.after, self.instead, self.connections = upstream, burst, after, instead, 0
+        self.listener = test.enterContext(socket.create_server(("127.0.0.1", 0)))
+        self.listener.settimeout(600)
+        self.port = self.listener.getsockname()[1]
+        threading.Thread(target=self.serve, daemon=True).start()
+
+    def serve(self):
+        try:
+            while True:
+                client, _ = self.listener.accept()
+                server = socket.create_connection(("127.0.0.1", self.upstream), timeout=600)
+                self.connections += 1
+                threading.Thread(target=self.forward, args=(client, server), daemon=True).start()
+                threading.Thread(target=self.answer, args=(server, client, self.connections == 1), daemon=True).start()
+        except OSError:
+            pass
+
+    @staticmethod
+    def forward(source, target):
+        try:
+            while data := source.recv(1 << 16):
+                target.sendall(data)
+        except OSError:
+            pass
+        target.close()
+
+    def answer(self, server, client, pushes):
+        frames = server.makefile("rb")
+        try:
+            while len(head := frames.read(8)) == 8:
+                body = frames.read(struct.unpack(">i", head[4:])[0])
+                sn, module, command = struct.unpack_from(">iii", body, 4)
+                due = pushes and (module, command) == self.after
+                if due and self.instead:
+                    client.sendall(self.burst(sn))
+                else:
+                    client.sendall(head + body + (self.burst if due else b""))
+                pushes = pushes and not due
+        except OSError:
+            pass
+        client.close()
 
 
 class SampleTest(unittest.TestCase):

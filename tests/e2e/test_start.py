@@ -4,12 +4,10 @@ import json
 import re
 import shutil
 import signal
-import socket
-import struct
 import threading
 import types
 
-from harness import IN_THE_LOBBY, SAMPLE, SampleTest, patient, pixel
+from harness import IN_THE_LOBBY, SAMPLE, PushingProxy, SampleTest, frame, patient, pixel
 
 ASSETS = "Assets/ResourcesData"
 UNPACKED = "lzma解压成功"
@@ -23,50 +21,6 @@ local function Watch()
 end
 Watch()
 """
-
-
-class PushingProxy:
-    """Stands between the client and the game server, and once the client has logged in, pushes `burst` at it."""
-
-    def __init__(self, test, upstream, burst):
-        self.upstream, self.burst, self.connections = upstream, burst, 0
-        self.listener = test.enterContext(socket.create_server(("127.0.0.1", 0)))
-        self.listener.settimeout(600)
-        self.port = self.listener.getsockname()[1]
-        threading.Thread(target=self.serve, daemon=True).start()
-
-    def serve(self):
-        try:
-            while True:
-                client, _ = self.listener.accept()
-                server = socket.create_connection(("127.0.0.1", self.upstream), timeout=600)
-                self.connections += 1
-                threading.Thread(target=self.forward, args=(client, server), daemon=True).start()
-                threading.Thread(target=self.answer, args=(server, client, self.connections == 1), daemon=True).start()
-        except OSError:
-            pass
-
-    @staticmethod
-    def forward(source, target):
-        try:
-            while data := source.recv(1 << 16):
-                target.sendall(data)
-        except OSError:
-            pass
-        target.close()
-
-    def answer(self, server, client, pushes):
-        frames = server.makefile("rb")
-        try:
-            while len(head := frames.read(8)) == 8:
-                body = frames.read(struct.unpack(">i", head[4:])[0])
-                client.sendall(head + body)
-                if pushes and struct.unpack_from(">ii", body, 8) == (1, 1):  # The answer to a log-in.
-                    pushes = False
-                    client.sendall(self.burst)
-        except OSError:
-            pass
-        client.close()
 
 
 def append(file, text):
@@ -159,9 +113,7 @@ class StartTest(SampleTest):
         self.assertEqual(self.finish(client, expected=["Socket"]).count("【接收】【1_1】"), 2)
 
     def test_a_flood_of_pushes_past_the_queues_limit_ends_the_connection_and_the_sample_logs_in_again(self):
-        body = struct.pack(">iiiBbdd?i", 0, 77, 77, 0, 0, 0, 0, False, 7) + b'{"x":1}'
-        push = struct.pack(">IiI", 0x91201314, len(body) + 4, 0) + body
-        proxy = PushingProxy(self, int(self.sample.game_server.address), push * 88_549)
+        proxy = PushingProxy(self, int(self.sample.game_server.address), frame(77, 77, b'{"x":1}') * 88_549)
         self.sample.game_server = types.SimpleNamespace(address=proxy.port)  # The real one still stops at the end.
         # While it waits, the client hands out 900 items a second, and reads more.
         log = self.play(IN_THE_LOBBY + "0 wait WaitingPanel\n0 wait-gone WaitingPanel\n0 wait FlyWord\n",

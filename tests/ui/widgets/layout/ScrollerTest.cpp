@@ -90,6 +90,21 @@ TEST_F(ScrollerTest, AReloadRecyclesBackwardsAndKeepsOrResetsThePosition) {
     EXPECT_EQ(list->GetActiveItemCount(), 0);
 }
 
+TEST_F(ScrollerTest, AReloadAsksEachSizeOnceAndFillsOnlyTheCellsInView) {
+    Show();
+    RunLua(R"(
+        asked, filled = 0, 0
+        on("GetCellValue", function(index) asked = asked + 1 return 40 + index % 3 * 10 end)
+        on("SetData", function(cell, index, script) filled, script.index = filled + 1, index end)
+        list:SetDataWithRate(10000, 1))");
+    Advance(1);
+    EXPECT_EQ(RunLua("return asked").ToInt32(), 10'000);
+    EXPECT_EQ(RunLua("return filled").ToInt32(), list->GetActiveItemCount());
+    EXPECT_GT(list->GetActiveItemCount(), 0);
+    EXPECT_LE(list->GetActiveItemCount(), 10);
+    EXPECT_EQ(IndexOf(LastPlace()), 9999);
+}
+
 TEST_F(ScrollerTest, ActiveCellsHearOfOpeningAndDisabling) {
     Show();
     RunLua(R"(

@@ -1,5 +1,6 @@
 -- Module 1 of the game server: logging in, the server's clock, and the news of the hive.
 local Events = require "LuaScript/Common/Events.lua"
+local Answer = require "LuaScript/Net/Answer.lua"
 
 -- `player` is {id, name, gold} from the first "LOGIN_COMPLETE" on.
 local Account = {}
@@ -13,17 +14,23 @@ local clock = GameFrameWork.ServerTimeManager.instance
 local Send = GameFrameWork.LuaManager.SimpleInstrSend -- module, command, data, clientData, with a wait panel
 
 commands:LuaRegisterHandler(LOG_IN, function(answer)
-    local data = answer.serverData
-    if not commands:FlyErrorCode(data.result, true) then return end
+    local data = Answer.Data(answer, "table", "Log in")
+    if not data or not commands:FlyErrorCode(data.result, true) then return end
     Account.player = data.player
     clock:UpdateTime(data.time)
     Events.Send("LOGIN_COMPLETE")
 end, "Log in")
 
-commands:LuaRegisterHandler(SERVER_TIME, function(answer) clock:UpdateTime(answer.serverData) end, "Server time")
+commands:LuaRegisterHandler(SERVER_TIME, function(answer)
+    local time = Answer.Data(answer, "number", "Server time")
+    if time then clock:UpdateTime(time) end
+end, "Server time")
 
 -- What a request gives as its clientData comes back with the answer: here, the function that waits for it.
-commands:LuaRegisterHandler(NEWS, function(answer) answer.clientData(answer.serverData.items) end, "News")
+commands:LuaRegisterHandler(NEWS, function(answer)
+    local news = Answer.Data(answer, "table", "News")
+    if news then answer.clientData(news.items) end
+end, "News")
 
 function Account.FetchNews(onNews)
     Send(MODULE, NEWS, {}, onNews, true)

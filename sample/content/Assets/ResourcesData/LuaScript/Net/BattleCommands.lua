@@ -1,4 +1,6 @@
 -- Module 2 of the game server: it hands out a battle, and has the report verified.
+local Answer = require "LuaScript/Net/Answer.lua"
+
 local BattleCommands = {}
 
 local MODULE = 2
@@ -7,8 +9,14 @@ local BEGIN, FINISH = 1, 2
 local commands = GameLuaCommand(MODULE)
 local Send = GameFrameWork.LuaManager.SimpleInstrSend
 
-commands:LuaRegisterHandler(BEGIN, function(answer) answer.clientData(answer.serverData) end, "Begin a battle")
-commands:LuaRegisterHandler(FINISH, function(answer) answer.clientData(answer.serverData.accepted) end, "Report a battle")
+commands:LuaRegisterHandler(BEGIN, function(answer)
+    local ticket = Answer.Data(answer, "table", "Begin a battle")
+    if ticket then answer.clientData(ticket) end
+end, "Begin a battle")
+commands:LuaRegisterHandler(FINISH, function(answer)
+    local verdict = Answer.Data(answer, "table", "Report a battle")
+    if verdict then answer.clientData(verdict.accepted) end
+end, "Report a battle")
 
 -- `onTicket` gets {id, seed, level, heroes}.
 function BattleCommands.Begin(onTicket)

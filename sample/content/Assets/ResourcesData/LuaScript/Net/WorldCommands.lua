@@ -1,4 +1,6 @@
 -- Module 4 of the game server: the cells of the world map, and marches. The answers go to `listener`, if there is one.
+local Answer = require "LuaScript/Net/Answer.lua"
+
 local WorldCommands = {}
 
 local MODULE = 4
@@ -9,8 +11,8 @@ local commands = GameLuaCommand(MODULE)
 
 local function Handle(command, name, handler)
     commands:LuaRegisterHandler(command, function(answer)
-        local data = answer.serverData
-        if data.result ~= 0 or not WorldCommands.listener then return end
+        local data = Answer.Data(answer, "table", name)
+        if not data or data.result ~= 0 or not WorldCommands.listener then return end
         GameFrameWork.ServerTimeManager.instance:UpdateTime(data.time)
         handler(WorldCommands.listener, data)
     end, name)

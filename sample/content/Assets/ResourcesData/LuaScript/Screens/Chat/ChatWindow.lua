@@ -10,9 +10,12 @@ local Chat = Window.Class()
 
 local ROW_PADDING = 12
 local SHOWN_FROM_END = 1
+-- How long each frame may spend on measuring the lines that have come.
+local MEASURING_SECONDS = 0.02
 
 function Chat:Build()
     self.lines, self.heights = {}, {}
+    self.waiting, self.nextWaiting = {}, 1 -- Lines that have come, and the first that is yet to be measured.
     self.list = self:Get("Lines", Zorva.UI.LuaUIScroller)
     self.measure = self:Get("Measure", Zorva.UI.URichLabel)
     self.field = self:Get("Field", Zorva.UI.InputFieldEx)
@@ -32,7 +35,7 @@ end
 
 function Chat:OpenWins()
     ChatCommands.listener = self
-    if #self.lines == 0 then ChatCommands.FetchHistory() end
+    if #self.lines == 0 and #self.waiting == 0 then ChatCommands.FetchHistory() end
 end
 
 function Chat:RemoveEvent()
@@ -46,11 +49,27 @@ function Chat:Say(text)
     self.field.text = ""
 end
 
-function Chat:OnLine(name, text, isMarkup)
-    local markup = isMarkup and text or ChatMarkup.FromPlayer(name, text)
-    self.measure.text = markup
-    table.insert(self.lines, markup)
-    table.insert(self.heights, self.measure.preferredHeight + ROW_PADDING)
+-- Lines wait to be measured, for a while in each frame; a long history takes a few frames. Once none waits, the list
+-- reloads once for all of them, since a reload asks the height of every line.
+function Chat:OnLines(lines, isMarkup)
+    for _, line in ipairs(lines) do
+        table.insert(self.waiting, isMarkup and line.text or ChatMarkup.FromPlayer(line.name, line.text))
+    end
+end
+
+function Chat:Update()
+    if self.nextWaiting > #self.waiting then return end
+    -- The processor time of the whole client, so that threads that are busy beside this one only shorten the turn.
+    local stop = os.clock() + MEASURING_SECONDS
+    repeat
+        local markup = self.waiting[self.nextWaiting]
+        self.measure.text = markup
+        table.insert(self.lines, markup)
+        table.insert(self.heights, self.measure.preferredHeight + ROW_PADDING)
+        self.nextWaiting = self.nextWaiting + 1
+    until self.nextWaiting > #self.waiting or os.clock() >= stop
+    if self.nextWaiting <= #self.waiting then return end
+    self.waiting, self.nextWaiting = {}, 1
     self.list:SetDataWithRate(#self.lines, SHOWN_FROM_END)
 end
 

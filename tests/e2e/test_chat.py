@@ -1,0 +1,124 @@
+"""The chat window against a game server that sends long histories, and lines that do not parse."""
+import os
+import re
+import shutil
+import types
+from unittest import mock
+
+from harness import IN_THE_LOBBY, SAMPLE, PushingProxy, SampleTest, frame
+
+CHAT, HISTORY, HEARD = 5, 2, 100
+# Appended to the entry script. Once the chat window's list holds the lines that the test awaits, or the window has been
+# open for CHAT_PATIENCE seconds, it makes the object "ChatFilled". Once the window has closed, it logs how many lines the
+# list held, the longest frame so far, and each line, and makes "ChatClosed1" (the next time "ChatClosed2").
+WATCH_THE_CHAT = """
+local Scheduler = require "LuaScript/Common/Scheduler.lua"
+local ChatCommands = require "LuaScript/Net/ChatCommands.lua"
+-- The lobby has not loaded these yet: with them, every handler of the client hears what is pushed.
+require "LuaScript/Net/BattleCommands.lua"
+require "LuaScript/Net/WorldCommands.lua"
+local awaited, patience = tonumber(os.getenv("CHAT_AWAITED")), tonumber(os.getenv("CHAT_PATIENCE"))
+local count, longest, last, opened, lines, closes = 0, 0, nil, nil, {}, 0
+Scheduler.EachFrame(function()
+    local window, now = Engine.GameObject.Find("ChatWindow"), DateTime.UtcNow
+    if window then
+        opened = opened or now
+        if last then longest = math.max(longest, (now - last).TotalMilliseconds) end
+        count = window:GetComponentInChildren(Zorva.UI.LuaUIScroller):GetNumberOfCells()
+        lines = ChatCommands.listener and ChatCommands.listener.lines or lines
+        local done = count >= awaited or (now - opened).TotalSeconds > patience
+        if done and not Engine.GameObject.Find("ChatFilled") then Engine.GameObject("ChatFilled") end
+    elseif last then
+        closes = closes + 1
+        print(string.format("The chat held %d lines, and its longest frame took %d ms", count, longest))
+        for index = 1, count do print(string.format("The chat's line %d: %s", closes, lines[index])) end
+        Engine.GameObject("ChatClosed" .. closes)
+    end
+    last = window and now
+end, {})
+"""
+# The window is opened again once, and must show the same lines.
+CHAT_STEPS = ("0 click @LobbyWindow/Menu/Chat\n0 wait ChatWindow\n0 wait ChatFilled\n0.5 click @Frame/Close\n0 wait ChatClosed1\n"
+              "0 click @LobbyWindow/Menu/Chat\n0 wait ChatWindow\n0.5 click @Frame/Close\n0 wait ChatClosed2\n")
+LONGEST_STALL_MS = 1000
+# Far longer than the longest history takes in any build, and far shorter than the steps' time limit.
+PATIENCE_SECONDS = 120
+HONEST = ("#[orange]Queen:", "#[teal]Scout:")  # The sample server's history.
+
+
+def history_lines(count):
+    return [f"#[teal]Scout:#n the {index}th line of the hive's history" for index in range(count)]
+
+
+def history(count):
+    return {"result": 0, "lines": [{"name": "", "text": text} for text in history_lines(count)]}
+
+
+def said_lines(count):
+    return [f"#[lightblue]Eve:#n My line {index}" for index in range(count)]
+
+
+def said(count):
+    return b"".join(frame(CHAT, HEARD, {"name": "Eve", "text": f"My line {index}"}) for index in range(count))
+
+
+class ChatTest(SampleTest):
+    def setUp(self):
+        super().setUp()
+        content = shutil.copytree(SAMPLE / "content", self.folder / "content")
+        entry = content / "Assets/ResourcesData/LuaScript/GameLuaMain.lua"
+        entry.write_text(entry.read_text() + WATCH_THE_CHAT)
+        self.sample.pack(content=content)
+        self.game_server_port = int(self.sample.game_server.address)
+
+    def play_chat(self, burst, awaited, expected=(), **proxy):
+        """Opens the chat behind a proxy that sends `burst` on the history's answer, and closes it once the list holds
+        `awaited` lines. Gives the lines that it held, in their order, and the longest frame while it was open."""
+        proxy = PushingProxy(self, self.game_server_port, burst, after=(CHAT, HISTORY), **proxy)
+        self.sample.game_server = types.SimpleNamespace(address=proxy.port)
+        with mock.patch.dict(os.environ, CHAT_AWAITED=str(awaited), CHAT_PATIENCE=str(PATIENCE_SECONDS)):
+            log = self.play(IN_THE_LOBBY + CHAT_STEPS, expected=expected)
+        held = re.findall(r"The chat held (\d+) lines, and its longest frame took (\d+) ms", log)
+        lines = [re.findall(rf"^.*?The chat's line {closes}: (.*)$", log, re.M) for closes in (1, 2)]
+        self.assertEqual([int(count) for count, _ in held], [len(shown) for shown in lines])
+        self.assertEqual(lines[1], lines[0], "The window opened again shows other lines")
+        return lines[0], int(held[-1][1])
+
+    def assertHistoryThen(self, lines, history, rest):
+        """The lines begin as those of `history`, and then are `rest`."""
+        self.assertEqual([line[:len(start)] for line, start in zip(lines, history)], list(history))
+        self.assertEqual(lines[len(history):], rest)
+
+    def test_long_histories_open_without_a_stall_and_in_order(self):
+        cases = {
+            "an answer of 20,000 lines": (lambda sn: frame(CHAT, HISTORY, history(20_000), sn), (),
+                                          history_lines(20_000), True),
+            "three pushes of 5,000 lines": (frame(CHAT, HISTORY, history(5_000)) * 3, HONEST, history_lines(5_000) * 3,
+                                            False),
+            "20,000 lines, then 3,000 said one by one": (frame(CHAT, HISTORY, history(20_000)) + said(3_000), HONEST,
+                                                         history_lines(20_000) + said_lines(3_000), False),
+        }
+        for case, (burst, first, rest, instead) in cases.items():
+            with self.subTest(case):
+                lines, longest = self.play_chat(burst, len(first) + len(rest), instead=instead)
+                self.assertHistoryThen(lines, first, rest)
+                self.assertLess(longest, LONGEST_STALL_MS)
+
+    def test_what_does_not_parse_is_left_out_and_the_chat_goes_on(self):
+        undecodable = b'{"\\ud800":0}'
+        others = [(1, 1), (1, 2), (1, 3), (2, 1), (2, 2), (4, 1), (4, 2)]  # Every other handler of the client.
+        burst = b"".join([
+            frame(CHAT, HEARD, b'{"name":"Eve","text":"\\ud800 alone"}'),
+            frame(CHAT, HISTORY, b'{"result":0,"lines":[{"name":"","text":"\\udfff"}]}'),
+            frame(CHAT, HEARD, {"name": "Eve", "text": 7}),
+            frame(CHAT, HISTORY, {"result": 0, "lines": [{"name": ""}, "text", {"name": "", "text": "Kept"}]}),
+            *(frame(module, command, undecodable) for module, command in others),
+            frame(1, 2, b'"noon"'),
+            frame(CHAT, HEARD, {"name": "Eve", "text": "Still here"}),
+        ])
+        lines, _ = self.play_chat(burst, 2 + 2, expected=["ByteToCJson", "leaves out"])
+        self.assertHistoryThen(lines, HONEST, ["Kept", "#[lightblue]Eve:#n Still here"])
+        errors = (self.folder / "error.log").read_text()
+        self.assertEqual(errors.count("ByteToCJson"), 2 + len(others), errors)
+        self.assertEqual(errors.count("The chat leaves out"), 3, errors)
+        self.assertEqual(errors.count("The client leaves out"), 2 + len(others) + 1, errors)
