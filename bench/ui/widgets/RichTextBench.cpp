@@ -43,8 +43,8 @@ const bench::Ratio styled("richtext: 10 times the styled text", bench::AtMost(12
 const bench::Ratio hostile("richtext: 10 times the unclosed tags and brackets", bench::AtMost(12),
                            [] { return TenTimes("<#[<b #c[{", 40); });
 
-/// A peer's text of 1 MiB is laid out only as far as the bound: what the rest costs is reading it. A label reads up to
-/// 16 characters of markup for each glyph it may show, and converts them before it lays out, which is most of the ratio.
+/// A peer's text of 1 MiB is laid out only as far as the bound: what the rest costs is reading it. A label reads up
+/// to 16 characters of markup for each glyph it may show, and converts them before it lays out: most of the ratio.
 const bench::Ratio bounded("richtext: a 1 MiB line without spaces against the 8,192 characters shown of it",
                            bench::AtMost(6), [] {
                                return SecondsToShow<richtext::URichLabel>("a", 1 << 20) /
