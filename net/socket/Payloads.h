@@ -17,6 +17,7 @@ public:
     /// JSON becomes a Lua table, anything else a bool, an int32, a double or a text. Main thread only.
     Value DoHandler() const;
     int byteLength() const { return static_cast<int>(bytes.size()); }
+    ByteSpan Bytes() const { return bytes; }
 
     static bool CheckIsJson(ByteSpan bytes) { return !bytes.empty() && (bytes[0] == '{' || bytes[0] == '['); }
 

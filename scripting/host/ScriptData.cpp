@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "base/TypeBuilder.h"
 #include "core/convert/SamePropertyObjectUtil.h"
+#include "core/json/JSONCensus.h"
 #include "core/log/ErrorTrace.h"
 #include "core/log/LogManager.h"
 #include "engine/math/Vector3.h"
@@ -109,6 +110,15 @@ Value ScriptData::ByteToCJson(ByteSpan valueByte, int len, int destion, int cmd)
                         error.what(), len, ToValidUtf8(json)));
         return {};
     }
+}
+
+size_t ScriptData::DecodedBytes(size_t textSize, const JSONCensus& census) {
+    // The sizes of the VM's blocks on a 64-bit machine: a table head of 64 bytes, a slot of its array part of 8 and one
+    // of its hash part of 24, and a text's head of 24 and its terminator, each block with 16 bytes of its allocator's.
+    // Each member counts the head of a key besides, which one that merely repeats an earlier key does not take.
+    constexpr size_t table = 64 + 16, element = 2 * 8, member = 2 * 24 + 36, text = 24 + 1 + 16, head = 24 + 1 + 16;
+    return head + textSize + (census.arrays + census.objects) * table + census.elements * element +
+           census.members * member + census.texts * text + census.textBytes + census.keyBytes;
 }
 
 Value ScriptData::NarrowNumber(double number) {

@@ -6,6 +6,7 @@ namespace zorva {
 
 class JSONNode;
 class LuaManager;
+struct JSONCensus;
 
 /// Moves data between text, JSON, Lua tables and native containers. Scripts find these in LuaManager.
 struct ScriptData {
@@ -23,6 +24,11 @@ struct ScriptData {
     static Value StringToCJson(std::string_view valueString);
     /// Of the first `len` bytes. `destion` and `cmd` only label the error.
     static Value ByteToCJson(ByteSpan valueByte, int len, int destion, int cmd);
+
+    /// The most that cjson builds in the script VM as it decodes a text of `textSize` bytes with this census: the text
+    /// itself while it decodes, each table with the array and hash parts that it grows to (twice what it holds at
+    /// most), each text and the bytes of the keys, and what the VM's allocator adds to each block.
+    static size_t DecodedBytes(size_t textSize, const JSONCensus& census);
 
     /// A script's number as an int64 when it is whole, else as a double. Throws for NaN and beyond 64 bits.
     static Value NarrowNumber(double number);

@@ -7,7 +7,10 @@ import signal
 import socket
 import struct
 import threading
+import time
 import types
+import zlib
+from pathlib import Path
 
 from harness import IN_THE_LOBBY, SAMPLE, SampleTest, patient, pixel
 
@@ -26,10 +29,12 @@ Watch()
 
 
 class PushingProxy:
-    """Stands between the client and the game server, and once the client has logged in, pushes `burst` at it."""
+    """Stands between the client and the game server, and once the client has logged in, pushes `burst` at it: on each
+    of its first `connections` connections, or in place of the answer to the log-in on the first."""
 
-    def __init__(self, test, upstream, burst):
+    def __init__(self, test, upstream, burst, connections=1, replaces_login=False, delay=0):
         self.upstream, self.burst, self.connections = upstream, burst, 0
+        self.pushed, self.replaces_login, self.delay = connections, replaces_login, delay
         self.listener = test.enterContext(socket.create_server(("127.0.0.1", 0)))
         self.listener.settimeout(600)
         self.port = self.listener.getsockname()[1]
@@ -42,7 +47,8 @@ class PushingProxy:
                 server = socket.create_connection(("127.0.0.1", self.upstream), timeout=600)
                 self.connections += 1
                 threading.Thread(target=self.forward, args=(client, server), daemon=True).start()
-                threading.Thread(target=self.answer, args=(server, client, self.connections == 1), daemon=True).start()
+                pushes = self.connections <= (1 if self.replaces_login else self.pushed)
+                threading.Thread(target=self.answer, args=(server, client, pushes), daemon=True).start()
         except OSError:
             pass
 
@@ -60,13 +66,43 @@ class PushingProxy:
         try:
             while len(head := frames.read(8)) == 8:
                 body = frames.read(struct.unpack(">i", head[4:])[0])
-                client.sendall(head + body)
-                if pushes and struct.unpack_from(">ii", body, 8) == (1, 1):  # The answer to a log-in.
+                is_login = struct.unpack_from(">ii", body, 8) == (1, 1)
+                if not (pushes and is_login and self.replaces_login):
+                    client.sendall(head + body)
+                if pushes and is_login:
                     pushes = False
+                    time.sleep(self.delay)
                     client.sendall(self.burst)
         except OSError:
             pass
         client.close()
+
+
+def peak_of(client):
+    """Watches a running client; the list gets its highest resident size in MiB once it has ended."""
+    peak = []
+
+    def watch():
+        highest = 0
+        while client.poll() is None:
+            try:
+                status = Path(f"/proc/{client.pid}/status").read_text()
+                highest = max(highest, int(re.search(r"VmHWM:\s+(\d+)", status).group(1)) // 1024)
+            except (OSError, AttributeError):
+                pass
+            time.sleep(0.02)
+        peak.append(highest)
+
+    thread = threading.Thread(target=watch, daemon=True)
+    thread.start()
+    return peak, thread
+
+
+def answer_frame(payload, dest=77):
+    """A pushed answer whose payload is compressed."""
+    packed = zlib.compress(payload, 9)
+    body = struct.pack(">iiiBbdd?i", 0, dest, dest, 0, 0, 0, 0, True, len(packed)) + packed
+    return struct.pack(">IiI", 0x91201314, len(body) + 4, 0) + body
 
 
 def append(file, text):
@@ -171,6 +207,35 @@ class StartTest(SampleTest):
         errors = (self.folder / "error.log").read_text()
         self.assertIn("above the limit of 1048576 bytes", errors)
         self.assertIn("peer=127.0.0.1:", errors)
+
+    def test_answers_that_decode_to_far_more_than_their_bytes_end_the_connection_and_the_sample_logs_in_again(self):
+        # Each inflates to just under the 64 MiB that an answer may: a table of 22 million tables, which took 2 GB.
+        count = ((64 << 20) - 80) // 3
+        arrays, objects = b"[" + b"[]," * (count - 1) + b"[]]", b"[" + b"{}," * (count - 1) + b"{}]"
+        relogin = "0 wait WaitingPanel\n0 wait-gone WaitingPanel\n0 wait FlyWord\n"
+        cases = [  # What is pushed, on how many connections and how long after the log-in, and whether in its place.
+            ("empty arrays", arrays, 1, 0, False),
+            ("empty objects", objects, 1, 0, False),
+            ("empty arrays on four connections, 4 s apart", arrays, 4, 4, False),
+            ("empty arrays for the log-in", arrays, 1, 0, True),
+        ]
+        for name, payload, pushes, delay, replaces_login in cases:
+            with self.subTest(name):
+                proxy = PushingProxy(self, int(self.sample.game_server.address), answer_frame(payload), pushes,
+                                     replaces_login, delay)
+                upstream, self.sample.game_server = self.sample.game_server, types.SimpleNamespace(address=proxy.port)
+                steps = IN_THE_LOBBY + relogin * (0 if replaces_login else pushes)
+                client = self.start(steps)
+                peak, watch = peak_of(client)
+                log = self.finish(client, expected=["Socket解析发送过来的数据包错误"])
+                watch.join()
+                self.sample.game_server = upstream
+                self.assertLess(peak[0], 400)
+                self.assertEqual(log.count("【接收】【1_1】"), pushes + (0 if replaces_login else 1))
+                self.assertEqual(proxy.connections, pushes + 1)
+                errors = (self.folder / "error.log").read_text()
+                self.assertIn("peer=127.0.0.1:", errors)
+                self.assertIn("above the limit of", errors)
 
     def test_a_long_absence_makes_a_new_connection(self):
         log = self.play(IN_THE_LOBBY + "0 pause\n20 resume\n24 pause\n325 resume\n325 wait FlyWord")
