@@ -48,6 +48,14 @@ public:
     static void Describe(TypeBuilder<Serialization>& type);
     static Serialization Parse(std::string_view text);
 
+    /// What an honest list builds as it is read, for each byte of its text, at most: one of short paths counts 9.
+    static constexpr size_t ReadingBytesPerTextByte = 10;
+    /// The most that reading a list of this text builds, counted before anything is built: its tree, its records and
+    /// those of the version maps made of them.
+    static size_t ReadingBytes(std::string_view text);
+    /// What an honest list of the longest text that a download may bring builds.
+    static size_t MaxReadingBytes();
+
     Serialization() = default;
     Serialization(ABList bundles, NotABList files) : abList(std::move(bundles)), notABList(std::move(files)) {}
 
