@@ -96,6 +96,16 @@ JSONCensus JSONCensus::Of(std::string_view text) {
                 expectsKey = false;
                 break;
             case ':': expectsKey = false; break;
+            // As the tree's parser reads them: a line comment is skipped, and a backslash takes the byte after it.
+            case '/':
+                if (at < end && *at == '/') {
+                    const auto* lineEnd = static_cast<const char*>(std::memchr(at, '\n', end - at));
+                    at = lineEnd ? lineEnd + 1 : end;
+                }
+                break;
+            case '\\':
+                if (at < end) ++at;
+                break;
             case ',':
                 if (!open.empty()) {
                     open.back() &= ~HasValue;

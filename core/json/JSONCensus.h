@@ -6,8 +6,9 @@
 namespace zorva {
 
 /// What a JSON text holds, counted in one pass that builds nothing, so that a reader can tell what decoding the text
-/// would build before it builds any of it. The count follows the brackets, quotes and separators of the text and checks
-/// nothing else: a text that is not JSON gets a count all the same, as large as its brackets and separators make it.
+/// would build before it builds any of it. The count follows the brackets, quotes and separators of the text, and line
+/// comments and backslashes outside texts as `JSON::Parse` takes them, and checks nothing else: a text that is not JSON
+/// gets a count all the same, as large as its brackets and separators make it.
 struct JSONCensus {
     static JSONCensus Of(std::string_view text);
 

@@ -96,10 +96,11 @@ void ResUpdate::GetServerVersion(const std::string& serverVersionPath, ListHandl
 
 void ResUpdate::OnServerList(const std::string& url, std::string_view text, const std::string& versionTime,
                              const ListHandler& back) {
-    // A list that would build more than an honest one of the longest body fails as a body longer than that does.
-    if (const size_t reading = Serialization::ReadingBytes(text); reading > Serialization::MaxReadingBytes()) {
-        const std::string error = fmt::format("The list would take {} bytes to read, above the limit of {} bytes",
-                                              reading, Serialization::MaxReadingBytes());
+    // A list that would build more than an honest one of its size fails as a body over its limit does.
+    const size_t reading = Serialization::ReadingBytes(text), limit = Serialization::MaxReadingBytes(text.size());
+    if (reading > limit) {
+        const std::string error =
+            fmt::format("The list would take {} bytes to read, above the limit of {} bytes", reading, limit);
         LogGivenUp(url, error);
         return ReportListFailure(error);
     }

@@ -6,7 +6,6 @@
 #include "core/log/ErrorTrace.h"
 #include "core/log/LogManager.h"
 #include "engine/assets/StrictJson.h"
-#include "resources/ResourceSettings.h"
 #include "resources/version/ResVO.h"
 
 namespace zorva {
@@ -124,10 +123,6 @@ size_t Serialization::ReadingBytes(std::string_view text) {
     // Only an object can be a record. Each has its entry and its record in a map, and each text is copied into both.
     constexpr size_t record = sizeof(std::optional<GameVersionABVO>) + sizeof(ResVO) + 2 * 64;
     return census.TreeBytes(text.size()) + census.objects * record + 2 * census.textBytes;
-}
-
-size_t Serialization::MaxReadingBytes() {
-    return ReadingBytesPerTextByte * static_cast<size_t>(ResourceSettings::maxUndeclaredDownloadBytes);
 }
 
 std::string Serialization::ToJson() const {

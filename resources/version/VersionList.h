@@ -48,13 +48,16 @@ public:
     static void Describe(TypeBuilder<Serialization>& type);
     static Serialization Parse(std::string_view text);
 
-    /// What an honest list builds as it is read, for each byte of its text, at most: one of short paths counts 9.
-    static constexpr size_t ReadingBytesPerTextByte = 10;
+    /// What an honest list builds as it is read, for each byte of its text, at most: plain files of short names count
+    /// 15, bundles of short paths 10 and of long ones 8. Every honest list has the same records, so this holds at any
+    /// size, while a list of other things counts 38 and more (45 for empty arrays, of which a list of 250 MiB built
+    /// 7 GB).
+    static constexpr size_t ReadingBytesPerTextByte = 16;
     /// The most that reading a list of this text builds, counted before anything is built: its tree, its records and
     /// those of the version maps made of them.
     static size_t ReadingBytes(std::string_view text);
-    /// What an honest list of the longest text that a download may bring builds.
-    static size_t MaxReadingBytes();
+    /// What an honest list of so many bytes builds at most.
+    static size_t MaxReadingBytes(size_t textSize) { return ReadingBytesPerTextByte * textSize; }
 
     Serialization() = default;
     Serialization(ABList bundles, NotABList files) : abList(std::move(bundles)), notABList(std::move(files)) {}

@@ -121,6 +121,10 @@ size_t ScriptData::DecodedBytes(size_t textSize, const JSONCensus& census) {
            census.members * member + census.texts * text + census.textBytes + census.keyBytes;
 }
 
+void ScriptData::CollectAfterDecoding(size_t decodedBytes) {
+    if (decodedBytes >= LargeDecodedBytes && LuaManager::luaSvr) LuaManager::luaSvr->State().CollectGarbage();
+}
+
 Value ScriptData::NarrowNumber(double number) {
     const int64_t whole = RoundToInt64(number);
     return static_cast<double>(whole) == number ? Value(whole) : Value(number);

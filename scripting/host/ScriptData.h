@@ -30,6 +30,13 @@ struct ScriptData {
     /// most), each text and the bytes of the keys, and what the VM's allocator adds to each block.
     static size_t DecodedBytes(size_t textSize, const JSONCensus& census);
 
+    /// Runs the collector once the tables that decoding a large text built may have been let go of. Else they would
+    /// wait for a cycle that begins only when the heap has grown by half of what it held with them, which an idle
+    /// client never reaches, and be kept all the while.
+    static void CollectAfterDecoding(size_t decodedBytes);
+    /// What decoding must have built for that.
+    static constexpr size_t LargeDecodedBytes = size_t{16} << 20;
+
     /// A script's number as an int64 when it is whole, else as a double. Throws for NaN and beyond 64 bits.
     static Value NarrowNumber(double number);
 };
