@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -56,8 +57,10 @@ public:
     /// The most that reading a list of this text builds, counted before anything is built: its tree, its records and
     /// those of the version maps made of them.
     static size_t ReadingBytes(std::string_view text);
-    /// What an honest list of so many bytes builds at most.
-    static size_t MaxReadingBytes(size_t textSize) { return ReadingBytesPerTextByte * textSize; }
+    /// What an honest list of so many bytes builds at most, and a megabyte for any short list, of whatever shape.
+    static size_t MaxReadingBytes(size_t textSize) {
+        return std::max(ReadingBytesPerTextByte * textSize, size_t{1} << 20);
+    }
 
     Serialization() = default;
     Serialization(ABList bundles, NotABList files) : abList(std::move(bundles)), notABList(std::move(files)) {}
