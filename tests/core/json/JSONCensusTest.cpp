@@ -57,6 +57,9 @@ std::string ListOf(std::string_view item) {
 // shape. It also counts the parser's lists of what waits for its container, which are gone once the tree is whole, so
 // it may stand well above the tree; not by more than that.
 TEST(JSONCensus, TheCountOfATreeHoldsForEveryShape) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The checkers' heaps are not the one that mallinfo2 tells of";
+#endif
     const std::string texts[] = {
         ListOf("[]"),
         ListOf("{{}}"),
