@@ -21,6 +21,8 @@ bool EndsToken(char byte) {
         case '[':
         case '{':
         case '"':
+        case '\\':
+        case '/':
         case ' ':
         case '\t':
         case '\r':
@@ -99,8 +101,8 @@ JSONCensus JSONCensus::Of(std::string_view text) {
             // As the tree's parser reads them: a line comment is skipped, and a backslash takes the byte after it.
             case '/':
                 if (at < end && *at == '/') {
-                    const auto* lineEnd = static_cast<const char*>(std::memchr(at, '\n', end - at));
-                    at = lineEnd ? lineEnd + 1 : end;
+                    const size_t lineEnd = std::string_view(at, end - at).find_first_of("\r\n");
+                    at = lineEnd == std::string_view::npos ? end : at + lineEnd + 1;
                 }
                 break;
             case '\\':

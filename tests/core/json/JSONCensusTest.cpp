@@ -26,7 +26,9 @@ TEST(JSONCensus, CountsContainersValuesAndTextsWithoutBuilding) {
         {R"(["[,{", "\\", "x"])", {.arrays = 1, .elements = 3, .texts = 3, .textBytes = 6}},
         // A quote in a comment or after a backslash begins no text, for the tree's parser takes neither so.
         {"[[], // \"\n[]]", {.arrays = 3, .elements = 2}},
+        {"[[], // \"\r[]]", {.arrays = 3, .elements = 2}},
         {"[\\\"[], []]", {.arrays = 3, .elements = 2}},
+        {"[a\\\"[], b//\"\n[]]", {.arrays = 3, .elements = 2}},
         // A text cut short, and brackets that never close, still count.
         {R"([[[1, "ab)", {.arrays = 3, .elements = 4, .texts = 1, .textBytes = 2}},
     };
