@@ -11,6 +11,7 @@
 #include "platform/PlatformHost.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "resources/ResourceSettings.h"
+#include "scripting/host/ScriptData.h"
 
 namespace zorva {
 namespace {
@@ -103,6 +104,7 @@ int RunClient(int argc, char** argv) {
     } catch (const CLI::Success& helpRequest) {
         return app.exit(helpRequest);
     }
+    ScriptData::maxDecodedBytes = net::NetSettings::MaxDecodedBytes();
     RegisterGameTypes();
     return engine::Player(std::move(options)).Run(StartScene);
 }

@@ -44,7 +44,16 @@ ByteArray EncodePayload(const Value& value) {
 }
 
 Value ParseJsonString(std::string_view jsonStr, int dest, int cmd) {
-    const JSONNode root = JSON::Parse(jsonStr);
+    // A text that would build past the bound is taken as one that holds no node.
+    const auto decodable = [&] {
+        try {
+            ScriptData::RequireDecodable(jsonStr);
+            return true;
+        } catch (const FormatError&) {
+            return false;
+        }
+    };
+    const JSONNode root = decodable() ? JSON::Parse(jsonStr) : JSONNode();
     if (root == nullptr) {
         LogManager::instance().LogWarning(
             fmt::format("命令返回的JSON结构体异常 dest :{}  cmd :{}  json :{}", dest, cmd, jsonStr));

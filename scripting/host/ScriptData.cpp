@@ -33,6 +33,16 @@ bool IsSameReference(const Value& a, const Value& b) {
     return a.IsAbsent() ? b.IsAbsent() : a.Identity() && a.Identity() == b.Identity();
 }
 
+/// A text past the bound fails as a text that cjson refuses, with the bound for its message.
+Value DecodeWithCJson(std::string_view json) {
+    try {
+        ScriptData::RequireDecodable(json);
+    } catch (const FormatError& error) {
+        throw ScriptError(error.what());
+    }
+    return Require(LuaManager::luaSvr).State().DecodeJson(json);
+}
+
 }  // namespace
 
 void ScriptData::Describe(TypeBuilder<LuaManager>& type) {
@@ -60,6 +70,7 @@ Value ScriptData::GetJsonData(std::string_view srcString) {
     if (srcString.empty()) return {};
     Value result;
     try {
+        RequireDecodable(srcString);
         const JSONNode root = JSON::Parse(srcString);
         result = ScalarOrEmptyContainer(root);
         if (result.IsTable() || result.IsList()) SamePropertyObjectUtil::CopyJsonValue(root, result, false);
@@ -82,6 +93,7 @@ Value ScriptData::ScalarOrEmptyContainer(const JSONNode& node) {
 Value ScriptData::GetLuaJsonData(std::string_view srcString) {
     if (srcString.empty()) return {};
     try {
+        RequireDecodable(srcString);
         return Require(LuaManager::GetParseJsonByCJson()).call(srcString);
     } catch (const Error& error) {
         LogManager::instance().LogWarning(error.what());
@@ -92,7 +104,7 @@ Value ScriptData::GetLuaJsonData(std::string_view srcString) {
 
 Value ScriptData::StringToCJson(std::string_view valueString) {
     try {
-        return Require(LuaManager::luaSvr).State().DecodeJson(valueString);
+        return DecodeWithCJson(valueString);
     } catch (const ScriptError& error) {
         LogManager::instance().LogError(
             fmt::format("StringToCJson 转换错误：{},数据源字符串为:{}", error.what(), valueString));
@@ -103,7 +115,7 @@ Value ScriptData::StringToCJson(std::string_view valueString) {
 Value ScriptData::ByteToCJson(ByteSpan valueByte, int len, int destion, int cmd) {
     const std::string_view json = AsText(valueByte.first(CheckIndex(len, valueByte.size() + 1)));
     try {
-        return Require(LuaManager::luaSvr).State().DecodeJson(json);
+        return DecodeWithCJson(json);
     } catch (const ScriptError& error) {
         LogManager::instance().LogError(
             fmt::format("ByteToCJson 转换错误：dest:{},cmd:{},error:{} len :{},数据源字符串为：{}", destion, cmd,
@@ -119,6 +131,16 @@ size_t ScriptData::DecodedBytes(size_t textSize, const JSONCensus& census) {
     constexpr size_t table = 64 + 16, element = 2 * 8, member = 2 * 24 + 36, text = 24 + 1 + 16, head = 24 + 1 + 16;
     return head + textSize + (census.arrays + census.objects) * table + census.elements * element +
            census.members * member + census.texts * text + census.textBytes + census.keyBytes;
+}
+
+size_t ScriptData::RequireDecodable(std::string_view text) {
+    const JSONCensus census = JSONCensus::Of(text);
+    const size_t decoded = std::max(DecodedBytes(text.size(), census), census.TreeBytes(text.size()));
+    if (decoded > maxDecodedBytes) {
+        Throw<FormatError>("The text of {} bytes would decode to {} bytes, above the limit of {} bytes", text.size(),
+                           decoded, maxDecodedBytes);
+    }
+    return decoded;
 }
 
 void ScriptData::CollectAfterDecoding(size_t decodedBytes) {

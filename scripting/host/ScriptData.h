@@ -37,6 +37,13 @@ struct ScriptData {
     /// What decoding must have built for that.
     static constexpr size_t LargeDecodedBytes = size_t{16} << 20;
 
+    /// The most that decoding one JSON text may build: what an honest answer of the longest text that the game server
+    /// may send builds, 12 bytes for each of its bytes. The client sets it from the network's limits.
+    static inline size_t maxDecodedBytes = size_t{12} * (size_t{64} << 20);
+    /// What decoding `text` builds at most, the larger of the tree and the VM's tables, counted before anything is
+    /// built. Every decode of a text that may come from outside passes here. Throws FormatError past maxDecodedBytes.
+    static size_t RequireDecodable(std::string_view text);
+
     /// A script's number as an int64 when it is whole, else as a double. Throws for NaN and beyond 64 bits.
     static Value NarrowNumber(double number);
 };

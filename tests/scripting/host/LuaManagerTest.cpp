@@ -228,6 +228,43 @@ TEST_F(LuaManagerTest, WhatDecodingBuildsIsCountedBeforehand) {
     RunLua("collectgarbage('restart')");
 }
 
+// Every decode of a text counts what it would build before building it, and past the bound fails as a text that does
+// not decode does, each with its own line. The same texts decode once the bound admits them.
+TEST_F(LuaManagerTest, JsonPastTheBoundOfWhatDecodingBuildsIsRefused) {
+    std::string arrays = "[";
+    for (int index = 0; index < 200; ++index) arrays += "[],";
+    arrays.back() = ']';
+    SetGlobal("text", arrays);
+    SetGlobal("bytes", MakeBytes(ToBytes(arrays)));
+    const ListPtr byteList = MakeList();
+    for (const char byte : arrays) byteList->push_back(int32_t{byte});
+    SetGlobal("byteList", byteList);
+
+    const struct {
+        std::string_view call;
+        std::string_view line;
+    } cases[] = {
+        {"StringToCJson(text)", "StringToCJson 转换错误：The text of 601 bytes would decode to"},
+        {"ByteToCJson(bytes, #text, 7, 8)", "ByteToCJson 转换错误：dest:7,cmd:8,error:The text of 601 bytes"},
+        {"GetJsonData(text)", "above the limit of 10000 bytes,json:[[],[]"},
+        {"GetJsonDataByLuaByteAry(byteList)", "above the limit of 10000 bytes,json:[[],[]"},
+        {"GetLuaJsonData(text)", "The text of 601 bytes would decode to"},
+        {"GetLuaJsonDataByLuaByteAry(byteList)", "The text of 601 bytes would decode to"},
+    };
+    const size_t bound = std::exchange(ScriptData::maxDecodedBytes, 10'000);
+    for (const auto& [call, line] : cases) {
+        logged.clear();
+        EXPECT_EQ(RunLua(fmt::format("local v = GameFrameWork.LuaManager.{}; return v == nil", call)), Value(true))
+            << call;
+        EXPECT_TRUE(WasLogged(line)) << call;
+        TakeErrors();
+    }
+    ScriptData::maxDecodedBytes = bound;
+    for (const auto& [call, line] : cases) {
+        EXPECT_EQ(RunLua(fmt::format("return #GameFrameWork.LuaManager.{}", call)), Value(200.0)) << call;
+    }
+}
+
 TEST_F(LuaManagerTest, RoutinesThatNestWithoutEndAreAnError) {
     SetGlobal("host", Spawn<engine::Behaviour>());
     RunLua(R"(
