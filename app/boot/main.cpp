@@ -104,7 +104,7 @@ int RunClient(int argc, char** argv) {
     } catch (const CLI::Success& helpRequest) {
         return app.exit(helpRequest);
     }
-    ScriptData::maxDecodedBytes = net::NetSettings::MaxDecodedBytes();
+    ScriptData::maxTextBytes = std::max(net::NetSettings::maxInflatedBytes, net::NetSettings::maxFrameBytes);
     RegisterGameTypes();
     return engine::Player(std::move(options)).Run(StartScene);
 }

@@ -25,7 +25,8 @@ void CJsonVO::Init(int newDest, int newCmd, ByteSpan payload, bool isCompressed)
 }
 
 Value CJsonVO::DoHandler() const {
-    if (CheckIsJson(bytes)) return ScriptData::ByteToCJson(bytes, byteLength(), dest, cmd);
+    // Counted as it was read (SocketConnection::Receive).
+    if (CheckIsJson(bytes)) return ScriptData::CountedByteToCJson(bytes, byteLength(), dest, cmd);
 
     std::string text = ToValidUtf8(AsText(bytes));
     if (const std::optional<bool> flag = TryParseBool(text)) return *flag;
@@ -47,7 +48,7 @@ Value ParseJsonString(std::string_view jsonStr, int dest, int cmd) {
     // A text that would build past the bound is taken as one that holds no node.
     const auto decodable = [&] {
         try {
-            ScriptData::RequireDecodable(jsonStr);
+            ScriptData::RequireDecodable(jsonStr, ScriptData::Decoder::Tree);
             return true;
         } catch (const FormatError&) {
             return false;

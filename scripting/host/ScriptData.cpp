@@ -34,13 +34,25 @@ bool IsSameReference(const Value& a, const Value& b) {
 }
 
 /// A text past the bound fails as a text that cjson refuses, with the bound for its message.
-Value DecodeWithCJson(std::string_view json) {
+Value DecodeWithCJson(std::string_view json, bool isCounted = false) {
     try {
-        ScriptData::RequireDecodable(json);
+        if (!isCounted) ScriptData::RequireDecodable(json, ScriptData::Decoder::CJson);
     } catch (const FormatError& error) {
         throw ScriptError(error.what());
     }
     return Require(LuaManager::luaSvr).State().DecodeJson(json);
+}
+
+Value DecodeBytes(ByteSpan valueByte, int len, int destion, int cmd, bool isCounted) {
+    const std::string_view json = AsText(valueByte.first(CheckIndex(len, valueByte.size() + 1)));
+    try {
+        return DecodeWithCJson(json, isCounted);
+    } catch (const ScriptError& error) {
+        LogManager::instance().LogError(
+            fmt::format("ByteToCJson 转换错误：dest:{},cmd:{},error:{} len :{},数据源字符串为：{}", destion, cmd,
+                        error.what(), len, ToValidUtf8(json)));
+        return {};
+    }
 }
 
 }  // namespace
@@ -70,7 +82,7 @@ Value ScriptData::GetJsonData(std::string_view srcString) {
     if (srcString.empty()) return {};
     Value result;
     try {
-        RequireDecodable(srcString);
+        RequireDecodable(srcString, Decoder::Tree);
         const JSONNode root = JSON::Parse(srcString);
         result = ScalarOrEmptyContainer(root);
         if (result.IsTable() || result.IsList()) SamePropertyObjectUtil::CopyJsonValue(root, result, false);
@@ -93,7 +105,7 @@ Value ScriptData::ScalarOrEmptyContainer(const JSONNode& node) {
 Value ScriptData::GetLuaJsonData(std::string_view srcString) {
     if (srcString.empty()) return {};
     try {
-        RequireDecodable(srcString);
+        RequireDecodable(srcString, Decoder::CJson);
         return Require(LuaManager::GetParseJsonByCJson()).call(srcString);
     } catch (const Error& error) {
         LogManager::instance().LogWarning(error.what());
@@ -113,15 +125,11 @@ Value ScriptData::StringToCJson(std::string_view valueString) {
 }
 
 Value ScriptData::ByteToCJson(ByteSpan valueByte, int len, int destion, int cmd) {
-    const std::string_view json = AsText(valueByte.first(CheckIndex(len, valueByte.size() + 1)));
-    try {
-        return DecodeWithCJson(json);
-    } catch (const ScriptError& error) {
-        LogManager::instance().LogError(
-            fmt::format("ByteToCJson 转换错误：dest:{},cmd:{},error:{} len :{},数据源字符串为：{}", destion, cmd,
-                        error.what(), len, ToValidUtf8(json)));
-        return {};
-    }
+    return DecodeBytes(valueByte, len, destion, cmd, false);
+}
+
+Value ScriptData::CountedByteToCJson(ByteSpan valueByte, int len, int destion, int cmd) {
+    return DecodeBytes(valueByte, len, destion, cmd, true);
 }
 
 size_t ScriptData::DecodedBytes(size_t textSize, const JSONCensus& census) {
@@ -133,12 +141,15 @@ size_t ScriptData::DecodedBytes(size_t textSize, const JSONCensus& census) {
            census.members * member + census.texts * text + census.textBytes + census.keyBytes;
 }
 
-size_t ScriptData::RequireDecodable(std::string_view text) {
+size_t ScriptData::RequireDecodable(std::string_view text, Decoder decoder) {
     const JSONCensus census = JSONCensus::Of(text);
-    const size_t decoded = std::max(DecodedBytes(text.size(), census), census.TreeBytes(text.size()));
-    if (decoded > maxDecodedBytes) {
+    const size_t tables = DecodedBytes(text.size(), census);
+    const bool isTree = decoder == Decoder::Tree;
+    const size_t decoded = isTree ? tables + census.TreeBytes(text.size()) : tables;
+    const size_t limit = (isTree ? TreePerTextByte : TablesPerTextByte) * maxTextBytes;
+    if (decoded > limit) {
         Throw<FormatError>("The text of {} bytes would decode to {} bytes, above the limit of {} bytes", text.size(),
-                           decoded, maxDecodedBytes);
+                           decoded, limit);
     }
     return decoded;
 }

@@ -24,6 +24,9 @@ struct ScriptData {
     static Value StringToCJson(std::string_view valueString);
     /// Of the first `len` bytes. `destion` and `cmd` only label the error.
     static Value ByteToCJson(ByteSpan valueByte, int len, int destion, int cmd);
+    /// The same for an answer whose decoding the connection has counted and bounded as it read it, as
+    /// RequireDecodable would, so that it is not counted twice.
+    static Value CountedByteToCJson(ByteSpan valueByte, int len, int destion, int cmd);
 
     /// The most that cjson builds in the script VM as it decodes a text of `textSize` bytes with this census: the text
     /// itself while it decodes, each table with the array and hash parts that it grows to (twice what it holds at
@@ -37,12 +40,17 @@ struct ScriptData {
     /// What decoding must have built for that.
     static constexpr size_t LargeDecodedBytes = size_t{16} << 20;
 
-    /// The most that decoding one JSON text may build: what an honest answer of the longest text that the game server
-    /// may send builds, 12 bytes for each of its bytes. The client sets it from the network's limits.
-    static inline size_t maxDecodedBytes = size_t{12} * (size_t{64} << 20);
-    /// What decoding `text` builds at most, the larger of the tree and the VM's tables, counted before anything is
-    /// built. Every decode of a text that may come from outside passes here. Throws FormatError past maxDecodedBytes.
-    static size_t RequireDecodable(std::string_view text);
+    /// The longest JSON text that may come from outside: that of the longest answer. The client sets it from the
+    /// network's limits.
+    static inline size_t maxTextBytes = size_t{64} << 20;
+    /// What decoding an honest text builds for each of its bytes, at most. In the VM's tables a list of records
+    /// counts 11.4, and one of empty tables 33; in the tree and the tables made of it, 26.4 and 79.
+    static constexpr size_t TablesPerTextByte = 12, TreePerTextByte = 27;
+    enum class Decoder { CJson, Tree };
+    /// What decoding `text` builds at most, counted before anything is built: the VM's tables for cjson, and for the
+    /// tree the tree and the tables made of it. Every decode of a text that may come from outside passes here.
+    /// Throws FormatError past what an honest text of maxTextBytes builds so.
+    static size_t RequireDecodable(std::string_view text, Decoder decoder);
 
     /// A script's number as an int64 when it is whole, else as a double. Throws for NaN and beyond 64 bits.
     static Value NarrowNumber(double number);

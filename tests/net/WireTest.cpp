@@ -134,9 +134,9 @@ TEST(WireTest, ScriptHelpersDecodeJsonAndPackedText) {
     EXPECT_EQ(ParseJsonString("5000000000", 1, 2), Value(int64_t{5'000'000'000}));
     EXPECT_TRUE(ParseJsonString("null", 1, 2).IsAbsent());
     // Past the bound of what decoding builds, a text counts as one that holds no node.
-    const size_t bound = std::exchange(ScriptData::maxDecodedBytes, 1000);
+    const size_t bound = std::exchange(ScriptData::maxTextBytes, 10);
     EXPECT_TRUE(ParseJsonString("[[],[],[],[],[],[],[],[],[],[]]", 1, 2).IsAbsent());
-    ScriptData::maxDecodedBytes = bound;
+    ScriptData::maxTextBytes = bound;
     EXPECT_EQ(json("[[],[],[],[],[],[],[],[],[],[]]"), "[[],[],[],[],[],[],[],[],[],[]]");
     EXPECT_EQ(DecompressCustomObjectByString(Base64::FromBytes(Zlib::Deflate(AsBytes("城市")))), "城市");
     EXPECT_THROW(DecompressCustomObjectByString(Base64::FromBytes(AsBytes("plain"))), Error);

@@ -246,12 +246,12 @@ TEST_F(LuaManagerTest, JsonPastTheBoundOfWhatDecodingBuildsIsRefused) {
     } cases[] = {
         {"StringToCJson(text)", "StringToCJson 转换错误：The text of 601 bytes would decode to"},
         {"ByteToCJson(bytes, #text, 7, 8)", "ByteToCJson 转换错误：dest:7,cmd:8,error:The text of 601 bytes"},
-        {"GetJsonData(text)", "above the limit of 10000 bytes,json:[[],[]"},
-        {"GetJsonDataByLuaByteAry(byteList)", "above the limit of 10000 bytes,json:[[],[]"},
+        {"GetJsonData(text)", "above the limit of 2700 bytes,json:[[],[]"},
+        {"GetJsonDataByLuaByteAry(byteList)", "above the limit of 2700 bytes,json:[[],[]"},
         {"GetLuaJsonData(text)", "The text of 601 bytes would decode to"},
         {"GetLuaJsonDataByLuaByteAry(byteList)", "The text of 601 bytes would decode to"},
     };
-    const size_t bound = std::exchange(ScriptData::maxDecodedBytes, 10'000);
+    const size_t bound = std::exchange(ScriptData::maxTextBytes, 100);
     for (const auto& [call, line] : cases) {
         logged.clear();
         EXPECT_EQ(RunLua(fmt::format("local v = GameFrameWork.LuaManager.{}; return v == nil", call)), Value(true))
@@ -259,7 +259,7 @@ TEST_F(LuaManagerTest, JsonPastTheBoundOfWhatDecodingBuildsIsRefused) {
         EXPECT_TRUE(WasLogged(line)) << call;
         TakeErrors();
     }
-    ScriptData::maxDecodedBytes = bound;
+    ScriptData::maxTextBytes = bound;
     for (const auto& [call, line] : cases) {
         EXPECT_EQ(RunLua(fmt::format("return #GameFrameWork.LuaManager.{}", call)), Value(200.0)) << call;
     }
