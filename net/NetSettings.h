@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 
 namespace zorva::net {
@@ -16,11 +17,18 @@ struct NetSettings {
     /// The longest frame that the game server may send, counted as its length field counts (all after that field).
     /// A longer one is refused at its head, before any of it is held.
     static inline size_t maxFrameBytes = DefaultMaxFrameBytes;
-    /// The most that the answers read but not yet handed out may hold, counted as their payloads' bytes (inflated)
-    /// and a fixed cost for the records of each. Past it the connection drops, as for an over-long frame: a server
-    /// could otherwise push small frames faster than 30 a frame are handed out until the memory is full. One answer
-    /// alone is always taken.
+    /// The most that the answers read but not yet handed out may hold, counted as their payloads' bytes (inflated),
+    /// what decoding them will build and a fixed cost for the records of each. Past it the connection drops, as for an
+    /// over-long frame: a server could otherwise push small frames faster than 30 a frame are handed out until the
+    /// memory is full. One answer alone is always taken.
     static inline size_t maxQueuedBytes = DefaultMaxQueuedBytes;
+
+    /// What decoding an honest answer builds for the scripts, for each byte of its text, at most: a list of small
+    /// records counts 11. One of empty tables counts 32, and took 2 GB for an answer of 64 MiB.
+    static constexpr size_t DecodedBytesPerTextByte = 12;
+    /// The most that decoding one answer may build, counted before it is built: what an honest answer of the longest
+    /// text that may arrive builds. Past it the connection drops as for a damaged answer.
+    static size_t MaxDecodedBytes() { return DecodedBytesPerTextByte * std::max(maxInflatedBytes, maxFrameBytes); }
 };
 
 }  // namespace zorva::net

@@ -12,6 +12,7 @@
 #include "platform/PlatformHost.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "resources/ResourceSettings.h"
+#include "scripting/host/ScriptData.h"
 
 namespace zorva {
 namespace {
@@ -109,6 +110,7 @@ int RunClient(int argc, char** argv) {
     } catch (const CLI::Success& helpRequest) {
         return app.exit(helpRequest);
     }
+    ScriptData::maxTextBytes = std::max(net::NetSettings::maxInflatedBytes, net::NetSettings::maxFrameBytes);
     RegisterGameTypes();
     return engine::Player(std::move(options)).Run(StartScene);
 }

@@ -6,6 +6,7 @@
 #include "net/commands/GameCommandBase.h"
 #include "net/socket/SocketConnection.h"
 #include "net/wire/Frames.h"
+#include "scripting/host/ScriptData.h"
 
 namespace zorva::net {
 namespace {
@@ -30,22 +31,21 @@ const char* DescriptionOf(int8_t state) {
 
 void SocketConnection::DispatchResponse() {
     threads.JoinFinished();
-    InstructionPtr lastAnswer;
+    std::optional<std::string> lastAnswer;  // Not the answer itself, which would keep its tables from the collector.
     try {
         for (int taken = 0; taken < MAX_RESPONSE_HANDLE_NUM; ++taken) {
             Item item = TakeItem();
             if (!item) break;
             if (const auto* response = dynamic_cast<const Response*>(item.get())) {
-                lastAnswer = response->instruction;
+                lastAnswer = response->instruction ? std::optional(response->instruction->Address()) : std::nullopt;
                 DoResponse(std::static_pointer_cast<Response>(std::move(item)));
             } else {
                 DispatchEvent(std::move(item));
             }
         }
     } catch (const std::exception& error) {
-        const std::string head =
-            lastAnswer ? fmt::format("【Socket 派发消息错误】:{},解析出现问题 请检查", lastAnswer->Address())
-                       : "Socket 派发消息错误: ";
+        const std::string head = lastAnswer ? fmt::format("【Socket 派发消息错误】:{},解析出现问题 请检查", *lastAnswer)
+                                            : "Socket 派发消息错误: ";
         LogManager::instance().LogWarning(fmt::format("{}{},{}", head, error.what(), ErrorTrace(error)));
     }
 }
@@ -74,15 +74,19 @@ void SocketConnection::DispatchEvent(Item item) {
     if (!protocolError) return;
 
     std::shared_ptr<Response> response = protocolError->response;
+    const size_t decoded = response->decodedBytes;
     item.reset();
     responsePool.AddVO(std::move(response));
+    ScriptData::CollectAfterDecoding(decoded);
 }
 
 void SocketConnection::DoResponse(std::shared_ptr<Response> response) {
     if (Require(response).instruction) DecodeAnswer(*response);
     if (response->stateCode == ResponseType::RESPONSE_CODE_SUCCESS) {
         AppFrame::instance().SendSocketInstruction(Require(InstructionPtr(response->instruction)));
-        return responsePool.AddVO(std::move(response));
+        const size_t decoded = response->decodedBytes;
+        responsePool.AddVO(std::move(response));
+        return ScriptData::CollectAfterDecoding(decoded);
     }
     const char* description = DescriptionOf(response->stateCode);
     if (!description || !protocolEventHandler) return;

@@ -27,6 +27,7 @@ void Response::Dispose() {
     instruction = nullptr;
     client = nullptr;
     dest = cmd = sn = 0;
+    decodedBytes = 0;
 }
 
 void SocketEvent::Describe(TypeBuilder<SocketEvent>& type) {

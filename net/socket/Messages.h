@@ -30,6 +30,8 @@ struct Response : Object {
     bool isPool = true;
     /// The request's record. Scripts may still hold it, so only the main thread copies it into the instruction.
     std::shared_ptr<SocketClientVO> client;
+    /// What decoding its payload builds for the scripts, counted when it is read.
+    size_t decodedBytes = 0;
     /// What it counts for in the queue of received items (NetSettings::maxQueuedBytes) while it waits there.
     size_t queuedBytes = 0;
 };

@@ -25,7 +25,8 @@ void CJsonVO::Init(int newDest, int newCmd, ByteSpan payload, bool isCompressed)
 }
 
 Value CJsonVO::DoHandler() const {
-    if (CheckIsJson(bytes)) return ScriptData::ByteToCJson(bytes, byteLength(), dest, cmd);
+    // Counted as it was read (SocketConnection::Receive).
+    if (CheckIsJson(bytes)) return ScriptData::CountedByteToCJson(bytes, byteLength(), dest, cmd);
 
     std::string text = ToValidUtf8(AsText(bytes));
     if (const std::optional<bool> flag = TryParseBool(text)) return *flag;
@@ -44,7 +45,16 @@ ByteArray EncodePayload(const Value& value) {
 }
 
 Value ParseJsonString(std::string_view jsonStr, int dest, int cmd) {
-    const JSONNode root = JSON::Parse(jsonStr);
+    // A text that would build past the bound is taken as one that holds no node.
+    const auto decodable = [&] {
+        try {
+            ScriptData::RequireDecodable(jsonStr, ScriptData::Decoder::Tree);
+            return true;
+        } catch (const FormatError&) {
+            return false;
+        }
+    };
+    const JSONNode root = decodable() ? JSON::Parse(jsonStr) : JSONNode();
     if (root == nullptr) {
         LogManager::instance().LogWarning(
             fmt::format("命令返回的JSON结构体异常 dest :{}  cmd :{}  json :{}", dest, cmd, jsonStr));

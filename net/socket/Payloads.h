@@ -14,9 +14,11 @@ public:
 
     /// Throws when the payload is compressed and does not inflate.
     void Init(int newDest, int newCmd, ByteSpan payload, bool isCompressed);
-    /// JSON becomes a Lua table, anything else a bool, an int32, a double or a text. Main thread only.
+    /// JSON becomes a Lua table, anything else a bool, an int32, a double or a text. Main thread only. What JSON
+    /// builds was counted and bounded as the answer was read.
     Value DoHandler() const;
     int byteLength() const { return static_cast<int>(bytes.size()); }
+    ByteSpan Bytes() const { return bytes; }
 
     static bool CheckIsJson(ByteSpan bytes) { return !bytes.empty() && (bytes[0] == '{' || bytes[0] == '['); }
 

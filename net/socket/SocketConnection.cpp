@@ -1,12 +1,14 @@
 #include "net/socket/SocketConnection.h"
 
 #include "base/TypeBuilder.h"
+#include "core/json/JSONCensus.h"
 #include "core/log/ErrorTrace.h"
 #include "core/log/LogManager.h"
 #include "engine/device/Console.h"
 #include "net/NetSettings.h"
 #include "net/socket/SocketThread.h"
 #include "net/wire/Frames.h"
+#include "scripting/host/ScriptData.h"
 
 namespace zorva::net {
 namespace {
@@ -25,6 +27,18 @@ constexpr size_t recordBytes =
 
 ByteSpan Filled(ByteSpan bytes, int count) {
     return bytes.first(CheckIndex(count, bytes.size() + 1));
+}
+
+/// What decoding a payload will build for the scripts: tables for JSON, else a text. Throws past the limit.
+size_t DecodedBytesOf(const CJsonVO& payload) {
+    if (!CJsonVO::CheckIsJson(payload.Bytes())) return 0;
+    const std::string_view text = AsText(payload.Bytes());
+    const size_t decoded = ScriptData::DecodedBytes(text.size(), JSONCensus::Of(text));
+    if (decoded > NetSettings::MaxDecodedBytes()) {
+        Throw<FormatError>("The answer of {} bytes would decode to {} bytes of tables, above the limit of {} bytes",
+                           text.size(), decoded, NetSettings::MaxDecodedBytes());
+    }
+    return decoded;
 }
 
 }  // namespace
@@ -318,6 +332,7 @@ void SocketConnection::Receive(const Link& from, const ResponseFrame& frame) {
         if (!frame.payload.empty()) {
             payload = frame.payload.size() > CJsonVO::standardSize ? std::make_shared<CJsonVO>() : payloadPool.GetVO();
             payload->Init(frame.dest, frame.cmd, frame.payload, frame.isCompressed);
+            response->decodedBytes = DecodedBytesOf(*payload);
         }
         response->instruction = std::make_shared<Instruction>(frame.dest, frame.cmd, payload,
                                                               InstructionType::TYPE_RESIVE, 0, nullptr, false, -1, "");
@@ -345,7 +360,7 @@ size_t SocketConnection::QueueCost(const Response& response) {
     const Instruction* answer = response.instruction.get();
     const auto* payload = answer ? answer->serverData.TryAs<CJsonVO>() : nullptr;
     const int bytes = payload ? payload->byteLength() : answer ? answer->byteLength : 0;
-    return recordBytes + static_cast<size_t>(bytes);
+    return recordBytes + static_cast<size_t>(bytes) + response.decodedBytes;
 }
 
 void SocketConnection::SetSocketEventHandler(Callback handler) {

@@ -81,7 +81,8 @@ private:
     bool TryParse(Link& from, ByteSpan chunk);
     void Receive(const Link& from, const ResponseFrame& frame);
 
-    /// What an answer counts for in the queue: its payload's bytes, inflated, and its records.
+    /// What an answer counts for in the queue: its payload's bytes, inflated, what decoding them builds, and its
+    /// records.
     static size_t QueueCost(const Response& response);
     Item TakeItem();
     void DispatchEvent(Item item);

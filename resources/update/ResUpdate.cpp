@@ -4,6 +4,7 @@
 #include "core/files/PersistentFileUtil.h"
 #include "engine/Engine.h"
 #include "engine/device/Console.h"
+#include "resources/download/ServerUrl.h"
 #include "resources/files/DecompressionAndWriteFileUtil.h"
 #include "resources/files/InstalledFiles.h"
 #include "resources/version/GameVersion.h"
@@ -84,13 +85,25 @@ void ResUpdate::GetServerVersionTime(const std::string& url, TextHandler complet
 void ResUpdate::GetServerVersion(const std::string& serverVersionPath, ListHandler back) {
     const std::string versionTime = GameVersion::instance().serverVersionTime;
     const std::string suffix = fmt::format("_{}.txt", GameVersion::vesionForNum(versionTime));
+    const std::string url = ReplaceAll(serverVersionPath, ".txt", suffix);
     RequestVersionFile(
-        ReplaceAll(serverVersionPath, ".txt", suffix),
-        [this, versionTime, back = std::move(back)](std::string_view text) { OnServerList(text, versionTime, back); },
+        url,
+        [this, url, versionTime, back = std::move(back)](std::string_view text) {
+            OnServerList(url, text, versionTime, back);
+        },
         ReportListFailure);
 }
 
-void ResUpdate::OnServerList(std::string_view text, const std::string& versionTime, const ListHandler& back) {
+void ResUpdate::OnServerList(const std::string& url, std::string_view text, const std::string& versionTime,
+                             const ListHandler& back) {
+    // A list that would build more than an honest one of its size fails as a body over its limit does.
+    const size_t reading = Serialization::ReadingBytes(text), limit = Serialization::MaxReadingBytes(text.size());
+    if (reading > limit) {
+        const std::string error =
+            fmt::format("The list would take {} bytes to read, above the limit of {} bytes", reading, limit);
+        LogGivenUp(url, error);
+        return ReportListFailure(error);
+    }
     try {
         const Serialization list = ReadServerList(text);
         GameVersion::instance().SetServerList(&list);

@@ -39,7 +39,8 @@ public:
     bool HotUpdateEnd();
 
 private:
-    void OnServerList(std::string_view text, const std::string& versionTime, const ListHandler& back);
+    void OnServerList(const std::string& url, std::string_view text, const std::string& versionTime,
+                      const ListHandler& back);
     void Compare(const ResVOPtr& server, const ResVOPtr* current);
     void ResetDeleteFile();
     void DeleteListedFiles() const;

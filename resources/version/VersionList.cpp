@@ -2,9 +2,11 @@
 
 #include "base/Numbers.h"
 #include "base/TypeBuilder.h"
+#include "core/json/JSONCensus.h"
 #include "core/log/ErrorTrace.h"
 #include "core/log/LogManager.h"
 #include "engine/assets/StrictJson.h"
+#include "resources/version/ResVO.h"
 
 namespace zorva {
 namespace {
@@ -114,6 +116,13 @@ Serialization Serialization::Parse(std::string_view text) {
     Serialization list(ReadArray<GameVersionABVO>(root, "abList"), ReadArray<GameVersionNotABVO>(root, "notABList"));
     list.hasABList = root["abList"] != nullptr;
     return list;
+}
+
+size_t Serialization::ReadingBytes(std::string_view text) {
+    const JSONCensus census = JSONCensus::Of(text);
+    // Only an object can be a record. Each has its entry and its record in a map, and each text is copied into both.
+    constexpr size_t record = sizeof(std::optional<GameVersionABVO>) + sizeof(ResVO) + 2 * 64;
+    return census.TreeBytes(text.size()) + census.objects * record + 2 * census.textBytes;
 }
 
 std::string Serialization::ToJson() const {

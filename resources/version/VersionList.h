@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -47,6 +48,19 @@ public:
 
     static void Describe(TypeBuilder<Serialization>& type);
     static Serialization Parse(std::string_view text);
+
+    /// What an honest list builds as it is read, for each byte of its text, at most: plain files of short names count
+    /// 15, bundles of short paths 10 and of long ones 8. Every honest list has the same records, so this holds at any
+    /// size, while a list of other things counts 38 and more (45 for empty arrays, of which a list of 250 MiB built
+    /// 7 GB).
+    static constexpr size_t ReadingBytesPerTextByte = 16;
+    /// The most that reading a list of this text builds, counted before anything is built: its tree, its records and
+    /// those of the version maps made of them.
+    static size_t ReadingBytes(std::string_view text);
+    /// What an honest list of so many bytes builds at most, and a megabyte for any short list, of whatever shape.
+    static size_t MaxReadingBytes(size_t textSize) {
+        return std::max(ReadingBytesPerTextByte * textSize, size_t{1} << 20);
+    }
 
     Serialization() = default;
     Serialization(ABList bundles, NotABList files) : abList(std::move(bundles)), notABList(std::move(files)) {}

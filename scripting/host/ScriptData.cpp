@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "base/TypeBuilder.h"
 #include "core/convert/SamePropertyObjectUtil.h"
+#include "core/json/JSONCensus.h"
 #include "core/log/ErrorTrace.h"
 #include "core/log/LogManager.h"
 #include "engine/math/Vector3.h"
@@ -32,6 +33,28 @@ bool IsSameReference(const Value& a, const Value& b) {
     return a.IsAbsent() ? b.IsAbsent() : a.Identity() && a.Identity() == b.Identity();
 }
 
+/// A text past the bound fails as a text that cjson refuses, with the bound for its message.
+Value DecodeWithCJson(std::string_view json, bool isCounted = false) {
+    try {
+        if (!isCounted) ScriptData::RequireDecodable(json, ScriptData::Decoder::CJson);
+    } catch (const FormatError& error) {
+        throw ScriptError(error.what());
+    }
+    return Require(LuaManager::luaSvr).State().DecodeJson(json);
+}
+
+Value DecodeBytes(ByteSpan valueByte, int len, int destion, int cmd, bool isCounted) {
+    const std::string_view json = AsText(valueByte.first(CheckIndex(len, valueByte.size() + 1)));
+    try {
+        return DecodeWithCJson(json, isCounted);
+    } catch (const ScriptError& error) {
+        LogManager::instance().LogError(
+            fmt::format("ByteToCJson 转换错误：dest:{},cmd:{},error:{} len :{},数据源字符串为：{}", destion, cmd,
+                        error.what(), len, ToValidUtf8(json)));
+        return {};
+    }
+}
+
 }  // namespace
 
 void ScriptData::Describe(TypeBuilder<LuaManager>& type) {
@@ -59,6 +82,7 @@ Value ScriptData::GetJsonData(std::string_view srcString) {
     if (srcString.empty()) return {};
     Value result;
     try {
+        RequireDecodable(srcString, Decoder::Tree);
         const JSONNode root = JSON::Parse(srcString);
         result = ScalarOrEmptyContainer(root);
         if (result.IsTable() || result.IsList()) SamePropertyObjectUtil::CopyJsonValue(root, result, false);
@@ -81,6 +105,7 @@ Value ScriptData::ScalarOrEmptyContainer(const JSONNode& node) {
 Value ScriptData::GetLuaJsonData(std::string_view srcString) {
     if (srcString.empty()) return {};
     try {
+        RequireDecodable(srcString, Decoder::CJson);
         return Require(LuaManager::GetParseJsonByCJson()).call(srcString);
     } catch (const Error& error) {
         LogManager::instance().LogWarning(error.what());
@@ -91,7 +116,7 @@ Value ScriptData::GetLuaJsonData(std::string_view srcString) {
 
 Value ScriptData::StringToCJson(std::string_view valueString) {
     try {
-        return Require(LuaManager::luaSvr).State().DecodeJson(valueString);
+        return DecodeWithCJson(valueString);
     } catch (const ScriptError& error) {
         LogManager::instance().LogError(
             fmt::format("StringToCJson 转换错误：{},数据源字符串为:{}", error.what(), valueString));
@@ -100,15 +125,37 @@ Value ScriptData::StringToCJson(std::string_view valueString) {
 }
 
 Value ScriptData::ByteToCJson(ByteSpan valueByte, int len, int destion, int cmd) {
-    const std::string_view json = AsText(valueByte.first(CheckIndex(len, valueByte.size() + 1)));
-    try {
-        return Require(LuaManager::luaSvr).State().DecodeJson(json);
-    } catch (const ScriptError& error) {
-        LogManager::instance().LogError(
-            fmt::format("ByteToCJson 转换错误：dest:{},cmd:{},error:{} len :{},数据源字符串为：{}", destion, cmd,
-                        error.what(), len, ToValidUtf8(json)));
-        return {};
+    return DecodeBytes(valueByte, len, destion, cmd, false);
+}
+
+Value ScriptData::CountedByteToCJson(ByteSpan valueByte, int len, int destion, int cmd) {
+    return DecodeBytes(valueByte, len, destion, cmd, true);
+}
+
+size_t ScriptData::DecodedBytes(size_t textSize, const JSONCensus& census) {
+    // The sizes of the VM's blocks on a 64-bit machine: a table head of 64 bytes, a slot of its array part of 8 and one
+    // of its hash part of 24, and a text's head of 24 and its terminator, each block with 16 bytes of its allocator's.
+    // Each member counts the head of a key besides, which one that merely repeats an earlier key does not take.
+    constexpr size_t table = 64 + 16, element = 2 * 8, member = 2 * 24 + 36, text = 24 + 1 + 16, head = 24 + 1 + 16;
+    return head + textSize + (census.arrays + census.objects) * table + census.elements * element +
+           census.members * member + census.texts * text + census.textBytes + census.keyBytes;
+}
+
+size_t ScriptData::RequireDecodable(std::string_view text, Decoder decoder) {
+    const JSONCensus census = JSONCensus::Of(text);
+    const size_t tables = DecodedBytes(text.size(), census);
+    const bool isTree = decoder == Decoder::Tree;
+    const size_t decoded = isTree ? tables + census.TreeBytes(text.size()) : tables;
+    const size_t limit = (isTree ? TreePerTextByte : TablesPerTextByte) * maxTextBytes;
+    if (decoded > limit) {
+        Throw<FormatError>("The text of {} bytes would decode to {} bytes, above the limit of {} bytes", text.size(),
+                           decoded, limit);
     }
+    return decoded;
+}
+
+void ScriptData::CollectAfterDecoding(size_t decodedBytes) {
+    if (decodedBytes >= LargeDecodedBytes && LuaManager::luaSvr) LuaManager::luaSvr->State().CollectGarbage();
 }
 
 Value ScriptData::NarrowNumber(double number) {

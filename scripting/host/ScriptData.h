@@ -6,6 +6,7 @@ namespace zorva {
 
 class JSONNode;
 class LuaManager;
+struct JSONCensus;
 
 /// Moves data between text, JSON, Lua tables and native containers. Scripts find these in LuaManager.
 struct ScriptData {
@@ -23,6 +24,33 @@ struct ScriptData {
     static Value StringToCJson(std::string_view valueString);
     /// Of the first `len` bytes. `destion` and `cmd` only label the error.
     static Value ByteToCJson(ByteSpan valueByte, int len, int destion, int cmd);
+    /// The same for an answer whose decoding the connection has counted and bounded as it read it, as
+    /// RequireDecodable would, so that it is not counted twice.
+    static Value CountedByteToCJson(ByteSpan valueByte, int len, int destion, int cmd);
+
+    /// The most that cjson builds in the script VM as it decodes a text of `textSize` bytes with this census: the text
+    /// itself while it decodes, each table with the array and hash parts that it grows to (twice what it holds at
+    /// most), each text and the bytes of the keys, and what the VM's allocator adds to each block.
+    static size_t DecodedBytes(size_t textSize, const JSONCensus& census);
+
+    /// Runs the collector once the tables that decoding a large text built may have been let go of. Else they would
+    /// wait for a cycle that begins only when the heap has grown by half of what it held with them, which an idle
+    /// client never reaches, and be kept all the while.
+    static void CollectAfterDecoding(size_t decodedBytes);
+    /// What decoding must have built for that.
+    static constexpr size_t LargeDecodedBytes = size_t{16} << 20;
+
+    /// The longest JSON text that may come from outside: that of the longest answer. The client sets it from the
+    /// network's limits.
+    static inline size_t maxTextBytes = size_t{64} << 20;
+    /// What decoding an honest text builds for each of its bytes, at most. In the VM's tables a list of records
+    /// counts 11.4, and one of empty tables 33; in the tree and the tables made of it, 26.4 and 79.
+    static constexpr size_t TablesPerTextByte = 12, TreePerTextByte = 27;
+    enum class Decoder { CJson, Tree };
+    /// What decoding `text` builds at most, counted before anything is built: the VM's tables for cjson, and for the
+    /// tree the tree and the tables made of it. Every decode of a text that may come from outside passes here.
+    /// Throws FormatError past what an honest text of maxTextBytes builds so.
+    static size_t RequireDecodable(std::string_view text, Decoder decoder);
 
     /// A script's number as an int64 when it is whole, else as a double. Throws for NaN and beyond 64 bits.
     static Value NarrowNumber(double number);

@@ -90,6 +90,10 @@ Value LuaState::DecodeJson(std::string_view json) const {
     });
 }
 
+void LuaState::CollectGarbage() const {
+    vm->Enter([&](const LuaVm::Entry&) { lua_gc(vm->Main(), LUA_GCCOLLECT, 0); });
+}
+
 BytesPtr LuaState::loadFile(std::string_view path) {
     return LoadScriptBytes(vm->Environment(), path);
 }

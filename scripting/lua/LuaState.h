@@ -35,6 +35,8 @@ public:
 
     /// `cjson.decode(json)`; throws ScriptError with its message.
     Value DecodeJson(std::string_view json) const;
+    /// A whole cycle of the collector, after the references that native code has let go of.
+    void CollectGarbage() const;
 
     /// The bytes of a script, or null. Those of a marked path are read once.
     BytesPtr loadFile(std::string_view path);

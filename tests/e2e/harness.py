@@ -60,11 +60,13 @@ def frame(module, command, payload, sn=0):
 
 
 class PushingProxy:
-    """Stands between the client and the game server. On the first connection, once the answer to `after`, a module and
-    a command, has gone by, it pushes `burst` at the client; with `instead`, `burst(sn)` goes in that answer's place."""
+    """Stands between the client and the game server. On each of its first `connections` connections, `delay` seconds
+    after the answer to `after`, a module and a command, has gone by, it pushes `burst` at the client; with `instead`,
+    `burst(sn)` goes in that answer's place."""
 
-    def __init__(self, test, upstream, burst, after=(1, 1), instead=False):
+    def __init__(self, test, upstream, burst, after=(1, 1), instead=False, connections=1, delay=0):
         self.upstream, self.burst, self.after, self.instead, self.connections = upstream, burst, after, instead, 0
+        self.pushed, self.delay = connections, delay
         self.listener = test.enterContext(socket.create_server(("127.0.0.1", 0)))
         self.listener.settimeout(600)
         self.port = self.listener.getsockname()[1]
@@ -77,7 +79,7 @@ class PushingProxy:
                 server = socket.create_connection(("127.0.0.1", self.upstream), timeout=600)
                 self.connections += 1
                 threading.Thread(target=self.forward, args=(client, server), daemon=True).start()
-                threading.Thread(target=self.answer, args=(server, client, self.connections == 1), daemon=True).start()
+                threading.Thread(target=self.answer, args=(server, client, self.connections <= self.pushed), daemon=True).start()
         except OSError:
             pass
 
@@ -98,9 +100,14 @@ class PushingProxy:
                 sn, module, command = struct.unpack_from(">iii", body, 4)
                 due = pushes and (module, command) == self.after
                 if due and self.instead:
+                    time.sleep(self.delay)
                     client.sendall(self.burst(sn))
+                elif due:
+                    client.sendall(head + body)
+                    time.sleep(self.delay)
+                    client.sendall(self.burst)
                 else:
-                    client.sendall(head + body + (self.burst if due else b""))
+                    client.sendall(head + body)
                 pushes = pushes and not due
         except OSError:
             pass

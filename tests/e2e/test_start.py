@@ -5,7 +5,9 @@ import re
 import shutil
 import signal
 import threading
+import time
 import types
+from pathlib import Path
 
 from harness import IN_THE_LOBBY, SAMPLE, PushingProxy, SampleTest, frame, patient, pixel
 
@@ -21,6 +23,26 @@ local function Watch()
 end
 Watch()
 """
+
+
+def peak_of(client):
+    """Watches a running client; the list gets its highest resident size in MiB once it has ended."""
+    peak = []
+
+    def watch():
+        highest = 0
+        while client.poll() is None:
+            try:
+                status = Path(f"/proc/{client.pid}/status").read_text()
+                highest = max(highest, int(re.search(r"VmHWM:\s+(\d+)", status).group(1)) // 1024)
+            except (OSError, AttributeError):
+                pass
+            time.sleep(0.02)
+        peak.append(highest)
+
+    thread = threading.Thread(target=watch, daemon=True)
+    thread.start()
+    return peak, thread
 
 
 def append(file, text):
@@ -123,6 +145,36 @@ class StartTest(SampleTest):
         errors = (self.folder / "error.log").read_text()
         self.assertIn("above the limit of 1048576 bytes", errors)
         self.assertIn("peer=127.0.0.1:", errors)
+
+    def test_answers_that_decode_to_far_more_than_their_bytes_end_the_connection_and_the_sample_logs_in_again(self):
+        # Each inflates to just under the 64 MiB that an answer may: a table of 22 million tables, which took 2 GB.
+        count = ((64 << 20) - 80) // 3
+        arrays, objects = b"[" + b"[]," * (count - 1) + b"[]]", b"[" + b"{}," * (count - 1) + b"{}]"
+        relogin = "0 wait WaitingPanel\n0 wait-gone WaitingPanel\n0 wait FlyWord\n"
+        cases = [  # What is pushed, on how many connections and how long after the log-in, and whether in its place.
+            ("empty arrays", arrays, 1, 0, False),
+            ("empty objects", objects, 1, 0, False),
+            ("empty arrays on four connections, 4 s apart", arrays, 4, 4, False),
+            ("empty arrays for the log-in", arrays, 1, 0, True),
+        ]
+        for name, payload, pushes, delay, replaces_login in cases:
+            with self.subTest(name):
+                push = frame(77, 77, payload)
+                proxy = PushingProxy(self, int(self.sample.game_server.address), (lambda sn: push) if replaces_login else push,
+                                     instead=replaces_login, connections=pushes, delay=delay)
+                upstream, self.sample.game_server = self.sample.game_server, types.SimpleNamespace(address=proxy.port)
+                steps = IN_THE_LOBBY + relogin * (0 if replaces_login else pushes)
+                client = self.start(steps)
+                peak, watch = peak_of(client)
+                log = self.finish(client, expected=["Socket解析发送过来的数据包错误"])
+                watch.join()
+                self.sample.game_server = upstream
+                self.assertLess(peak[0], 400)
+                self.assertEqual(log.count("【接收】【1_1】"), pushes + (0 if replaces_login else 1))
+                self.assertEqual(proxy.connections, pushes + 1)
+                errors = (self.folder / "error.log").read_text()
+                self.assertIn("peer=127.0.0.1:", errors)
+                self.assertIn("above the limit of", errors)
 
     def test_a_long_absence_makes_a_new_connection(self):
         log = self.play(IN_THE_LOBBY + "0 pause\n20 resume\n24 pause\n325 resume\n325 wait FlyWord")

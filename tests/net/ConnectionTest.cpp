@@ -250,6 +250,38 @@ TEST_F(ConnectionThreadTest, AnAnswerThatInflatesPastTheLimitEndsTheConnectionAn
     ExpectFreshConnection();
 }
 
+// Answers that inflate to just under their limit, of empty tables: each would have built 2 GB for the scripts. They are
+// counted before they are decoded, on the receive thread, and end the connection as a damaged answer does.
+TEST_F(ConnectionThreadTest, AnAnswerThatWouldDecodeToFarMoreThanItsBytesEndsTheConnection) {
+    // Under either checker, where the figure says nothing, a smaller limit serves.
+    const size_t limit = testing::PeakGrowth::IsPlainHeap ? NetSettings::maxInflatedBytes : size_t{4} << 20;
+    const size_t before = std::exchange(NetSettings::maxInflatedBytes, limit);
+    const size_t frameLimit = std::exchange(NetSettings::maxFrameBytes, limit);
+    ExpectFreshConnection();
+    for (const char* table : {"[]", "{}"}) {
+        std::string payload = "[";
+        payload.reserve(limit);
+        while (payload.size() < limit - 4) payload.append(table).append(",");
+        payload.append(table).append("]");
+        const std::string compressed(AsText(Zlib::Deflate(AsBytes(payload))));
+        payload = {};
+        const testing::PeakGrowth memory;
+        server.Answer({.payload = compressed, .isCompressed = true});
+        EXPECT_THAT(Await(1), ElementsAre("DISCONNECT -1002"));
+        if (testing::PeakGrowth::IsPlainHeap) {
+            EXPECT_LT(memory.Bytes(), limit + (50 << 20));
+        }
+        EXPECT_THAT(
+            TakeErrors(),
+            ElementsAre(AllOf(HasSubstr("Socket解析发送过来的数据包错误"),
+                              HasSubstr(fmt::format("above the limit of {} bytes", NetSettings::MaxDecodedBytes())),
+                              HasSubstr(fmt::format("peer=127.0.0.1:{}", server.Port())))));
+        ExpectFreshConnection();
+    }
+    NetSettings::maxInflatedBytes = before;
+    NetSettings::maxFrameBytes = frameLimit;
+}
+
 TEST_F(ConnectionThreadTest, AFrameLongerThanTheLimitIsRefusedAtItsHead) {
     constexpr size_t smallLimit = 4096, fewerThanRead = size_t{1} << 20;
     const auto head = [](int32_t length) { return "\x91\x20\x13\x14" + BigEndian(length); };
@@ -282,8 +314,9 @@ TEST_F(ConnectionThreadTest, AFrameLongerThanTheLimitIsRefusedAtItsHead) {
 }
 
 TEST_F(ConnectionThreadTest, BurstsOfPushesLeaveLittleBehind) {
-    // Small frames that no handler takes, all read before any is handed out. Each used to keep a page.
-    constexpr int pushes = 88'549;
+    // Small frames that no handler takes, all read before any is handed out. Each used to keep a page. As many as the
+    // queue takes, with what decoding each will build.
+    constexpr int pushes = 70'000;
     std::string burst;
     for (int count = 0; count < pushes; ++count) burst += ResponseBytes{.payload = R"({"x":1})", .dest = 77, .cmd = 77};
     ASSERT_EQ(burst.size(), size_t{54} * pushes);
@@ -319,11 +352,16 @@ TEST_F(ConnectionThreadTest, BurstsOfPushesLeaveLittleBehind) {
 TEST_F(ConnectionThreadTest, AnswersPastTheQueuesLimitEndTheConnection) {
     constexpr size_t limit = 64 << 10;  // The client reads 200 KB a second.
     const std::string longText = std::string(40 << 10, '0');
-    // Many small pushes, long answers, and short ones that inflate to long: each counts as its payload, inflated.
+    std::string tables = "[[]";
+    while (tables.size() < (2 << 10)) tables += ",[]";
+    tables += "]";
+    // Many small pushes, long answers, short ones that inflate to long, and short ones that decode to many tables: each
+    // counts as its payload, inflated, and what decoding it builds.
     const std::pair<ResponseBytes, int> cases[] = {
         {{.payload = R"({"x":1})", .dest = 77}, 200},
         {{.payload = longText, .dest = 77}, 3},
         {{.payload = std::string(AsText(Zlib::Deflate(AsBytes(longText)))), .dest = 77, .isCompressed = true}, 3},
+        {{.payload = tables, .dest = 77}, 3},
     };
     ExpectFreshConnection();
     NetSettings::maxQueuedBytes = limit;

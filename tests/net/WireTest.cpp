@@ -8,6 +8,7 @@
 #include "net/socket/Payloads.h"
 #include "net/socket/SocketConnection.h"
 #include "net/wire/Frames.h"
+#include "scripting/host/ScriptData.h"
 #include "tests/net/support/Bomb.h"
 #include "tests/net/support/ResponseBytes.h"
 #include "tests/support/Memory.h"
@@ -132,6 +133,11 @@ TEST(WireTest, ScriptHelpersDecodeJsonAndPackedText) {
     EXPECT_EQ(json(R"({"id":5000000000,"n":[7]})"), R"({"id":"5000000000","n":[7]})");
     EXPECT_EQ(ParseJsonString("5000000000", 1, 2), Value(int64_t{5'000'000'000}));
     EXPECT_TRUE(ParseJsonString("null", 1, 2).IsAbsent());
+    // Past the bound of what decoding builds, a text counts as one that holds no node.
+    const size_t bound = std::exchange(ScriptData::maxTextBytes, 10);
+    EXPECT_TRUE(ParseJsonString("[[],[],[],[],[],[],[],[],[],[]]", 1, 2).IsAbsent());
+    ScriptData::maxTextBytes = bound;
+    EXPECT_EQ(json("[[],[],[],[],[],[],[],[],[],[]]"), "[[],[],[],[],[],[],[],[],[],[]]");
     EXPECT_EQ(DecompressCustomObjectByString(Base64::FromBytes(Zlib::Deflate(AsBytes("城市")))), "城市");
     EXPECT_THROW(DecompressCustomObjectByString(Base64::FromBytes(AsBytes("plain"))), Error);
 }

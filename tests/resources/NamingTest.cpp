@@ -5,6 +5,7 @@
 #include "resources/version/GameVersion.h"
 #include "resources/version/ResText.h"
 #include "resources/version/UnCompressFile.h"
+#include "resources/version/VersionList.h"
 #include "tests/resources/support/ResourceTest.h"
 
 namespace zorva {
@@ -122,6 +123,41 @@ TEST(ResText, KeepsAReplacedRecordInPlaceAndWritesTheFieldsInOrder) {
               R"("notABList":[{"pathName":"f","md5":"N","size":3,"dynamic":false}]})");
     for (const char* bad : {"<html>", R"({"abList": [{"pathName": "a"})", R"({"abList": [null]})", "[]"}) {
         EXPECT_THROW(list.SetData(bad), Error) << bad;
+    }
+}
+
+// A list is read only when it would build no more for each of its bytes than an honest list does, so honest lists must
+// stay within that, however short their paths; a list of other things builds far more.
+TEST(Serialization, HonestListsStayWithinWhatReadingMayBuild) {
+    const auto listOf = [](std::string_view record) {
+        std::string text = R"({"abList":[)";
+        for (int index = 0; text.size() < (1 << 20); ++index) text += fmt::format(fmt::runtime(record), index) + ",";
+        text.back() = ']';
+        return text + R"(,"notABList":[]})";
+    };
+    const std::string md5 = "A8F5F167F44F4964E6C998DEE827110C";
+    const struct {
+        std::string list;
+        bool isHonest;
+    } cases[] = {
+        {listOf(R"({{"pathName":"a{0}","guidName":"a{0}.assetbundles","abHash":")" + md5 + R"(","md5":")" + md5 +
+                R"(","size":1,"dynamic":false}})"),
+         true},
+        {listOf(
+             R"({{"pathName":"Assets/ResourcesData/UI/Lobby_A/Panel_{0}.prefab","guidName":"ui/lobby_a.assetbundles",)"
+             R"("abHash":")" +
+             md5 + R"(","md5":")" + md5 + R"(","size":123456,"dynamic":true}})"),
+         true},
+        {R"({"abList":[],"notABList":[)" +
+             listOf(R"({{"pathName":"f{0}","md5":")" + md5 + R"(","size":1,"dynamic":false}})").substr(11),
+         true},
+        {listOf("[]"), false},
+        {listOf("{{}}"), false},
+        {listOf(R"({{"pathName":"{0}"}})"), false},
+    };
+    for (const auto& [list, isHonest] : cases) {
+        const size_t perByte = Serialization::ReadingBytes(list) / list.size();
+        EXPECT_EQ(perByte < Serialization::ReadingBytesPerTextByte, isHonest) << perByte << " " << list.substr(0, 40);
     }
 }
 

@@ -408,6 +408,38 @@ TEST_F(UpdateThread, AVersionListIsHeldOnceAndItsRepairKeepsToTheLimit) {
     ResourceSettings::maxUndeclaredDownloadBytes = before;
 }
 
+// A list of 250 MiB of empty arrays would once build a tree of 7 GB before it was found to be no list. It fails as a
+// longer body does, and the update goes on when the list is right again.
+TEST_F(UpdateThread, AListThatWouldBuildFarMoreThanItsBytesIsGivenUpAndTheNextCheckWorks) {
+    // Under either checker, where the figure says nothing, the same flow runs with a smaller list.
+    const size_t size = testing::PeakGrowth::IsPlainHeap ? 250 * MiB : 16 * MiB;
+    const std::string start = R"({"abList":[)";
+    std::string arrays;
+    while (arrays.size() < MiB) arrays += "[],";
+    server.http.Serve(std::string("/") + ListPath, {.body = arrays,
+                                                    .start = start,
+                                                    .headers = {{"Content-Length", std::to_string(size)}},
+                                                    .hasContentLength = false,
+                                                    .bytesSent = size - start.size(),
+                                                    .isEndless = true});
+    const testing::PeakGrowth memory;
+    const List answer = Check();
+    if (testing::PeakGrowth::IsPlainHeap) {
+        EXPECT_LT(memory.Bytes(), 700 * MiB);
+    }
+    EXPECT_THAT(answer.at(0).AsText(), MatchesRegex("versionTime:The list would take [0-9]+ bytes to read, above the "
+                                                    "limit of [0-9]+ bytes"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("A download from " + server.http.Url("") + " was given up")));
+
+    server.http.Serve(std::string("/") + ListPath, server.Answer(ListPath));
+    EXPECT_EQ(Check().at(0), Value(true));
+    StartDownload();
+    ASSERT_TRUE(client.RunUntil([&] { return InstalledVersion() == "1.0.1\n"; }));
+    Advance(2.1);
+    EXPECT_TRUE(isComplete);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 // A compressed file of the largest size that a record can declare, whose block is all literals: it is decoded into its
 // file as it arrives, so that only the block is held, and its MD5 then turns it down.
 TEST_F(UpdateThread, ACompressedFileOfTheLargestDeclaredSizeIsDecodedAsItGoes) {

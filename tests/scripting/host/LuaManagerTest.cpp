@@ -2,7 +2,9 @@
 #include <malloc.h>
 
 #include "core/files/AppLocation.h"
+#include "core/json/JSONCensus.h"
 #include "scripting/host/GameGlobalData.h"
+#include "scripting/host/ScriptData.h"
 #include "tests/scripting/support/ScriptTest.h"
 
 namespace zorva {
@@ -180,6 +182,87 @@ TEST_F(LuaManagerTest, RoutinesWaitAndTakeValuesFromInnerRoutines) {
     Step(3);
     EXPECT_THAT(TakeNotes(), ElementsAre("next"));
     EXPECT_THAT(TakeScriptErrors(), ElementsAre(HasSubstr("late")));
+}
+
+/// About a megabyte of `item` over and over, in an array.
+std::string ListOf(std::string_view item) {
+    std::string text = "[";
+    for (size_t index = 0; text.size() < (1 << 20); ++index) {
+        text += fmt::format(fmt::runtime(item), index);
+        text += ',';
+    }
+    text.back() = ']';
+    return text;
+}
+
+// The count of what decoding builds is taken before anything is built, so it must not fall short of what the VM then
+// holds, for any shape, and should not be far above it either, or honest answers would seem larger than they are.
+TEST_F(LuaManagerTest, WhatDecodingBuildsIsCountedBeforehand) {
+    std::string texts[] = {
+        ListOf("[]"),
+        ListOf("{{}}"),
+        ListOf("0"),
+        ListOf("[{0},2]"),
+        ListOf(R"({{"id":{0},"name":"city {0}","x":12,"y":3.5}})"),
+        ListOf(R"("name {0}")"),
+        "{" + ListOf(R"("key {0}":0)").substr(1) + "}",
+        "\"" + std::string(1 << 20, 'x') + "\"",
+    };
+    texts[6].erase(texts[6].size() - 2, 1);  // The array's bracket.
+    RunLua("collectgarbage('stop')");
+    for (const std::string& text : texts) {
+        SetGlobal("text", text);
+        const double kib = RunLua(R"(
+            collectgarbage()
+            local before = collectgarbage("count")
+            decoded = cjson.decode(text)
+            return collectgarbage("count") - before
+        )")
+                               .ToDouble();
+        const size_t built = static_cast<size_t>(kib * 1024);
+        const size_t counted = ScriptData::DecodedBytes(text.size(), JSONCensus::Of(text)) - text.size();
+        EXPECT_GE(counted, built) << text.substr(0, 20);
+        EXPECT_LE(counted, 5 * built / 2) << text.substr(0, 20);
+        RunLua("decoded = nil");
+    }
+    RunLua("collectgarbage('restart')");
+}
+
+// Every decode of a text counts what it would build before building it, and past the bound fails as a text that does
+// not decode does, each with its own line. The same texts decode once the bound admits them.
+TEST_F(LuaManagerTest, JsonPastTheBoundOfWhatDecodingBuildsIsRefused) {
+    std::string arrays = "[";
+    for (int index = 0; index < 200; ++index) arrays += "[],";
+    arrays.back() = ']';
+    SetGlobal("text", arrays);
+    SetGlobal("bytes", MakeBytes(ToBytes(arrays)));
+    const ListPtr byteList = MakeList();
+    for (const char byte : arrays) byteList->push_back(int32_t{byte});
+    SetGlobal("byteList", byteList);
+
+    const struct {
+        std::string_view call;
+        std::string_view line;
+    } cases[] = {
+        {"StringToCJson(text)", "StringToCJson 转换错误：The text of 601 bytes would decode to"},
+        {"ByteToCJson(bytes, #text, 7, 8)", "ByteToCJson 转换错误：dest:7,cmd:8,error:The text of 601 bytes"},
+        {"GetJsonData(text)", "above the limit of 2700 bytes,json:[[],[]"},
+        {"GetJsonDataByLuaByteAry(byteList)", "above the limit of 2700 bytes,json:[[],[]"},
+        {"GetLuaJsonData(text)", "The text of 601 bytes would decode to"},
+        {"GetLuaJsonDataByLuaByteAry(byteList)", "The text of 601 bytes would decode to"},
+    };
+    const size_t bound = std::exchange(ScriptData::maxTextBytes, 100);
+    for (const auto& [call, line] : cases) {
+        logged.clear();
+        EXPECT_EQ(RunLua(fmt::format("local v = GameFrameWork.LuaManager.{}; return v == nil", call)), Value(true))
+            << call;
+        EXPECT_TRUE(WasLogged(line)) << call;
+        TakeErrors();
+    }
+    ScriptData::maxTextBytes = bound;
+    for (const auto& [call, line] : cases) {
+        EXPECT_EQ(RunLua(fmt::format("return #GameFrameWork.LuaManager.{}", call)), Value(200.0)) << call;
+    }
 }
 
 TEST_F(LuaManagerTest, RoutinesThatNestWithoutEndAreAnError) {

@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "net/commands/GameCommandBase.h"
 #include "net/socket/SocketConnection.h"
+#include "scripting/host/ScriptData.h"
 #include "tests/engine/support/OffscreenScreen.h"
 #include "tests/net/support/TestServer.h"
 #include "tests/support/AllocationCounter.h"
@@ -224,6 +225,10 @@ TEST_F(QuadTest, SheetsAndConfigurationComeFromTheBundles) {
     const ListPtr data = RunLua("return WorldMapData.instance:LoadTileConfigData(nil, 'Map/Atlas.json')").AsList();
     EXPECT_EQ(AsText(*data->at(0).AsBytes()), "tiles");
     EXPECT_TRUE(data->at(1).AsTable()->Contains(Value("frames")));
+    const size_t bound = std::exchange(ScriptData::maxTextBytes, 1);
+    EXPECT_TRUE(RunLua("return WorldMapData.instance:LoadTileConfigData(nil, 'Map/Atlas.json')[1]").IsAbsent());
+    EXPECT_TRUE(WasLogged("above the limit of 27 bytes,json:"));
+    ScriptData::maxTextBytes = bound;
     constexpr auto Load = "WorldMapBaseQuad.LoadPackConfig({'Map/Atlas.json'}, {'Loaded'})";
     RunLua(Load);
     EXPECT_EQ(RunLua("return WorldMapBaseQuad.configTable.Loaded.TextureWidth").ToInt32(), 16);

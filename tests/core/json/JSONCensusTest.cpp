@@ -1,0 +1,89 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <malloc.h>
+
+#include <thread>
+
+#include "core/json/JSONCensus.h"
+#include "core/json/JSONNode.h"
+
+namespace zorva {
+namespace {
+
+TEST(JSONCensus, CountsContainersValuesAndTextsWithoutBuilding) {
+    const struct {
+        std::string_view text;
+        JSONCensus expected;
+    } cases[] = {
+        {"", {}},
+        {"12", {}},
+        {R"("a")", {.texts = 1, .textBytes = 1}},
+        {"[]", {.arrays = 1}},
+        {"[[], {}, 1, true]", {.arrays = 2, .objects = 1, .elements = 4}},
+        {R"({"a": [1, 2], "bc": {"d": "e\"f"}})",
+         {.arrays = 1, .objects = 2, .elements = 2, .members = 3, .texts = 1, .textBytes = 4, .keyBytes = 4}},
+        // Brackets and commas in texts count for nothing; an escaped backslash ends before the quote.
+        {R"(["[,{", "\\", "x"])", {.arrays = 1, .elements = 3, .texts = 3, .textBytes = 6}},
+        // A quote in a comment or after a backslash begins no text, for the tree's parser takes neither so.
+        {"[[], // \"\n[]]", {.arrays = 3, .elements = 2}},
+        {"[[], // \"\r[]]", {.arrays = 3, .elements = 2}},
+        {"[\\\"[], []]", {.arrays = 3, .elements = 2}},
+        {"[a\\\"[], b//\"\n[]]", {.arrays = 3, .elements = 2}},
+        // A text cut short, and brackets that never close, still count.
+        {R"([[[1, "ab)", {.arrays = 3, .elements = 4, .texts = 1, .textBytes = 2}},
+    };
+    for (const auto& [text, expected] : cases) {
+        const JSONCensus census = JSONCensus::Of(text);
+        EXPECT_EQ(std::tie(census.arrays, census.objects, census.elements, census.members, census.texts,
+                           census.textBytes, census.keyBytes),
+                  std::tie(expected.arrays, expected.objects, expected.elements, expected.members, expected.texts,
+                           expected.textBytes, expected.keyBytes))
+            << text;
+    }
+}
+
+size_t HeapBytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+/// About a megabyte of `item` over and over, in an array.
+std::string ListOf(std::string_view item) {
+    std::string text = "[";
+    for (size_t index = 0; text.size() < (1 << 20); ++index) text += fmt::format(fmt::runtime(item), index) + ",";
+    text.back() = ']';
+    return text;
+}
+
+// What a parse will build is counted first, so the count must not fall short of what the tree takes, whatever the
+// shape. It also counts the parser's lists of what waits for its container, which are gone once the tree is whole, so
+// it may stand well above the tree; not by more than that.
+TEST(JSONCensus, TheCountOfATreeHoldsForEveryShape) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The checkers' heaps are not the one that mallinfo2 tells of";
+#endif
+    const std::string texts[] = {
+        ListOf("[]"),
+        ListOf("{{}}"),
+        ListOf("0"),
+        ListOf(R"({{"pathName":"ui/panel_{0}","md5":"A8F5F167F44F4964E6C998DEE827110C","size":{0},"dynamic":false}})"),
+        ListOf(R"("name {0}")"),
+        "{" + ListOf(R"("key {0}":0)").substr(1),
+    };
+    for (const std::string& text : texts) {
+        const std::string json = text.starts_with('{') ? text.substr(0, text.size() - 1) + "}" : text;
+        size_t built = 0;
+        // On a thread of its own, which has no blocks kept from an earlier parse.
+        std::thread([&] {
+            const size_t before = HeapBytes();
+            const JSONNode tree = JSON::Parse(json);
+            built = HeapBytes() - before;
+        }).join();
+        const size_t counted = JSONCensus::Of(json).TreeBytes(json.size());
+        EXPECT_GE(counted, built) << json.substr(0, 20);
+        EXPECT_LE(counted, 6 * built) << json.substr(0, 20);
+    }
+}
+
+}  // namespace
+}  // namespace zorva
