@@ -43,6 +43,8 @@ void SocketConnection::DispatchResponse() {
                 DispatchEvent(std::move(item));
             }
         }
+        // Once for the call, however many large answers it let go of. After a failure, in the next call.
+        ScriptData::CollectAfterDecoding(std::exchange(largestDecodedLetGo, 0));
     } catch (const std::exception& error) {
         const std::string head = lastAnswer ? fmt::format("【Socket 派发消息错误】:{},解析出现问题 请检查", *lastAnswer)
                                             : "Socket 派发消息错误: ";
@@ -68,28 +70,26 @@ SocketConnection::Item SocketConnection::TakeItem() {
 void SocketConnection::DispatchEvent(Item item) {
     GameCommandBase::ClearWait();
     const auto* protocolError = dynamic_cast<const ProtocolEvent*>(item.get());
+    if (protocolError && protocolError->response) LetGoOfDecoded(*protocolError->response);
     const Callback handler = protocolError ? protocolEventHandler : _socketEventHandler;  // It may replace itself.
     if (!handler) return;
     handler(item);
     if (!protocolError) return;
 
     std::shared_ptr<Response> response = protocolError->response;
-    const size_t decoded = response->decodedBytes;
     item.reset();
     responsePool.AddVO(std::move(response));
-    ScriptData::CollectAfterDecoding(decoded);
 }
 
 void SocketConnection::DoResponse(std::shared_ptr<Response> response) {
     if (Require(response).instruction) DecodeAnswer(*response);
     if (response->stateCode == ResponseType::RESPONSE_CODE_SUCCESS) {
+        LetGoOfDecoded(*response);
         AppFrame::instance().SendSocketInstruction(Require(InstructionPtr(response->instruction)));
-        const size_t decoded = response->decodedBytes;
-        responsePool.AddVO(std::move(response));
-        return ScriptData::CollectAfterDecoding(decoded);
+        return responsePool.AddVO(std::move(response));
     }
     const char* description = DescriptionOf(response->stateCode);
-    if (!description || !protocolEventHandler) return;
+    if (!description || !protocolEventHandler) return LetGoOfDecoded(*response);
     auto error = std::make_shared<ProtocolEvent>(ProtocolEvent::PROTOCOL_STATE_ERROR, response->stateCode, description,
                                                  response);
     // It waits behind all that came before it, decoded, and so it counts as its answer did.
@@ -97,6 +97,10 @@ void SocketConnection::DoResponse(std::shared_ptr<Response> response) {
     const std::lock_guard lock(mutex);
     queuedBytes += error->queuedBytes;
     _responses.push_back(std::move(error));
+}
+
+void SocketConnection::LetGoOfDecoded(const Response& response) {
+    largestDecodedLetGo = std::max(largestDecodedLetGo, response.decodedBytes);
 }
 
 void SocketConnection::DecodeAnswer(Response& response) {

@@ -87,6 +87,8 @@ private:
     Item TakeItem();
     void DispatchEvent(Item item);
     void DecodeAnswer(Response& response);
+    /// Notes what decoding the answer built, which the scripts are done with once it has been handed out or dropped.
+    void LetGoOfDecoded(const Response& response);
 
     // These need the lock.
     void OnDisconnect(bool isDispathEvent, bool isClearBufResponses, int errorId);
@@ -111,6 +113,10 @@ private:
     size_t queuedBytes = 0;  ///< What the answers and the errors made of them in `_responses` count for.
     /// What a disconnect dropped. It may hold anything of the scripts', so only the main thread lets go of it.
     std::vector<Item> discarded;
+
+    /// The most that decoding one answer built, of those let go of since the collector last ran for them. Main thread
+    /// only.
+    size_t largestDecodedLetGo = 0;
 
     ThreadGroup threads;
 };

@@ -385,6 +385,35 @@ TEST_F(ConnectionThreadTest, AnswersPastTheQueuesLimitEndTheConnection) {
     NetSettings::maxQueuedBytes = NetSettings::DefaultMaxQueuedBytes;
 }
 
+// The tables of large answers go back once they are let go of, taken by a handler or dropped (a state with an event
+// and no handler for it), in one run of the collector for all that one call handed out.
+TEST_F(ConnectionThreadTest, LargeAnswersLetGoOfAreCollectedOnceForTheCall) {
+    std::string tables = "[[]";  // Some 20 MB of tables, above what calls for the collector.
+    while (tables.size() < (600 << 10)) tables += ",[]";
+    tables += "]";
+    NetSettings::maxQueuedBytes = size_t{256} << 20;
+    Connect();
+    // No cycle of the collector's own begins meanwhile; each whole one leaves a note.
+    RunLua(R"(
+        socket.protocolEventHandler = nil
+        collectgarbage("setpause", 100000)
+        cycles = 0
+        local function arm() getmetatable(newproxy(true)).__gc = function() cycles = cycles + 1; arm() end end
+        arm()
+        collectgarbage()
+        cycles, before = 0, collectgarbage("count")
+    )");
+    for (const char state : {0, 0, 5}) server.Answer({.payload = tables, .dest = 77, .state = state});
+    ASSERT_TRUE(StepUntil([&] { return connection.GetResponsesCount() == 3; }));
+    connection.DispatchResponse();
+    EXPECT_EQ(RunLua("return cycles").ToDouble(), 1);
+    EXPECT_LT(RunLua("return collectgarbage('count') - before").ToDouble(), 1024);  // KiB
+    connection.DispatchResponse();
+    EXPECT_EQ(RunLua("return cycles").ToDouble(), 1);
+    RunLua(R"(collectgarbage("setpause", 200))");
+    NetSettings::maxQueuedBytes = NetSettings::DefaultMaxQueuedBytes;
+}
+
 TEST_F(ConnectionThreadTest, ErrorAnswersCountInTheQueueUntilTheyAreHandedOut) {
     // Each goes back in the queue as an event, behind all that came before it, with its payload decoded.
     NetSettings::maxQueuedBytes = 64 << 10;
