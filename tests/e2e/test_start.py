@@ -26,19 +26,22 @@ Watch()
 
 
 def peak_of(client):
-    """Watches a running client; the list gets its highest resident size in MiB once it has ended."""
+    """Watches a running client; once it has ended, the list gets its highest resident size in MiB, and whether it ran
+    under a sanitizer, which holds on to freed memory so that the size says nothing."""
     peak = []
 
     def watch():
-        highest = 0
+        highest, sanitized = 0, None
         while client.poll() is None:
             try:
                 status = Path(f"/proc/{client.pid}/status").read_text()
                 highest = max(highest, int(re.search(r"VmHWM:\s+(\d+)", status).group(1)) // 1024)
+                if sanitized is None and "python" not in status.partition("\n")[0]:  # Once the client's program runs.
+                    sanitized = bool(re.search(r"lib[at]san", Path(f"/proc/{client.pid}/maps").read_text()))
             except (OSError, AttributeError):
                 pass
             time.sleep(0.02)
-        peak.append(highest)
+        peak.extend((highest, sanitized))
 
     thread = threading.Thread(target=watch, daemon=True)
     thread.start()
@@ -169,7 +172,8 @@ class StartTest(SampleTest):
                 log = self.finish(client, expected=["Socket解析发送过来的数据包错误"])
                 watch.join()
                 self.sample.game_server = upstream
-                self.assertLess(peak[0], 400)
+                if not peak[1]:
+                    self.assertLess(peak[0], 400)
                 self.assertEqual(log.count("【接收】【1_1】"), pushes + (0 if replaces_login else 1))
                 self.assertEqual(proxy.connections, pushes + 1)
                 errors = (self.folder / "error.log").read_text()
