@@ -42,9 +42,19 @@ TEST(JSONCensus, CountsContainersValuesAndTextsWithoutBuilding) {
     }
 }
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// The checkers' runtime counts what its heap holds.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+/// What the heap holds. Under a checker the heap is the checker's own, which tells its count itself.
 size_t HeapBytes() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
+#endif
 }
 
 /// About a megabyte of `item` over and over, in an array.
@@ -59,9 +69,6 @@ std::string ListOf(std::string_view item) {
 // shape. It also counts the parser's lists of what waits for its container, which are gone once the tree is whole, so
 // it may stand well above the tree; not by more than that.
 TEST(JSONCensus, TheCountOfATreeHoldsForEveryShape) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "The checkers' heaps are not the one that mallinfo2 tells of";
-#endif
     const std::string texts[] = {
         ListOf("[]"),
         ListOf("{{}}"),
