@@ -69,6 +69,11 @@ std::string_view FirstCodePoints(std::string_view text, size_t codePoints) {
     return text.substr(0, text.size() - rest.size());
 }
 
+std::string_view ReadableText(std::string_view text, bool withMarkup) {
+    const auto glyphs = static_cast<size_t>(TextBounds::maxGlyphs);
+    return FirstCodePoints(text, withMarkup ? glyphs * TextBounds::MarkupPerGlyph : glyphs);
+}
+
 void LogCutText(std::string_view where, std::u16string_view text) {
     constexpr size_t Shown = 16;
     // A label lays its text out again at each change of size, and several generators and labels may show one text.

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/collections/ReleaseSlack.h"
+
 namespace zorva::engine {
 
 /// How much of one text a layout takes on. Texts come from peers too, and a layout builds records, quads and vertices
@@ -23,6 +25,10 @@ struct TextBounds {
 
 /// The start of the text that holds its first `codePoints` code points: all that a layout can read of it.
 std::string_view FirstCodePoints(std::string_view text, size_t codePoints);
+
+/// All that a layout reads of a text: `TextBounds::maxGlyphs` code points, or `TextBounds::MarkupPerGlyph` times as
+/// many when tags are read, whose glyphs a `GlyphBudget` then counts.
+std::string_view ReadableText(std::string_view text, bool withMarkup);
 
 /// Whether the character combines with the one before it (a canonical combining class other than 0).
 bool IsNonStarter(char32_t code);
@@ -72,20 +78,6 @@ private:
     int nonStarters = 0;
     bool cut = false;
 };
-
-/// Gives back what a container holds beyond twice what `needed` asks, so that a long text's memory goes when a shorter
-/// one takes its place.
-template <class Container>
-void ReleaseSlack(Container& container, size_t needed) {
-    constexpr size_t Small = 256;
-    if (container.capacity() > 2 * needed + Small) {
-        Container shorter;
-        shorter.reserve(needed);
-        shorter.assign(container.begin(),
-                       container.begin() + static_cast<std::ptrdiff_t>(std::min(needed, container.size())));
-        container.swap(shorter);
-    }
-}
 
 /// Logs that the layout of a text, or of the text that begins so, was cut: once for each of the texts cut lately.
 /// Main thread only, as is all layout.

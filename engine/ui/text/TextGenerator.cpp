@@ -45,14 +45,15 @@ float TextGenerator::GetPreferredHeight(std::string_view text, TextGenerationSet
 
 void TextGenerator::SetInput(std::string_view text, const TextGenerationSettings& newSettings) {
     // Two texts that begin alike as far as the bound are laid out alike.
-    const std::string_view laidOut = FirstCodePoints(text, static_cast<size_t>(TextBounds::maxGlyphs));
+    const std::string_view laidOut = ReadableText(text, newSettings.richText);
     if (laidOut != source || newSettings.richText != settings.richText) {
         source = laidOut;
         ReleaseSlack(source, source.size());
         ReadUnits(laidOut);
-        if (laidOut.size() < text.size()) LogCutText("Text", units);
-        ParseTextMarkup(units, newSettings.richText, styled);
-        HideStackedMarks();
+        GlyphBudget budget;
+        ParseTextMarkup(units, newSettings.richText, styled, budget);
+        if (laidOut.size() < text.size() || budget.WasCut()) LogCutText("Text", units);
+        units.resize(styled.size());
         advances.resize(styled.size());
         // What the last text needed, when it was longer.
         ReleaseSlack(styled, styled.size());
@@ -73,15 +74,6 @@ void TextGenerator::ReadUnits(std::string_view text) {
     units.clear();
     while (!text.empty()) AppendCodePoint(units, TakeCodePoint(text));
     ReleaseSlack(units, units.size());
-}
-
-void TextGenerator::HideStackedMarks() {
-    int stacked = 0;
-    for (StyledCharacter& character : styled) {
-        if (character.code == StyledCharacter::Hidden) continue;
-        stacked = IsNonStarter(character.code) ? stacked + 1 : 0;
-        if (stacked > TextBounds::MaxNonStarters) character.code = StyledCharacter::Hidden;
-    }
 }
 
 int TextGenerator::FindBestFitSize() {

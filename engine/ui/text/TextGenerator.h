@@ -52,8 +52,8 @@ struct TextLine {
 };
 
 /// Lays a text out in a rectangle and makes its glyph quads. Results are in pixels around the pivot, with y up;
-/// indices count UTF-16 units, those of tags included. Of a longer text only the first `TextBounds::maxGlyphs` code
-/// points are laid out. Owned by a text component, or by whoever measures text.
+/// indices count UTF-16 units, those of tags included. Of a longer text only what `TextBounds` lets in is laid
+/// out: `TextBounds::maxGlyphs` characters and tags. Owned by a text component, or by whoever measures text.
 class TextGenerator {
 public:
     /// Lays the text out without touching the font's atlas, so trying many sizes is cheap.
@@ -101,8 +101,6 @@ private:
 
     void SetInput(std::string_view text, const TextGenerationSettings& newSettings);
     void ReadUnits(std::string_view text);
-    /// Marks that stack past the stream-safe bound take no room and show nothing.
-    void HideStackedMarks();
     int FindBestFitSize();
     bool FitsAt(int size);
     /// Returns false when it stopped at a row that passes `maxHeight`.

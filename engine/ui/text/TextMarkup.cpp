@@ -80,17 +80,22 @@ size_t ReadTag(std::u16string_view text, OpenTags& tags) {
 
 }  // namespace
 
-void ParseTextMarkup(std::u16string_view text, bool richText, std::vector<StyledCharacter>& characters) {
+void ParseTextMarkup(std::u16string_view text, bool richText, std::vector<StyledCharacter>& characters,
+                     GlyphBudget& budget) {
     characters.assign(text.size(), {});
     OpenTags tags;
-    for (std::u16string_view rest = text; !rest.empty();) {
+    std::u16string_view rest = text;
+    while (!rest.empty() && budget.HasRoom()) {
         if (const size_t tagLength = richText && rest[0] == u'<' ? ReadTag(rest, tags) : 0) {
             rest.remove_prefix(tagLength);
+            budget.Spend();
         } else {
             const size_t index = text.size() - rest.size();
-            characters[index] = tags.Style(TakeCodePoint(rest));
+            const char32_t code = TakeCodePoint(rest);
+            if (budget.Admit(code)) characters[index] = tags.Style(code);
         }
     }
+    characters.resize(text.size() - rest.size());
 }
 
 }  // namespace zorva::engine

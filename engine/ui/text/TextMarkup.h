@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/ui/text/TextBounds.h"
 #include "engine/ui/text/TextStyle.h"
 
 namespace zorva::engine {
@@ -22,7 +23,9 @@ struct StyledCharacter {
 
 /// Gives one record per unit of `text`, in time linear in its length. With `richText` it reads the tags <b>, <i>,
 /// <size=N> and <color=C>: a tag that is never closed holds to the end, and a malformed tag or a closing tag without
-/// its opening one is ordinary text.
-void ParseTextMarkup(std::u16string_view text, bool richText, std::vector<StyledCharacter>& characters);
+/// its opening one is ordinary text. Each character and each tag takes one glyph of `budget`, whose stacked marks are
+/// hidden: the records end where the budget does.
+void ParseTextMarkup(std::u16string_view text, bool richText, std::vector<StyledCharacter>& characters,
+                     GlyphBudget& budget);
 
 }  // namespace zorva::engine

@@ -106,8 +106,7 @@ void URichLabel::SetText(std::string value) {
 }
 
 std::string_view URichLabel::MarkupShown(std::string_view value) {
-    return engine::FirstCodePoints(
-        value, static_cast<size_t>(engine::TextBounds::maxGlyphs) * engine::TextBounds::MarkupPerGlyph);
+    return engine::ReadableText(value, true);
 }
 
 std::string URichLabel::HandleOriginText(std::string_view value) {
