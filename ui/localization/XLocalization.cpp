@@ -64,12 +64,17 @@ bool XLocalization::LoadCSV(const BytesPtr& bytes) {
 
     fileLanguage = header->text;
     mLanguage = PreferredLanguage(*fileLanguage);
+    // One line for each file, however many keys it repeats.
+    std::string firstRepeated;
+    size_t repeated = 0;
     while (const std::optional<ByteReader::Row> row = reader.ReadCSV()) {
         if (!row->text || row->key.empty()) continue;
-        if (mDictionary.Contains(row->key)) {
-            LogManager::instance().LogNormal(fmt::format("Localization key '{}' is already present", row->key));
-        }
+        if (mDictionary.Contains(row->key) && repeated++ == 0) firstRepeated = row->key;
         mDictionary.Set(row->key, *row->text);
+    }
+    if (repeated > 0) {
+        LogManager::instance().LogNormal(fmt::format("Localization key '{}' is already present{}", firstRepeated,
+                                                     repeated > 1 ? fmt::format(" ({} keys repeated)", repeated) : ""));
     }
     return true;
 }

@@ -1,6 +1,9 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "base/Text.h"
 #include "core/events/EventManager.h"
+#include "engine/device/Console.h"
 #include "engine/device/Preferences.h"
 #include "engine/render/Camera.h"
 #include "tests/scripting/support/ScriptTest.h"
@@ -49,6 +52,23 @@ TEST_F(LocalizationTest, TheNormalFormCutsAtTheFirstCommaOnly) {
     };
     for (const auto& [key, text] : cases) EXPECT_EQ(table.Get(key), text) << key;
     EXPECT_FALSE(GiveModule(std::nullopt).Get("comma"));
+}
+
+TEST_F(LocalizationTest, RepeatedKeysAreLoggedOnceForEachFileWithTheirCount) {
+    const auto lines = [this] {
+        engine::Console::DeliverPending();
+        return std::ranges::count_if(logged, [](const std::string& line) { return Contains(line, "already present"); });
+    };
+    std::string repeated = "Key,English\n";
+    for (int i = 0; i < 100'000; ++i) repeated += fmt::format("k{},{}\n", i % 10, i);
+    EXPECT_EQ(GiveModule(repeated).Get("k3"), "99993");
+    EXPECT_EQ(lines(), 1);
+    EXPECT_TRUE(WasLogged("Localization key 'k0' is already present (99990 keys repeated)"));
+    GiveModule("Key,English\nonce,1\ntwice,1\ntwice,2\n").Get("once");
+    EXPECT_EQ(lines(), 2);
+    EXPECT_TRUE(logged.back().ends_with("Localization key 'twice' is already present")) << logged.back();
+    GiveModule("Key,English\nonce,1\n").Get("once");
+    EXPECT_EQ(lines(), 2);
 }
 
 TEST_F(LocalizationTest, TheKeyValueFormAnnouncesItselfAndSurvivesBeingDropped) {
