@@ -7,6 +7,7 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "engine/player/Player.h"
+#include "engine/ui/mesh/MeshBuilder.h"
 #include "engine/ui/text/TextBounds.h"
 #include "net/NetSettings.h"
 #include "platform/PlatformHost.h"
@@ -97,6 +98,11 @@ void AddDeploymentOptions(CLI::App& app) {
            fmt::format("The most characters of one text that are laid out ({})", engine::TextBounds::DefaultMaxGlyphs))
         ->type_name("N")
         ->transform(WholeNumberIn(1, int64_t{1} << 24, "characters"));
+    app.add_option("--max-mesh-vertices", engine::MeshBounds::maxVertices,
+                   fmt::format("The most vertices of one graphic's mesh, its effects included ({})",
+                               engine::MeshBounds::DefaultMaxVertices))
+        ->type_name("N")
+        ->transform(WholeNumberIn(6, int64_t{1} << 24, "vertices"));
 }
 
 int RunClient(int argc, char** argv) {

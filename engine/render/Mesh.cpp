@@ -4,6 +4,7 @@
 
 #include "base/Errors.h"
 #include "base/TypeBuilder.h"
+#include "core/collections/ReleaseSlack.h"
 #include "engine/Engine.h"
 #include "engine/render/gfx/GraphicsDevice.h"
 
@@ -64,6 +65,11 @@ void Mesh::Clear() {
     subMeshStarts.clear();
     channels = 0;
     boundsAreStale = deviceIsStale = true;
+}
+
+void Mesh::ReleaseSlack() {
+    zorva::ReleaseSlack(vertices, vertices.size());
+    zorva::ReleaseSlack(indices, indices.size());
 }
 
 Mesh* Mesh::Clone() const {

@@ -33,6 +33,8 @@ public:
 
     /// Keeps the memory, so that a mesh which is filled every frame allocates nothing.
     void Clear();
+    /// Gives back the memory beyond what the mesh holds now, when a larger one took it.
+    void ReleaseSlack();
     Mesh* Clone() const override;
     /// Replaces everything by one sub-mesh whose vertices have every channel.
     void SetGeometry(std::span<const Vertex> newVertices, std::span<const uint32_t> newIndices);

@@ -53,15 +53,24 @@ private:
     Action m_ActionOnRelease;
 };
 
-/// Lends out empty lists that have kept their memory.
+/// Lends out empty lists that have kept their memory, up to what an ordinary screen's lists take: the memory of a long
+/// one goes when it comes back.
 template <class T>
 class ListPool {
 public:
+    static constexpr size_t KeptCapacity = 4096;
+
     static std::vector<T>& Get() { return s_ListPool.Get(); }
     static void Release(std::vector<T>& list) { s_ListPool.Release(list); }
 
 private:
-    static inline ObjectPool<std::vector<T>> s_ListPool{nullptr, [](std::vector<T>& list) { list.clear(); }};
+    static inline ObjectPool<std::vector<T>> s_ListPool{nullptr, [](std::vector<T>& list) {
+                                                            if (list.capacity() > KeptCapacity) {
+                                                                std::vector<T>().swap(list);
+                                                            } else {
+                                                                list.clear();
+                                                            }
+                                                        }};
 };
 
 /// A list of the ListPool until the end of the scope.

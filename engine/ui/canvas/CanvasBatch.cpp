@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/collections/ReleaseSlack.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/ui/canvas/CanvasRenderer.h"
 
@@ -48,6 +49,9 @@ void CanvasBatch::Refresh(const CanvasContents& contents, const Transform& root)
         Place(item, worldToRoot);
     }
     GatherIndices();
+    // A canvas keeps what it draws now, not what its largest contents once took.
+    mesh.ReleaseSlack();
+    ReleaseSlack(gathered, gathered.size());
 }
 
 CanvasBatch::Stamp CanvasBatch::Stamp::Of(const CanvasItem& item) {

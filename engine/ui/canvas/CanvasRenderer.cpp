@@ -1,6 +1,7 @@
 #include "engine/ui/canvas/CanvasRenderer.h"
 
 #include "base/TypeBuilder.h"
+#include "core/collections/ReleaseSlack.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/ui/canvas/CanvasSystem.h"
@@ -18,6 +19,9 @@ void CanvasRenderer::SetMesh(const Mesh* mesh) {
 }
 
 void CanvasRenderer::SetGeometry(std::span<const Vertex> newVertices, std::span<const uint32_t> newIndices) {
+    // A renderer keeps what its graphic draws now, not what its largest mesh once took.
+    ReleaseSlack(vertices, newVertices.size());
+    ReleaseSlack(indices, newIndices.size());
     vertices.assign(newVertices.begin(), newVertices.end());
     indices.assign(newIndices.begin(), newIndices.end());
     ++version;

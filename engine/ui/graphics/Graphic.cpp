@@ -1,6 +1,11 @@
 #include "engine/ui/graphics/Graphic.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "base/TypeBuilder.h"
+#include "engine/device/Console.h"
 #include "engine/render/Material.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasRenderer.h"
@@ -133,9 +138,23 @@ void Graphic::UpdateGeometry() {
     static MeshBuilder spare;
     MeshBuilder mesh = std::move(spare);
     mesh.Clear();
+    mesh.TakeCut();
     if (const Rect rect = GetRectTransform()->GetRect(); rect.width >= 0 && rect.height >= 0) OnPopulateMesh(mesh);
+    // What the effects will make of each index, so that a mesh they would take past the bound loses its end first.
+    size_t growth = 1;
+    ForEachLive<IMeshModifier>(*GetGameObject(), [&](IMeshModifier& each) {
+        growth = std::min(growth * static_cast<size_t>(std::max(each.GetGrowth(), 1)), MeshBounds::MaxIndices());
+    });
+    if (growth > 1) mesh.KeepIndices(static_cast<size_t>(MeshBounds::maxVertices) / growth);
     ForEachLive<IMeshModifier>(*GetGameObject(), [&](IMeshModifier& each) { each.ModifyMesh(mesh); });
+    const bool isCut = mesh.TakeCut();
+    if (isCut && !wasMeshCut) {
+        Console::LogWarning(fmt::format("Graphic: the mesh of \"{}\" is drawn only up to {} vertices", GetName(),
+                                        MeshBounds::maxVertices));
+    }
+    wasMeshCut = isCut;
     GetCanvasRenderer()->SetMesh(mesh);
+    mesh.ReleaseSlack();
     spare = std::move(mesh);
 }
 

@@ -17,6 +17,9 @@ class Texture;
 class IMeshModifier {
 public:
     virtual void ModifyMesh(MeshBuilder& mesh) = 0;
+    /// The most vertices it gives back for each index of the mesh it is given: a graphic whose effects would take
+    /// its mesh past `MeshBounds` is drawn in part, with every effect, in place of all of it with only some.
+    virtual int GetGrowth() const { return 1; }
 
 protected:
     ~IMeshModifier() = default;
@@ -102,6 +105,7 @@ private:
     mutable Handle<CanvasRenderer> canvasRenderer;
     bool areVerticesDirty = false;
     bool isMaterialDirty = false;
+    bool wasMeshCut = false;
 };
 
 }  // namespace zorva::engine

@@ -32,6 +32,7 @@ public:
     void SetUseGraphicAlpha(bool value);
 
     void ModifyMesh(MeshBuilder& mesh) override;
+    int GetGrowth() const override { return 2; }
 
 protected:
     void AddCopiesBehind(MeshBuilder& mesh, std::span<const Vector2> offsets) const;
@@ -48,6 +49,7 @@ public:
     static void Describe(TypeBuilder<Outline>& type);
 
     void ModifyMesh(MeshBuilder& mesh) override;
+    int GetGrowth() const override { return 5; }
 };
 
 }  // namespace zorva::engine

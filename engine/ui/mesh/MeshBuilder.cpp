@@ -3,21 +3,46 @@
 #include <array>
 
 #include "base/Errors.h"
+#include "core/collections/ReleaseSlack.h"
 #include "engine/render/Mesh.h"
 
 namespace zorva::engine {
+namespace {
+
+constexpr size_t IndicesPerQuad = 6;
+
+}  // namespace
 
 void MeshBuilder::Clear() {
     vertices.clear();
     indices.clear();
 }
 
+void MeshBuilder::AddVertex(const Vertex& vertex) {
+    if (GetRoom() == 0) {
+        cut = true;
+        return;
+    }
+    vertices.push_back(vertex);
+}
+
 void MeshBuilder::AddTriangle(int a, int b, int c) {
+    // A triangle on a vertex that the bound dropped goes with it.
+    const int count = GetVertexCount();
+    if (cut && (a >= count || b >= count || c >= count)) return;
+    if (indices.size() + 3 > MeshBounds::MaxIndices()) {
+        cut = true;
+        return;
+    }
     const auto checked = [this](int index) { return static_cast<uint32_t>(CheckIndex(index, vertices.size())); };
     indices.insert(indices.end(), {checked(a), checked(b), checked(c)});
 }
 
 void MeshBuilder::AddQuad(std::span<const Vertex, 4> corners) {
+    if (GetRoom() < 4 || indices.size() + IndicesPerQuad > MeshBounds::MaxIndices()) {
+        cut = true;
+        return;
+    }
     const auto first = static_cast<uint32_t>(vertices.size());
     vertices.insert(vertices.end(), corners.begin(), corners.end());
     indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
@@ -34,20 +59,49 @@ void MeshBuilder::AddQuad(Vector2 min, Vector2 max, Color32 color, Vector2 uvMin
 
 void MeshBuilder::Append(const MeshBuilder& other) {
     const auto first = static_cast<uint32_t>(vertices.size());
-    vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
-    for (const uint32_t index : other.indices) indices.push_back(first + index);
+    const size_t taken = std::min(other.vertices.size(), static_cast<size_t>(GetRoom()));
+    vertices.insert(vertices.end(), other.vertices.begin(),
+                    other.vertices.begin() + static_cast<std::ptrdiff_t>(taken));
+    cut = cut || taken < other.vertices.size();
+    for (size_t i = 0; i + 3 <= other.indices.size(); i += 3) {
+        const std::span triangle = std::span(other.indices).subspan(i, 3);
+        if (std::ranges::any_of(triangle, [&](uint32_t index) { return index >= taken; })) continue;
+        if (indices.size() + 3 > MeshBounds::MaxIndices()) {
+            cut = true;
+            break;
+        }
+        for (const uint32_t index : triangle) indices.push_back(first + index);
+    }
 }
 
 void MeshBuilder::GetTriangleStream(std::vector<Vertex>& stream) const {
     stream.clear();
+    stream.reserve(indices.size());
     for (const uint32_t index : indices) stream.push_back(vertices[index]);
 }
 
 void MeshBuilder::AddTriangleStream(std::span<const Vertex> stream) {
-    for (const Vertex& vertex : stream.first(stream.size() / 3 * 3)) {
+    const size_t room = std::min(static_cast<size_t>(GetRoom()), MeshBounds::MaxIndices() - indices.size());
+    const size_t whole = stream.size() / 3 * 3;
+    const size_t taken = std::min(whole, room / 3 * 3);
+    cut = cut || taken < whole;
+    for (const Vertex& vertex : stream.first(taken)) {
         indices.push_back(static_cast<uint32_t>(vertices.size()));
         vertices.push_back(vertex);
     }
+}
+
+void MeshBuilder::KeepIndices(size_t count) {
+    if (count >= indices.size()) return;
+    cut = true;
+    indices.resize(count / IndicesPerQuad * IndicesPerQuad);
+    const auto last = std::ranges::max_element(indices);
+    vertices.resize(last == indices.end() ? 0 : *last + size_t{1});
+}
+
+void MeshBuilder::ReleaseSlack() {
+    zorva::ReleaseSlack(vertices, vertices.size());
+    zorva::ReleaseSlack(indices, indices.size());
 }
 
 void MeshBuilder::FillMesh(Mesh& mesh) const {

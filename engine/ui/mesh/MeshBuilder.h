@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Vertex.h"
@@ -20,9 +22,23 @@ inline Vertex MakeUIVertex(Vector2 position, Color32 color, Vector2 uv0 = {}, Ve
     return vertex;
 }
 
+/// How large one graphic's mesh may grow, its effects' copies included. Texts, names and pictures come from peers and
+/// updates too, and an effect multiplies what it is given: past the bound a mesh takes no more. A deployment setting.
+struct MeshBounds {
+    /// What one mesh of 16-bit indices can address, far above any graphic of the game's own screens.
+    static constexpr int DefaultMaxVertices = 65535;
+
+    static inline int maxVertices = DefaultMaxVertices;
+    /// Triangles may share vertices, so they are bounded too: a fan of triangles uses about three indices a vertex.
+    static size_t MaxIndices() { return 3 * static_cast<size_t>(maxVertices); }
+};
+
 /// Collects the vertices and triangles of a graphic. Clearing keeps the memory, so one builder serves many rebuilds.
+/// It holds no more than `MeshBounds` lets it: what would go past is dropped whole (a quad, a triangle) and the builder
+/// counts as cut until `TakeCut`.
 class MeshBuilder {
 public:
+    /// Empties the builder; whether it was cut is kept.
     void Clear();
 
     int GetVertexCount() const { return static_cast<int>(vertices.size()); }
@@ -32,8 +48,15 @@ public:
     std::span<const Vertex> GetVertices() const { return vertices; }
     std::span<const uint32_t> GetIndices() const { return indices; }
 
-    void AddVertex(const Vertex& vertex) { vertices.push_back(vertex); }
-    /// Throws unless all three vertices have been added.
+    /// How many more vertices the bound lets in.
+    int GetRoom() const { return std::max(MeshBounds::maxVertices - GetVertexCount(), 0); }
+    /// Whether something was dropped at the bound since the last call; the mark is taken off.
+    bool TakeCut() { return std::exchange(cut, false); }
+    /// For a user that leaves out part of what it was given, to stay within the bound.
+    void MarkCut() { cut = true; }
+
+    void AddVertex(const Vertex& vertex);
+    /// Throws unless all three vertices have been added, or were dropped at the bound.
     void AddTriangle(int a, int b, int c);
     /// Four corners in clockwise order, as the triangles 0-1-2 and 2-3-0.
     void AddQuad(std::span<const Vertex, 4> corners);
@@ -48,11 +71,18 @@ public:
     /// Appends a triangle per three vertices; one or two left over are dropped.
     void AddTriangleStream(std::span<const Vertex> stream);
 
+    /// Keeps the first `count` indices, rounded down to whole quads, and the vertices up to the last they use; what
+    /// goes counts as cut at the bound.
+    void KeepIndices(size_t count);
+    /// Gives back the memory beyond what the mesh holds now, when a larger one took it.
+    void ReleaseSlack();
+
     void FillMesh(Mesh& mesh) const;
 
 private:
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+    bool cut = false;
 };
 
 }  // namespace zorva::engine

@@ -51,7 +51,11 @@ Notification<Font*, const std::vector<Text*>&>& Text::FontTextureRebuilt() {
 }
 
 void Text::SetText(std::string value) {
-    ChangeLayout(text, value);
+    if (value == text) return;
+    // Taken over whole, so that a long text's memory goes with it.
+    text = std::move(value);
+    SetVerticesDirty();
+    SetLayoutDirty();
 }
 
 void Text::SetFont(Font* value) {

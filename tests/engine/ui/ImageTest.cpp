@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/render/Sprite.h"
 #include "engine/ui/canvas/CanvasRenderer.h"
 #include "engine/ui/graphics/Image.h"
@@ -177,6 +179,51 @@ TEST(MeshBuilderTest, RefusesATriangleOfMissingVertices) {
     mesh.AddQuad(Vector2::Zero, Vector2::One, Color::White);
     EXPECT_THROW(mesh.AddTriangle(0, 1, 4), IndexError);
     EXPECT_EQ(mesh.GetIndexCount(), 6);
+}
+
+TEST(MeshBuilderTest, EveryWayOfAddingStopsAtTheBoundInWholeShapes) {
+    MeshBounds::maxVertices = 10;
+    MeshBuilder quad;
+    quad.AddQuad(Vector2::Zero, Vector2::One, Color::White);
+    std::vector<Vertex> stream;
+    quad.GetTriangleStream(stream);
+    const std::pair<const char*, std::function<void(MeshBuilder&)>> ways[] = {
+        {"quads", [](MeshBuilder& mesh) { mesh.AddQuad(Vector2::Zero, Vector2::One, Color::White); }},
+        {"a stream", [&](MeshBuilder& mesh) { mesh.AddTriangleStream(stream); }},
+        {"another builder", [&](MeshBuilder& mesh) { mesh.Append(quad); }},
+        {"vertices and triangles",
+         [](MeshBuilder& mesh) {
+             const int first = mesh.GetVertexCount();
+             for (int i = 0; i < 3; ++i) mesh.AddVertex({});
+             mesh.AddTriangle(first, first + 1, first + 2);
+         }},
+    };
+    for (const auto& [way, add] : ways) {
+        MeshBuilder mesh;
+        for (int i = 0; i < 5; ++i) add(mesh);
+        EXPECT_LE(mesh.GetVertexCount(), 10) << way;
+        EXPECT_GE(mesh.GetVertexCount(), 8) << way;
+        EXPECT_EQ(mesh.GetIndexCount() % 3, 0) << way;
+        EXPECT_TRUE(std::ranges::all_of(mesh.GetIndices(), [&](uint32_t index) { return index < 10; })) << way;
+        EXPECT_TRUE(mesh.TakeCut()) << way;
+        EXPECT_FALSE(mesh.TakeCut()) << way;
+    }
+    MeshBounds::maxVertices = MeshBounds::DefaultMaxVertices;
+}
+
+TEST_F(ImageTest, PastTheMeshBoundATiledImageDrawsItsFirstTilesWithTheirOutline) {
+    Show(ImageType::Tiled, {.textureRect = {0, 0, 10, 10}});
+    const size_t tiles = QuadCount();
+    ASSERT_GT(tiles, 20u);
+    image->GetGameObject()->AddComponent<Outline>();
+    MeshBounds::maxVertices = 300;
+    // Ten tiles are 60 stream vertices, each in five copies.
+    EXPECT_EQ(Vertices().size(), 300u);
+    EXPECT_TRUE(Vertices().back().color == Color32(255, 255, 255));
+    MeshBounds::maxVertices = MeshBounds::DefaultMaxVertices;
+    image->SetVerticesDirty();
+    EXPECT_EQ(Vertices().size(), tiles * 6 * 5);
+    EXPECT_TRUE(WasLogged("mesh of \"Image\" is drawn only up to 300 vertices"));
 }
 
 }  // namespace

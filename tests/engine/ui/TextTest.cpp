@@ -5,7 +5,10 @@
 
 #include "base/Text.h"
 #include "core/files/File.h"
+#include "engine/device/Console.h"
 #include "engine/ui/canvas/CanvasRenderer.h"
+#include "engine/ui/graphics/MeshEffects.h"
+#include "engine/ui/mesh/MeshBuilder.h"
 #include "engine/ui/text/FontService.h"
 #include "engine/ui/text/HtmlColor.h"
 #include "engine/ui/text/Text.h"
@@ -194,6 +197,114 @@ TEST_F(TextTest, GlyphsAreKnownOnceRequestedWithSizeClampedAndStyleMasked) {
     EXPECT_FALSE(font->GetCharacterInfo(U'\uE123', 500));
     EXPECT_GT(font->Measure(U'l', 40, FontStyle::Italic).maxX, font->Measure(U'l', 40).maxX);
     EXPECT_THROW(FontFace::FromBytes("not a font"), FormatError);
+}
+
+TEST_F(TextTest, EveryGlyphInItsOwnColourTagIsDrawn) {
+    settings.verticalOverflow = VerticalWrapMode::Overflow;
+    for (const int glyphs : {400, 1000}) {
+        std::string text;
+        for (int i = 0; i < glyphs; ++i) text += "<color=#ff0000>1</color>";
+        const std::vector<Vertex>& vertices = Lay(text).BuildVertices();
+        ASSERT_EQ(vertices.size(), 4u * glyphs) << glyphs;
+        EXPECT_TRUE(vertices.back().color == Color32(255, 0, 0));
+    }
+    EXPECT_FALSE(WasLogged("laid out only up to"));
+
+    // A tag costs a glyph however long it is, and what is read is 16 characters a glyph.
+    Lay(std::string(8000, '1') + "<b>" + std::string(1000, '2'));
+    EXPECT_EQ(generator.GetCharacterCountVisible(), 8000 + 3 + 191);
+    const std::string longTags =
+        "1" + std::string(TextBounds::DefaultMaxGlyphs * TextBounds::MarkupPerGlyph, '<') + "1";
+    settings.richText = false;
+    EXPECT_EQ(Lay(longTags).GetCharacterCountVisible(), TextBounds::DefaultMaxGlyphs);
+    Console::DeliverPending();
+    EXPECT_EQ(std::ranges::count_if(logged, [](const std::string& line) { return Contains(line, "up to 8192"); }), 2);
+}
+
+/// Sets the bound on a graphic's mesh for the test's scope.
+class MeshBound {
+public:
+    explicit MeshBound(int vertices) { MeshBounds::maxVertices = vertices; }
+    MeshBound(const MeshBound&) = delete;
+    MeshBound& operator=(const MeshBound&) = delete;
+    ~MeshBound() { MeshBounds::maxVertices = MeshBounds::DefaultMaxVertices; }
+};
+
+TEST_F(TextTest, PastTheMeshBoundATextDrawsItsStartWithEveryEffectAndLogsOnce) {
+    Text* label = Add<Text>("Title", {0, 0, 2000, 50});
+    label->SetColor(Color::Red);
+    Outline* outlines[] = {label->GetGameObject()->AddComponent<Outline>(),
+                           label->GetGameObject()->AddComponent<Outline>()};
+    outlines[1]->SetEffectDistance({2, 2});
+    const MeshBound bound(650);
+    const auto drawn = [&] {
+        Canvas::ForceUpdateCanvases();
+        return label->GetCanvasRenderer()->GetVertices();
+    };
+    const auto cutLines = [&] {
+        Console::DeliverPending();
+        return std::ranges::count_if(logged, [](const std::string& line) {
+            return Contains(line, "mesh of \"Title\" is drawn only up to 650 vertices");
+        });
+    };
+
+    // Two quads of digits are 12 stream vertices, 25 copies of each: 300.
+    label->SetText("12");
+    ASSERT_EQ(drawn().size(), 300u);
+    const Vertex firstGlyph = drawn()[300 - 12];
+    EXPECT_EQ(cutLines(), 0);
+
+    // Four glyphs' copies fit in 650; the last 24 vertices are those glyphs themselves, in the text's colour.
+    label->SetText("12" + std::string(500, '3'));
+    ASSERT_EQ(drawn().size(), 600u);
+    EXPECT_EQ(drawn()[600 - 24].position, firstGlyph.position);
+    EXPECT_TRUE(drawn().back().color == Color32(255, 0, 0));
+    EXPECT_TRUE(drawn().front().color == Color32(0, 0, 0, 64));
+    label->SetText("12" + std::string(400, '4'));
+    EXPECT_EQ(drawn().size(), 600u);
+    EXPECT_EQ(cutLines(), 1);
+
+    // Without effects the mesh itself stops at the bound, in whole quads.
+    for (Outline* outline : outlines) outline->SetEnabled(false);
+    EXPECT_EQ(drawn().size(), 648u);
+    label->SetText("12");
+    EXPECT_EQ(drawn().size(), 8u);
+    EXPECT_EQ(cutLines(), 1);
+}
+
+/// What the heap holds, the large blocks that it maps on their own included.
+size_t InUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+TEST_F(TextTest, AMeshAtTheBoundGivesItsMemoryBackToAShorterOne) {
+    Text* label = Add<Text>("Title", {0, 0, 2000, 50});
+    label->SetVerticalOverflow(VerticalWrapMode::Overflow);
+    label->GetGameObject()->AddComponent<Outline>();
+    label->GetGameObject()->AddComponent<Outline>();
+    label->SetText("honey bee");  // Its glyphs are in the atlas from then on.
+    Canvas::ForceUpdateCanvases();
+    label->SetText("1");
+    Canvas::ForceUpdateCanvases();
+    [[maybe_unused]] const size_t inUseBefore = InUse();
+    std::string words;
+    while (words.size() < (1 << 20)) words += "honey bee ";
+    label->SetText(words);
+    Canvas::ForceUpdateCanvases();
+    [[maybe_unused]] const size_t inUseAtTheBound = InUse();
+    EXPECT_LE(label->GetCanvasRenderer()->GetVertices().size(), size_t{MeshBounds::DefaultMaxVertices});
+    EXPECT_GT(label->GetCanvasRenderer()->GetVertices().size(), size_t{MeshBounds::DefaultMaxVertices} - 150);
+    label->SetText("1");
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(label->GetCanvasRenderer()->GetVertices().size(), 150u);
+    std::string().swap(words);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // At the bound the mesh and its copies take tens of megabytes, which go with it.
+    EXPECT_GT(inUseAtTheBound, inUseBefore + (16 << 20));
+    EXPECT_LT(InUse(), inUseBefore + (3 << 19));
+#endif
+    TakeErrors();
 }
 
 TEST_F(TextTest, ATextThatFloodsTheAtlasHarmsNoOther) {
