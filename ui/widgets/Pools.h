@@ -58,7 +58,7 @@ private:
 template <class T>
 class ListPool {
 public:
-    static constexpr size_t KeptCapacity = 4096;
+    static constexpr size_t KeptCapacity = 1 << 14;
 
     static std::vector<T>& Get() { return s_ListPool.Get(); }
     static void Release(std::vector<T>& list) { s_ListPool.Release(list); }

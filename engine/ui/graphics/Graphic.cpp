@@ -154,7 +154,9 @@ void Graphic::UpdateGeometry() {
     }
     wasMeshCut = isCut;
     GetCanvasRenderer()->SetMesh(mesh);
-    mesh.ReleaseSlack();
+    // The builder serves every graphic in turn: it keeps what an ordinary one needs.
+    constexpr size_t OrdinaryVertices = 1 << 14;
+    mesh.ReleaseSlack(OrdinaryVertices);
     spare = std::move(mesh);
 }
 

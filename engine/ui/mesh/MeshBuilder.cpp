@@ -62,7 +62,11 @@ void MeshBuilder::Append(const MeshBuilder& other) {
     const size_t taken = std::min(other.vertices.size(), static_cast<size_t>(GetRoom()));
     vertices.insert(vertices.end(), other.vertices.begin(),
                     other.vertices.begin() + static_cast<std::ptrdiff_t>(taken));
-    cut = cut || taken < other.vertices.size();
+    if (taken == other.vertices.size() && indices.size() + other.indices.size() <= MeshBounds::MaxIndices()) {
+        for (const uint32_t index : other.indices) indices.push_back(first + index);
+        return;
+    }
+    cut = true;
     for (size_t i = 0; i + 3 <= other.indices.size(); i += 3) {
         const std::span triangle = std::span(other.indices).subspan(i, 3);
         if (std::ranges::any_of(triangle, [&](uint32_t index) { return index >= taken; })) continue;
@@ -99,9 +103,10 @@ void MeshBuilder::KeepIndices(size_t count) {
     vertices.resize(last == indices.end() ? 0 : *last + size_t{1});
 }
 
-void MeshBuilder::ReleaseSlack() {
-    zorva::ReleaseSlack(vertices, vertices.size());
-    zorva::ReleaseSlack(indices, indices.size());
+void MeshBuilder::ReleaseSlack(size_t keptVertices) {
+    const size_t kept = std::max(keptVertices, static_cast<size_t>(GetVertexCount()));
+    zorva::ReleaseSlack(vertices, kept);
+    zorva::ReleaseSlack(indices, std::max(kept * IndicesPerQuad / 4, indices.size()));
 }
 
 void MeshBuilder::FillMesh(Mesh& mesh) const {

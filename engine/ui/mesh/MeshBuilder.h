@@ -74,8 +74,9 @@ public:
     /// Keeps the first `count` indices, rounded down to whole quads, and the vertices up to the last they use; what
     /// goes counts as cut at the bound.
     void KeepIndices(size_t count);
-    /// Gives back the memory beyond what the mesh holds now, when a larger one took it.
-    void ReleaseSlack();
+    /// Gives back the memory beyond what the mesh holds now, or than `keptVertices` would take, when a larger one took
+    /// it.
+    void ReleaseSlack(size_t keptVertices = 0);
 
     void FillMesh(Mesh& mesh) const;
 
