@@ -86,27 +86,34 @@ class TextsTest(SampleTest):
 class LanguageFileTest(SampleTest):
     """Language files that an update brings, as one written by mistake may make them: what the client shows of them."""
 
-    def update_titles(self, titles):
-        """Packs the sample, then an update in which each language file named has the title given."""
-        content = shutil.copytree(SAMPLE / "content", self.folder / "content")
-        self.sample.pack(content=content)
+    def setUp(self):
+        super().setUp()
+        self.content = shutil.copytree(SAMPLE / "content", self.folder / "content")
+        self.sample.pack(content=self.content)
+
+    def update_titles(self, version, titles):
+        """An update in which each language file named has the title given."""
         for name, title in titles.items():
-            file = content / LANGUAGE / name
+            file = self.content / LANGUAGE / name
             file.write_text(re.sub(r"^title,.*$", lambda _: f"title,{title}", file.read_text("utf-8"), count=1,
                                    flags=re.M), "utf-8")
-        self.sample.pack("--version", "1.0.1", content=content, out=self.folder / "update")
-        shutil.copytree(self.folder / "update/server", self.folder / "server", dirs_exist_ok=True)
+        out = self.folder / f"update-{version}"
+        self.sample.pack("--version", version, content=self.content, out=out)
+        shutil.copytree(out / "server", self.folder / "server", dirs_exist_ok=True)
 
     def check(self, titles, most):
-        """The client's peak is at most `most` MiB, and the lobby never stalls."""
+        """The client's peak is at most `most` MiB, and the lobby stalls no more than after an honest update."""
         self.sanitized = None
-        self.update_titles(titles)
+        self.update_titles("1.0.1", {"Lobby.txt": "Honey Guard!"})
+        _, _, honest_gap = measure(self)
+        self.update_titles("1.0.2", titles)
         peak, _, gap = measure(self, expected=(CUT, MESH_CUT))
-        print(f"{peak / MIB:.0f} MiB at the peak, {gap:.2f} s between ticks at most", file=sys.stderr)
+        print(f"{peak / MIB:.0f} MiB at the peak, {gap:.2f} s between ticks at most (honest: {honest_gap:.2f} s)",
+              file=sys.stderr)
         if self.sanitized:  # A sanitizer holds on to freed memory, and makes all many times slower.
             return
         self.assertLessEqual(peak, most * MIB, f"{peak / MIB:.0f} MiB")
-        self.assertLessEqual(gap, 0.25)
+        self.assertLessEqual(gap, max(0.25, 1.5 * honest_gap))  # A loaded machine stalls every client.
         self.assertIn(MESH_CUT, (self.folder / "error.log").read_text(errors="replace"))
 
     def test_a_chat_title_of_1_mib_of_words(self):

@@ -154,9 +154,7 @@ void Graphic::UpdateGeometry() {
     }
     wasMeshCut = isCut;
     GetCanvasRenderer()->SetMesh(mesh);
-    // The builder serves every graphic in turn: it keeps what an ordinary one needs.
-    constexpr size_t OrdinaryVertices = 1 << 14;
-    mesh.ReleaseSlack(OrdinaryVertices);
+    mesh.ReleaseSlack(MeshBounds::KeptVertices);
     spare = std::move(mesh);
 }
 

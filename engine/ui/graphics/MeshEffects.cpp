@@ -52,7 +52,7 @@ void Shadow::AddCopiesBehind(MeshBuilder& mesh, std::span<const Vector2> offsets
     mesh.AddTriangleStream(kept);
     if (kept.size() < original.size()) mesh.MarkCut();
     // A long text's copy goes when a shorter one is drawn, as the text's own memory does.
-    ReleaseSlack(original, original.size());
+    ReleaseSlack(original, std::max(original.size(), MeshBounds::KeptVertices));
 }
 
 void Outline::ModifyMesh(MeshBuilder& mesh) {

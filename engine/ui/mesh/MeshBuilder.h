@@ -28,6 +28,9 @@ struct MeshBounds {
     /// What one mesh of 16-bit indices can address, far above any graphic of the game's own screens.
     static constexpr int DefaultMaxVertices = 65535;
 
+    /// What a builder or a scratch list that serves every graphic in turn keeps between rebuilds.
+    static constexpr size_t KeptVertices = 1 << 12;
+
     static inline int maxVertices = DefaultMaxVertices;
     /// Triangles may share vertices, so they are bounded too: a fan of triangles uses about three indices a vertex.
     static size_t MaxIndices() { return 3 * static_cast<size_t>(maxVertices); }

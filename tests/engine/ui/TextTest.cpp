@@ -300,9 +300,11 @@ TEST_F(TextTest, AMeshAtTheBoundGivesItsMemoryBackToAShorterOne) {
     EXPECT_EQ(label->GetCanvasRenderer()->GetVertices().size(), 150u);
     std::string().swap(words);
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-    // At the bound the mesh and its copies take tens of megabytes, which go with it.
+    // At the bound the mesh and its copies take tens of megabytes, which go with it. The builder and the effects'
+    // scratch list, which serve all graphics, keep what an ordinary one needs.
+    const size_t kept = 2 * (2 * MeshBounds::KeptVertices + 256) * sizeof(Vertex);
     EXPECT_GT(inUseAtTheBound, inUseBefore + (16 << 20));
-    EXPECT_LT(InUse(), inUseBefore + (3 << 19));
+    EXPECT_LT(InUse(), inUseBefore + kept + (256 << 10));
 #endif
     TakeErrors();
 }
