@@ -1,11 +1,8 @@
 #include "engine/ui/graphics/Graphic.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "base/TypeBuilder.h"
-#include "engine/device/Console.h"
 #include "engine/render/Material.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasRenderer.h"
@@ -148,10 +145,7 @@ void Graphic::UpdateGeometry() {
     if (growth > 1) mesh.KeepIndices(static_cast<size_t>(MeshBounds::maxVertices) / growth);
     ForEachLive<IMeshModifier>(*GetGameObject(), [&](IMeshModifier& each) { each.ModifyMesh(mesh); });
     const bool isCut = mesh.TakeCut();
-    if (isCut && !wasMeshCut) {
-        Console::LogWarning(fmt::format("Graphic: the mesh of \"{}\" is drawn only up to {} vertices", GetName(),
-                                        MeshBounds::maxVertices));
-    }
+    if (isCut && !wasMeshCut) LogCutMesh(GetName());
     wasMeshCut = isCut;
     GetCanvasRenderer()->SetMesh(mesh);
     mesh.ReleaseSlack(MeshBounds::KeptVertices);

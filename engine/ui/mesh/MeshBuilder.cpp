@@ -1,9 +1,12 @@
 #include "engine/ui/mesh/MeshBuilder.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
 #include "base/Errors.h"
 #include "core/collections/ReleaseSlack.h"
+#include "engine/device/Console.h"
 #include "engine/render/Mesh.h"
 
 namespace zorva::engine {
@@ -107,6 +110,11 @@ void MeshBuilder::ReleaseSlack(size_t keptVertices) {
     const size_t kept = std::max(keptVertices, static_cast<size_t>(GetVertexCount()));
     zorva::ReleaseSlack(vertices, kept);
     zorva::ReleaseSlack(indices, std::max(kept * IndicesPerQuad / 4, indices.size()));
+}
+
+void LogCutMesh(std::string_view owner) {
+    Console::LogWarning(
+        fmt::format("Graphic: the mesh of \"{}\" is drawn only up to {} vertices", owner, MeshBounds::maxVertices));
 }
 
 void MeshBuilder::FillMesh(Mesh& mesh) const {

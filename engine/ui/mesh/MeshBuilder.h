@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,7 @@ public:
     int GetRoom() const { return std::max(MeshBounds::maxVertices - GetVertexCount(), 0); }
     /// Whether something was dropped at the bound since the last call; the mark is taken off.
     bool TakeCut() { return std::exchange(cut, false); }
+    bool WasCut() const { return cut; }
     /// For a user that leaves out part of what it was given, to stay within the bound.
     void MarkCut() { cut = true; }
 
@@ -88,5 +90,8 @@ private:
     std::vector<uint32_t> indices;
     bool cut = false;
 };
+
+/// Logs that what `owner` draws was cut at `MeshBounds`. Its caller logs once while the graphic stays cut.
+void LogCutMesh(std::string_view owner);
 
 }  // namespace zorva::engine

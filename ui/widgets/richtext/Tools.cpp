@@ -80,6 +80,8 @@ int Tools::stringToInt(std::string_view text, int fallback) {
 
 MeshBuilder& Tools::vertexHelper() {
     s_VertexHelper.Clear();
+    s_VertexHelper.TakeCut();
+    s_VertexHelper.ReleaseSlack(engine::MeshBounds::KeptVertices);
     return s_VertexHelper;
 }
 

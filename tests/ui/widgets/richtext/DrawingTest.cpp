@@ -1,4 +1,7 @@
+#include "base/Text.h"
+#include "engine/device/Console.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/mesh/MeshBuilder.h"
 #include "tests/engine/support/OffscreenScreen.h"
 #include "tests/ui/widgets/richtext/RichTextTest.h"
 #include "ui/widgets/ScopedValue.h"
@@ -84,6 +87,30 @@ TEST_F(DrawingTest, AGradientLeavesEarlierRunsAndItsShadowAlone) {
         if (colors.empty() || colors.back() != vertex.color) colors.push_back(vertex.color);
     }
     EXPECT_EQ(colors, (std::vector<Color32>{Color::Green, Color::Black, Color::Red, Color::Blue, Color::Red}));
+}
+
+TEST_F(DrawingTest, PastTheMeshBoundARunKeepsItsShadowAndTheLabelLogsOnce) {
+    const ScopedValue bound(engine::MeshBounds::maxVertices, 120);
+    const auto cutLines = [&] {
+        engine::Console::DeliverPending();
+        return std::ranges::count_if(logged,
+                                     [](const std::string& line) { return Contains(line, "drawn only up to 120"); });
+    };
+    // A shadowed run is 12 stream vertices a glyph: ten glyphs fit, with their shadows drawn first.
+    Show("<so c=black x=1 y=-1>" + std::string(40, 'a') + "</so>");
+    std::span vertices = VerticesOf(DrawOf<DrawObject>());
+    ASSERT_EQ(vertices.size(), 120u);
+    EXPECT_TRUE(vertices.front().color == Color32(0, 0, 0));
+    EXPECT_TRUE(vertices.back().color == Color32(255, 255, 255));
+    EXPECT_EQ(cutLines(), 1);
+    Show("<so c=black x=1 y=-1>" + std::string(30, 'b') + "</so>");
+    EXPECT_EQ(cutLines(), 1);
+
+    // A plain run stops at the bound in whole quads.
+    Show(std::string(40, 'c'));
+    EXPECT_EQ(VerticesOf(DrawOf<DrawObject>()).size(), 120u);
+    Show("ab");
+    EXPECT_EQ(VerticesOf(DrawOf<DrawObject>()).size(), 8u);
 }
 
 TEST_F(DrawingTest, DynamicLinesRevealInTurnAndAGeometryPassKeepsAllPhases) {

@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/mesh/MeshBuilder.h"
 #include "ui/widgets/richtext/Tools.h"
 
 namespace zorva::ui::richtext {
@@ -11,6 +12,15 @@ namespace zorva::ui::richtext {
 engine::CanvasRenderer& RenderObject::canvasRenderer() {
     if (!m_CanvasRender) m_CanvasRender = GetGameObject()->GetOrAddComponent<engine::CanvasRenderer>();
     return *m_CanvasRender;
+}
+
+void RenderObject::FillMesh(const engine::MeshBuilder& mesh) {
+    if (mesh.WasCut() && !wasMeshCut) {
+        const engine::Transform* label = GetTransform()->GetParent();
+        engine::LogCutMesh(label ? label->GetName() : GetName());
+    }
+    wasMeshCut = mesh.WasCut();
+    canvasRenderer().SetMesh(mesh);
 }
 
 void RenderObject::UpdateRect(engine::Vector2 pos) {

@@ -11,7 +11,8 @@ public:
 
     /// Adds one if the object has none.
     engine::CanvasRenderer& canvasRenderer();
-    void FillMesh(const engine::MeshBuilder& mesh) { canvasRenderer().SetMesh(mesh); }
+    /// Logs once while what it is given stays cut at the mesh's bound.
+    void FillMesh(const engine::MeshBuilder& mesh);
     /// Covers the parent, moved by `pos`.
     void UpdateRect(engine::Vector2 pos = {});
 
@@ -22,6 +23,7 @@ protected:
 
 private:
     Handle<engine::CanvasRenderer> m_CanvasRender;
+    bool wasMeshCut = false;
 };
 
 }  // namespace zorva::ui::richtext
