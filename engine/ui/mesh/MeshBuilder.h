@@ -30,7 +30,7 @@ struct MeshBounds {
     static constexpr int DefaultMaxVertices = 65535;
 
     /// What a builder or a scratch list that serves every graphic in turn keeps between rebuilds.
-    static constexpr size_t KeptVertices = 1 << 12;
+    static constexpr size_t KeptVertices = 1 << 14;
 
     static inline int maxVertices = DefaultMaxVertices;
     /// Triangles may share vertices, so they are bounded too: a fan of triangles uses about three indices a vertex.

@@ -81,8 +81,12 @@ int Tools::stringToInt(std::string_view text, int fallback) {
 MeshBuilder& Tools::vertexHelper() {
     s_VertexHelper.Clear();
     s_VertexHelper.TakeCut();
-    s_VertexHelper.ReleaseSlack(engine::MeshBounds::KeptVertices);
     return s_VertexHelper;
+}
+
+void Tools::ReleaseVertexHelper() {
+    s_VertexHelper.Clear();
+    s_VertexHelper.ReleaseSlack(engine::MeshBounds::KeptVertices);
 }
 
 void Tools::AddLine(MeshBuilder& vh, Vector2 leftPos, Vector2 uv, float width, float height, Color color) {

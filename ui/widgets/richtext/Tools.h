@@ -44,6 +44,8 @@ public:
 
     /// One scratch mesh for all, empty. Don't hold it across a call that may take it too.
     static engine::MeshBuilder& vertexHelper();
+    /// Gives back what a large label's meshes took of the builder, once a label is drawn.
+    static void ReleaseVertexHelper();
     /// A quad that hangs from `leftPos` and shows one point of the texture.
     static void AddLine(engine::MeshBuilder& vh, engine::Vector2 leftPos, engine::Vector2 uv, float width, float height,
                         engine::Color color);

@@ -80,6 +80,7 @@ void RenderCache::Render(float areaHeight, Vector2 offset, float pixelsPerUnit) 
     }
     const RenderTarget target{mOwner, areaHeight, offset, pixelsPerUnit};
     for (const auto& [key, entries] : batches) RenderBatch(key, entries, target);
+    Tools::ReleaseVertexHelper();
 }
 
 void RenderCache::RenderBatch(const DrawKey& key, std::span<const Entry* const> entries, const RenderTarget& target) {
