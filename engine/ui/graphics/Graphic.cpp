@@ -136,13 +136,18 @@ void Graphic::UpdateGeometry() {
     MeshBuilder mesh = std::move(spare);
     mesh.Clear();
     mesh.TakeCut();
-    if (const Rect rect = GetRectTransform()->GetRect(); rect.width >= 0 && rect.height >= 0) OnPopulateMesh(mesh);
     // What the effects will make of each index, so that a mesh they would take past the bound loses its end first.
     size_t growth = 1;
     ForEachLive<IMeshModifier>(*GetGameObject(), [&](IMeshModifier& each) {
         growth = std::min(growth * static_cast<size_t>(std::max(each.GetGrowth(), 1)), MeshBounds::MaxIndices());
     });
-    if (growth > 1) mesh.KeepIndices(static_cast<size_t>(MeshBounds::maxVertices) / growth);
+    const size_t share = static_cast<size_t>(MeshBounds::maxVertices) / growth;
+    // A graphic's own effects, such as a text's shadow, stay within the share too, so that the cut below takes whole
+    // glyphs with their shadows rather than shadows alone.
+    if (growth > 1) mesh.SetLimit(static_cast<int>(share));
+    if (const Rect rect = GetRectTransform()->GetRect(); rect.width >= 0 && rect.height >= 0) OnPopulateMesh(mesh);
+    mesh.SetLimit(-1);
+    if (growth > 1) mesh.KeepIndices(share);
     ForEachLive<IMeshModifier>(*GetGameObject(), [&](IMeshModifier& each) { each.ModifyMesh(mesh); });
     const bool isCut = mesh.TakeCut();
     if (isCut && !wasMeshCut) LogCutMesh(GetName());

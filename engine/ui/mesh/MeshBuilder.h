@@ -52,8 +52,12 @@ public:
     std::span<const Vertex> GetVertices() const { return vertices; }
     std::span<const uint32_t> GetIndices() const { return indices; }
 
-    /// How many more vertices the bound lets in.
-    int GetRoom() const { return std::max(MeshBounds::maxVertices - GetVertexCount(), 0); }
+    /// The most vertices it takes: the bound, or less while effects that multiply the mesh are still to come.
+    int GetLimit() const { return limit < 0 ? MeshBounds::maxVertices : std::min(limit, MeshBounds::maxVertices); }
+    /// A negative `vertices` is the bound itself.
+    void SetLimit(int vertices) { limit = vertices; }
+    /// How many more vertices the limit lets in.
+    int GetRoom() const { return std::max(GetLimit() - GetVertexCount(), 0); }
     /// Whether something was dropped at the bound since the last call; the mark is taken off.
     bool TakeCut() { return std::exchange(cut, false); }
     bool WasCut() const { return cut; }
@@ -88,6 +92,7 @@ public:
 private:
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+    int limit = -1;
     bool cut = false;
 };
 

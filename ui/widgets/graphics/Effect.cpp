@@ -87,10 +87,10 @@ void OutlineEx::ModifyMesh(MeshBuilder& vh, float width, Color color, int start)
 }
 
 void Effect::Shadow(MeshBuilder& vh, int start, Color effectColor, Vector2 effectDistance) {
+    const auto bound = static_cast<size_t>(vh.GetLimit());
     EditTriangleStream(vh, [&](std::vector<Vertex>& stream) {
         // Past the mesh's bound the start of the run keeps its shadows, as whole glyphs, rather than the shadows losing
         // their glyphs.
-        const auto bound = static_cast<size_t>(engine::MeshBounds::maxVertices);
         const auto from = static_cast<size_t>(std::max(start, 0));
         if (from < bound && from < stream.size() && 2 * stream.size() - from > bound) {
             stream.resize(from + (bound - from) / 2 / VerticesPerGlyph * VerticesPerGlyph);

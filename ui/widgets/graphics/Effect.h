@@ -40,13 +40,19 @@ struct Effect {
                             float y);
 };
 
-/// Lets `edit` change the triangle stream of a mesh.
+/// Lets `edit` change the triangle stream of a mesh. A stream that has grown past the mesh's limit keeps its first
+/// whole glyphs (six vertices each).
 template <class Edit>
 void EditTriangleStream(engine::MeshBuilder& mesh, Edit edit) {
+    constexpr size_t PerGlyph = 6;
     const PooledList<engine::Vertex> stream;
     mesh.GetTriangleStream(*stream);
     edit(*stream);
     mesh.Clear();
+    if (const auto room = static_cast<size_t>(mesh.GetLimit()); stream->size() > room) {
+        stream->resize(room / PerGlyph * PerGlyph);
+        mesh.MarkCut();
+    }
     mesh.AddTriangleStream(*stream);
 }
 

@@ -1,8 +1,11 @@
 #include "engine/ui/controls/Toggle.h"
+#include "engine/ui/graphics/MeshEffects.h"
+#include "engine/ui/mesh/MeshBuilder.h"
 #include "engine/ui/text/TextEditor.h"
 #include "tests/engine/support/OffscreenScreen.h"
 #include "tests/ui/widgets/graphics/GraphicsTest.h"
 #include "ui/localization/XLocalizationManager.h"
+#include "ui/widgets/ScopedValue.h"
 #include "ui/widgets/controls/ToggleMirrors.h"
 #include "ui/widgets/graphics/RichLabelManager.h"
 #include "ui/widgets/graphics/TextEx.h"
@@ -255,6 +258,40 @@ TEST_F(TextExTest, ALabelOfAnInputFieldWritesTheField) {
     label->GetGameObject()->AddComponent<XUILocalizeUGUI>()->SetValue("Name");
     EXPECT_EQ(field->text, "Name");
     EXPECT_EQ(label->GetText(), "");
+}
+
+TEST_F(TextExTest, PastTheMeshBoundItsOwnShadowAndAnOutlineKeepTheGlyphsOverTheirShadows) {
+    label->SetColor(Color::Red);
+    label->SetVerticalOverflow(VerticalWrapMode::Overflow);
+    label->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    auto* outline = label->GetGameObject()->AddComponent<Outline>();
+    for (const TextEffectType effect :
+         {TextEffectType::Shadow, TextEffectType::GradientShadow, TextEffectType::OutLine}) {
+        const ScopedValue bound(MeshBounds::maxVertices, 600);
+        label->effectType = effect;
+        label->SetText(Repeat("8", 40));
+        label->SetVerticesDirty();
+        Step();
+        // The outline's five copies of each glyph's twelve (shadow) or six (outline) stream vertices: whole glyphs.
+        const std::span drawn = VerticesOf(label);
+        const size_t perGlyph = effect == TextEffectType::OutLine ? 30 : 60;
+        EXPECT_EQ(drawn.size(), 600 / perGlyph * perGlyph) << static_cast<int>(effect);
+        // What the outline was given comes last, untouched: the text's own glyphs after their shadows.
+        const auto given = drawn.last(drawn.size() / 5);
+        const auto glyphs = std::ranges::count_if(given, [](const Vertex& each) {
+            return each.color == Color32(Color::Red) || each.color == Color32(Color::White);
+        });
+        EXPECT_EQ(glyphs, effect == TextEffectType::OutLine ? given.size() : given.size() / 2)
+            << static_cast<int>(effect);
+        EXPECT_FALSE(given.back().color == Color32(label->m_EffectColor)) << static_cast<int>(effect);
+    }
+    // Its own outline alone, at a bound that is no whole number of glyphs: the last glyph is not drawn in half.
+    outline->SetEnabled(false);
+    const ScopedValue bound(MeshBounds::maxVertices, 604);
+    label->SetText(Repeat("8", 200));
+    Step();
+    EXPECT_EQ(VerticesOf(label).size(), 600u);
+    TakeErrors();
 }
 
 }  // namespace
