@@ -151,8 +151,10 @@ Vertex Between(Vertex from, const Vertex& to, float t) {
 /// The part of a quad that a hand fixed at one corner sweeps in `amount` of its quarter turn.
 void AddSector(MeshBuilder& mesh, const ImageShape& image, Band x, Band y, float amount, bool clockwise, int corner) {
     if (amount < LeastFill) return;
+    const int before = mesh.GetVertexCount();
     AddQuad(mesh, image, x, y);
-    if (amount >= 1) return;
+    // A quad refused at the mesh's bound leaves the one before it as it was.
+    if (amount >= 1 || mesh.GetVertexCount() == before) return;
 
     const std::span<Vertex> quad = mesh.GetVertices().last(4);
     const auto cornerAt = [&](int steps) -> Vertex& { return quad[static_cast<size_t>(corner + steps) % 4]; };

@@ -211,6 +211,20 @@ TEST(MeshBuilderTest, EveryWayOfAddingStopsAtTheBoundInWholeShapes) {
     MeshBounds::maxVertices = MeshBounds::DefaultMaxVertices;
 }
 
+TEST_F(ImageTest, AFillSweptPastTheMeshBoundKeepsTheSectorsItDraws) {
+    Show(ImageType::Filled, {.textureRect = {0, 0, 32, 32}});
+    image->SetFillMethod(FillMethod::Radial360);
+    image->SetFillAmount(0.6f);
+    const std::vector<Vertex> whole(Vertices().begin(), Vertices().end());
+    ASSERT_GT(whole.size(), 8u);
+    MeshBounds::maxVertices = 6;
+    image->SetVerticesDirty();
+    const std::span cut = Vertices();
+    ASSERT_EQ(cut.size(), 4u);
+    for (size_t i = 0; i < cut.size(); ++i) EXPECT_EQ(cut[i].position, whole[i].position) << i;
+    MeshBounds::maxVertices = MeshBounds::DefaultMaxVertices;
+}
+
 TEST_F(ImageTest, PastTheMeshBoundATiledImageDrawsItsFirstTilesWithTheirOutline) {
     Show(ImageType::Tiled, {.textureRect = {0, 0, 10, 10}});
     const size_t tiles = QuadCount();
