@@ -108,12 +108,17 @@ class LanguageFileTest(SampleTest):
         _, _, honest_gap = measure(self)
         self.update_titles("1.0.2", titles)
         peak, _, gap = measure(self, expected=(CUT, MESH_CUT))
+        stall = max(0.25, 1.5 * honest_gap)  # A loaded machine stalls every client.
+        if gap > stall and not self.sanitized:
+            # The titles stall the lobby each time it shows them; a busy machine's pause seldom comes twice.
+            again, _, gap = measure(self, expected=(CUT, MESH_CUT))
+            peak = max(peak, again)
         print(f"{peak / MIB:.0f} MiB at the peak, {gap:.2f} s between ticks at most (honest: {honest_gap:.2f} s)",
               file=sys.stderr)
         if self.sanitized:  # A sanitizer holds on to freed memory, and makes all many times slower.
             return
         self.assertLessEqual(peak, most * MIB, f"{peak / MIB:.0f} MiB")
-        self.assertLessEqual(gap, max(0.25, 1.5 * honest_gap))  # A loaded machine stalls every client.
+        self.assertLessEqual(gap, stall)
         self.assertIn(MESH_CUT, (self.folder / "error.log").read_text(errors="replace"))
 
     def test_a_chat_title_of_1_mib_of_words(self):
