@@ -44,7 +44,7 @@ struct ScriptData {
     /// network's limits.
     static inline size_t maxTextBytes = size_t{64} << 20;
     /// What decoding an honest text builds for each of its bytes, at most. In the VM's tables a list of records
-    /// counts 11.4, and one of empty tables 33; in the tree and the tables made of it, 26.4 and 79.
+    /// counts 11.4, and one of empty tables 33; in the tree and the tables made of it, 21 and 92.
     static constexpr size_t TablesPerTextByte = 12, TreePerTextByte = 27;
     enum class Decoder { CJson, Tree };
     /// What decoding `text` builds at most, counted before anything is built: the VM's tables for cjson, and for the

@@ -31,6 +31,14 @@ TEST(JSONCensus, CountsContainersValuesAndTextsWithoutBuilding) {
         {"[a\\\"[], b//\"\n[]]", {.arrays = 3, .elements = 2}},
         // A text cut short, and brackets that never close, still count.
         {R"([[[1, "ab)", {.arrays = 3, .elements = 4, .texts = 1, .textBytes = 2}},
+        // A text without a colon is a value under the empty key; only a colon makes one a key.
+        {R"({"ab", "c": "d", "e"})", {.objects = 1, .members = 3, .texts = 3, .textBytes = 4, .keyBytes = 1}},
+        // Values after the outermost container go into it; a container there takes its place.
+        {"[1] 2, x, \"y\"", {.arrays = 1, .elements = 4, .texts = 1, .textBytes = 1}},
+        {"{} \"k\": 1, [2]", {.arrays = 1, .objects = 1, .elements = 1, .members = 1, .texts = 1, .textBytes = 1}},
+        // A quote before a bracket gives the new container an empty text; a slash alone is a value.
+        {R"(["a"[]])", {.arrays = 2, .elements = 2, .texts = 2, .textBytes = 1}},
+        {"[/, a/b]", {.arrays = 1, .elements = 2}},
     };
     for (const auto& [text, expected] : cases) {
         const JSONCensus census = JSONCensus::Of(text);
