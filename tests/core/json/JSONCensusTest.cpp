@@ -50,6 +50,19 @@ TEST(JSONCensus, CountsContainersValuesAndTextsWithoutBuilding) {
     }
 }
 
+// Without line comments, two slashes are bytes of a token, and a quote after them begins a text.
+TEST(JSONCensus, SlashesAreATokenWhileCommentsAreNotAllowed) {
+    const std::string_view text = "[//\"a,b\", [//]\n]";
+    JSONNode::allowLineComments = false;
+    const JSONCensus census = JSONCensus::Of(text);
+    const size_t built = JSON::Parse(text).Count();
+    JSONNode::allowLineComments = true;
+    EXPECT_EQ(std::tie(census.arrays, census.elements, census.texts, census.textBytes),
+              std::make_tuple(size_t{2}, size_t{3}, size_t{1}, size_t{3}));
+    EXPECT_EQ(built, 2);
+    EXPECT_EQ(JSONCensus::Of(text).arrays, 1);  // With comments, the rest of the line is one.
+}
+
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 // The checkers' runtime counts what its heap holds.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
