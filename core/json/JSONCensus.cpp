@@ -47,14 +47,15 @@ const char* ClosingQuote(const char* from, const char* end) {
 
 size_t JSONCensus::TreeBytes(size_t textSize) const {
     using namespace json;
-    const size_t values = elements + members;
     // In the document's blocks: the nodes (none larger than a text's), the lists of the containers, and the copies of
-    // the texts and keys, each aligned to 8 bytes.
+    // the texts and keys, each aligned to 8 bytes. The values after the outermost container lie on the heap instead.
     const size_t inBlocks = arrays * sizeof(ArrayStorage) + objects * sizeof(ObjectStorage) +
-                            values * (sizeof(StringStorage) + 8) + elements * sizeof(Storage*) +
-                            members * sizeof(Members::Slot) + textBytes + keyBytes + plainBytes;
-    // Chunks leave less than a shared list's room unused, one in 128 for the heads of those with a list of their own;
-    // the first chunk is four times the text, and the last may be empty but for a node.
+                            (elements + members - trailing) * (sizeof(StringStorage) + 8) +
+                            elements * sizeof(Storage*) + members * sizeof(Members::Slot) + textBytes + keyBytes +
+                            plainBytes;
+    // Chunks leave less than a shared list's room unused, and the heads of the lists with a chunk of their own are
+    // fewer still: one in 64 for both. The first chunk is four times the text, and the last may be empty but for a
+    // node.
     const size_t firstChunk = std::min(4 * textSize + 256, Blocks::LargestBlock);
     const size_t blocks = inBlocks + inBlocks / 64 + firstChunk + std::min(2 * inBlocks, Blocks::LargestBlock) + 8192;
     // Beside the blocks, while the parser runs: its list of what waits, which doubles as it grows, so that at a
