@@ -1,7 +1,9 @@
 // JSON text: counted, parsed, written again, through the binary form, and into script tables.
-#include <sanitizer/allocator_interface.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 
 #include "base/Value.h"
 #include "core/codecs/JSONBinary.h"
@@ -13,24 +15,67 @@ using namespace zorva;
 
 namespace {
 
-// What the heap holds, and the most it held since the last reset, in the bytes asked for.
+// What the heap holds, and the most it held since the last reset, in the bytes of its blocks.
 size_t heldBytes = 0;
 size_t peakBytes = 0;
 
-void CountAllocation(const volatile void*, size_t size) {
+void CountAllocation(size_t size) {
     heldBytes += size;
     peakBytes = std::max(peakBytes, heldBytes);
 }
 
-void CountFree(const volatile void* memory) {
-    heldBytes -= __sanitizer_get_allocated_size(const_cast<const void*>(memory));
+}  // namespace
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+
+// The checkers bring their own heap, which calls hooks for each block and tells a block's size.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
+                                                         void (*)(const volatile void*));
+extern "C" size_t __sanitizer_get_allocated_size(const volatile void* memory);
+
+namespace {
+
+void CountHeld() {
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(
+        [](const volatile void*, size_t size) { CountAllocation(size); },
+        [](const volatile void* memory) { heldBytes -= __sanitizer_get_allocated_size(memory); });
+    if (!installed) __builtin_trap();
 }
+
+}  // namespace
+
+#else
+
+void* operator new(size_t size) {
+    void* memory = std::malloc(size ? size : 1);
+    if (!memory) throw std::bad_alloc();
+    CountAllocation(malloc_usable_size(memory));
+    return memory;
+}
+
+void operator delete(void* memory) noexcept {
+    if (memory) heldBytes -= malloc_usable_size(memory);
+    std::free(memory);
+}
+
+void operator delete(void* memory, size_t) noexcept {
+    operator delete(memory);
+}
+
+namespace {
+
+void CountHeld() {}
+
+}  // namespace
+
+#endif
+
+namespace {
 
 /// The most that the heap held above where it stood while `parse` ran.
 template <class Parse>
 size_t PeakOf(Parse&& parse) {
-    static const bool installed = __sanitizer_install_malloc_and_free_hooks(CountAllocation, CountFree) != 0;
-    if (!installed) __builtin_trap();
+    CountHeld();
     const size_t before = heldBytes;
     peakBytes = heldBytes;
     parse();
