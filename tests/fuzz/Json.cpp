@@ -27,6 +27,14 @@ void CountAllocation(size_t size) {
 }  // namespace
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define CHECKED_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define CHECKED_HEAP 1
+#endif
+#endif
+
+#ifdef CHECKED_HEAP
 
 // The checkers bring their own heap, which calls hooks for each block and tells a block's size.
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
