@@ -74,7 +74,8 @@ JSONCensus JSONCensus::Of(std::string_view text) {
     JSONCensus census;
     struct Open {
         bool isObject;
-        bool hasValue;  ///< A value has begun since the container opened or since its last separator.
+        /// A value has begun since the container opened, since its last separator or since its last container.
+        bool hasValue;
         size_t values;
     };
     std::vector<Open> open;
@@ -93,6 +94,13 @@ JSONCensus JSONCensus::Of(std::string_view text) {
     bool closedHasMoved = false;
     size_t closedValues = 0;
 
+    // A value that the parser adds to the innermost open container.
+    const auto addValue = [&] {
+        Open& last = open.back();
+        ++last.values;
+        ++(last.isObject ? census.members : census.elements);
+        census.mostWaiting = std::max(census.mostWaiting, ++waiting);
+    };
     const auto beginValue = [&] {
         if (open.empty()) {
             if (!hasClosed || closedHasValue) return;
@@ -102,12 +110,7 @@ JSONCensus JSONCensus::Of(std::string_view text) {
             if (!std::exchange(closedHasMoved, true)) census.movedValues += closedValues;
             return;
         }
-        Open& last = open.back();
-        if (last.hasValue) return;
-        last.hasValue = true;
-        ++last.values;
-        ++(last.isObject ? census.members : census.elements);
-        census.mostWaiting = std::max(census.mostWaiting, ++waiting);
+        if (!std::exchange(open.back().hasValue, true)) addValue();
     };
     const auto beginText = [&](size_t length) {
         beginValue();
@@ -150,8 +153,10 @@ JSONCensus JSONCensus::Of(std::string_view text) {
             case '{':
             case '[': {
                 endToken();
-                // A container after the outermost one takes its place; one inside takes the token's.
-                if (!open.empty()) beginValue();
+                // A container after the outermost one takes its place. One inside is a further value of its parent,
+                // with or without a separator before it, or else takes the place of the token before it, which the
+                // parser drops; what follows it is a value again.
+                if (!open.empty() && !std::exchange(open.back().hasValue, false)) addValue();
                 keyPending = false;
                 pendingBytes = 0;
                 const bool isObject = byte == '{';

@@ -39,6 +39,9 @@ TEST(JSONCensus, CountsContainersValuesAndTextsWithoutBuilding) {
         // A quote before a bracket gives the new container an empty text; a slash alone is a value.
         {R"(["a"[]])", {.arrays = 2, .elements = 2, .texts = 2, .textBytes = 1}},
         {"[/, a/b]", {.arrays = 1, .elements = 2}},
+        // A container is a further value of its parent, with or without a separator before it, and so is what
+        // follows it.
+        {"[[][]{}[]1]", {.arrays = 4, .objects = 1, .elements = 5}},
     };
     for (const auto& [text, expected] : cases) {
         const JSONCensus census = JSONCensus::Of(text);
@@ -78,12 +81,15 @@ size_t HeapBytes() {
 #endif
 }
 
-/// About a megabyte of `item` over and over, in an array.
-std::string ListOf(std::string_view item) {
+/// About a megabyte of `item` over and over, in an array, each followed by `separator`.
+std::string ListOf(std::string_view item, std::string_view separator = ",") {
     std::string text = "[";
-    for (size_t index = 0; text.size() < (1 << 20); ++index) text += fmt::format(fmt::runtime(item), index) + ",";
-    text.back() = ']';
-    return text;
+    for (size_t index = 0; text.size() < (1 << 20); ++index) {
+        text += fmt::format(fmt::runtime(item), index);
+        text += separator;
+    }
+    text.resize(text.size() - separator.size());
+    return text += "]";
 }
 
 // What a parse will build is counted first, so the count must not fall short of what the tree takes, whatever the
@@ -97,6 +103,9 @@ TEST(JSONCensus, TheCountOfATreeHoldsForEveryShape) {
         ListOf(R"({{"pathName":"ui/panel_{0}","md5":"A8F5F167F44F4964E6C998DEE827110C","size":{0},"dynamic":false}})"),
         ListOf(R"("name {0}")"),
         "{" + ListOf(R"("key {0}":0)").substr(1),
+        // Containers side by side, which the parser adds one by one although no separator stands between them.
+        ListOf("[]", ""),
+        "{" + ListOf(R"("key {0}":[])", "").substr(1),
     };
     for (const std::string& text : texts) {
         const std::string json = text.starts_with('{') ? text.substr(0, text.size() - 1) + "}" : text;
