@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <new>
+#include <thread>
 
 #include "base/Value.h"
 #include "core/codecs/JSONBinary.h"
@@ -80,14 +82,24 @@ void CountHeld() {}
 
 namespace {
 
-/// The most that the heap held above where it stood while `parse` ran.
+/// The most that the heap held above where it stood while `parse` ran, whether it failed or not (a failure is kept in
+/// `failure`). On a thread of its own: a thread keeps a few blocks of its last parses for the next, which would take
+/// them without the heap growing.
 template <class Parse>
-size_t PeakOf(Parse&& parse) {
-    CountHeld();
-    const size_t before = heldBytes;
-    peakBytes = heldBytes;
-    parse();
-    return peakBytes - before;
+size_t PeakOf(Parse&& parse, std::exception_ptr& failure) {
+    size_t peak = 0;
+    std::thread([&] {
+        CountHeld();
+        const size_t before = heldBytes;
+        peakBytes = heldBytes;
+        try {
+            parse();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        peak = peakBytes - before;
+    }).join();
+    return peak;
 }
 
 }  // namespace
@@ -106,13 +118,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             JSONNode::allowLineComments = !(mode & 2);
             const std::string_view text = input.RestText();
             const size_t counted = JSONCensus::Of(text).TreeBytes(text.size());
-            try {
-                if (PeakOf([&] { node = JSONNode::Parse(text); }) > counted) __builtin_trap();
-            } catch (...) {
-                JSONNode::allowLineComments = true;
-                throw;
-            }
+            std::exception_ptr failure;
+            if (PeakOf([&] { node = JSONNode::Parse(text); }, failure) > counted) __builtin_trap();
             JSONNode::allowLineComments = true;
+            if (failure) std::rethrow_exception(failure);
         }
         if (node == nullptr) return;
         const std::string text = node.ToString();
