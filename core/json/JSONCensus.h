@@ -9,8 +9,8 @@ namespace zorva {
 /// would build before it builds any of it. The count follows the brackets, quotes and separators of the text, and line
 /// comments (while `JSONNode::allowLineComments` is set) and backslashes outside texts as `JSON::Parse` takes them, and
 /// checks nothing else: a text that is not JSON gets a count all the same, as large as its brackets and separators make
-/// it. What the parser takes beyond JSON counts too: a text without a colon in an object is a value, and values after
-/// the outermost container has closed are added to it.
+/// it. What the parser takes beyond JSON counts too: a text without a colon in an object is a value, so is a container
+/// with no separator before it, and values after the outermost container has closed are added to it.
 struct JSONCensus {
     static JSONCensus Of(std::string_view text);
 
