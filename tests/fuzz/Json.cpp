@@ -2,6 +2,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <new>
@@ -17,12 +18,13 @@ using namespace zorva;
 
 namespace {
 
-// What the heap holds, and the most it held since the last reset, in the bytes of its blocks.
-size_t heldBytes = 0;
-size_t peakBytes = 0;
+// What the heap holds, and the most it held since the last reset, in the bytes of its blocks. Signed: under a checker
+// the count begins late, and the blocks freed after that which were allocated before take it below zero.
+int64_t heldBytes = 0;
+int64_t peakBytes = 0;
 
 void CountAllocation(size_t size) {
-    heldBytes += size;
+    heldBytes += static_cast<int64_t>(size);
     peakBytes = std::max(peakBytes, heldBytes);
 }
 
@@ -48,7 +50,7 @@ namespace {
 void CountHeld() {
     static const bool installed = __sanitizer_install_malloc_and_free_hooks(
         [](const volatile void*, size_t size) { CountAllocation(size); },
-        [](const volatile void* memory) { heldBytes -= __sanitizer_get_allocated_size(memory); });
+        [](const volatile void* memory) { heldBytes -= static_cast<int64_t>(__sanitizer_get_allocated_size(memory)); });
     if (!installed) __builtin_trap();
 }
 
@@ -64,7 +66,7 @@ void* operator new(size_t size) {
 }
 
 void operator delete(void* memory) noexcept {
-    if (memory) heldBytes -= malloc_usable_size(memory);
+    if (memory) heldBytes -= static_cast<int64_t>(malloc_usable_size(memory));
     std::free(memory);
 }
 
@@ -90,14 +92,14 @@ size_t PeakOf(Parse&& parse, std::exception_ptr& failure) {
     size_t peak = 0;
     std::thread([&] {
         CountHeld();
-        const size_t before = heldBytes;
+        const int64_t before = heldBytes;
         peakBytes = heldBytes;
         try {
             parse();
         } catch (...) {
             failure = std::current_exception();
         }
-        peak = peakBytes - before;
+        peak = static_cast<size_t>(peakBytes - before);
     }).join();
     return peak;
 }
