@@ -11,6 +11,22 @@ constexpr int slotsPerEntry = 32;
 // Lua's own 200 %, a stream of those makes every cycle longer than the last, and the heap grows without bound.
 constexpr int collectorPausePercent = 150;
 
+void* Allocate(void*, void* block, size_t, size_t size) {
+    if (size == 0) {
+        std::free(block);
+        return nullptr;
+    }
+    return block ? std::realloc(block, size) : std::malloc(size);
+}
+
+// With the C library's allocator rather than LuaJIT's own, which keeps every page of its heap where one live block
+// remains, so that a heap that has shrunk can give its free pages back (malloc_trim). A build of LuaJIT for 64 bits
+// without its 64-bit collector takes only its own.
+lua_State* NewState() {
+    lua_State* lua = lua_newstate(Allocate, nullptr);
+    return lua ? lua : luaL_newstate();
+}
+
 int AddTraceback(lua_State* lua) {
     if (!lua_isstring(lua, 1)) luaL_callmeta(lua, 1, "__tostring");
     luaL_traceback(lua, lua, ErrorText(lua, -1).c_str(), 1);
@@ -42,8 +58,7 @@ LuaVm::Entry::~Entry() {
     if (!vm->IsOpen()) vm->FreeIfIdle();
 }
 
-LuaVm::LuaVm(std::shared_ptr<ScriptEnvironment> environment)
-    : environment(std::move(environment)), main(luaL_newstate()) {
+LuaVm::LuaVm(std::shared_ptr<ScriptEnvironment> environment) : environment(std::move(environment)), main(NewState()) {
     if (!main) throw std::bad_alloc();
     luaL_openlibs(main);
     lua_gc(main, LUA_GCSETPAUSE, collectorPausePercent);
