@@ -50,6 +50,11 @@ def pixel(path, across, down):
     return tuple(row[-step:][:3])
 
 
+def is_sanitized(program):
+    """Whether the program was built with a sanitizer, which makes it many times slower and holds on to freed memory."""
+    return bool(re.search(r"lib[at]san", subprocess.run(["ldd", program], capture_output=True, text=True).stdout))
+
+
 def frame(module, command, payload, sn=0):
     """A frame of the game server; without `sn` a push. The payload is JSON text, or what json.dumps makes of it."""
     data = payload if isinstance(payload, bytes) else json.dumps(payload, ensure_ascii=False).encode()
