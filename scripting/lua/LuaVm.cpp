@@ -19,11 +19,20 @@ void* Allocate(void*, void* block, size_t, size_t size) {
     return block ? std::realloc(block, size) : std::malloc(size);
 }
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool isSanitized = true;
+#elif defined(__has_feature)
+constexpr bool isSanitized = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
+#else
+constexpr bool isSanitized = false;
+#endif
+
 // With the C library's allocator rather than LuaJIT's own, which keeps every page of its heap where one live block
-// remains, so that a heap that has shrunk can give its free pages back (malloc_trim). A build of LuaJIT for 64 bits
-// without its 64-bit collector takes only its own.
+// remains, so that a heap that has shrunk can give its free pages back (malloc_trim). A sanitizer's allocator holds on
+// to freed memory anyway, and would count the VM's blocks among native code's, so that build keeps LuaJIT's; so does a
+// build of LuaJIT for 64 bits without its 64-bit collector, which takes no other.
 lua_State* NewState() {
-    lua_State* lua = lua_newstate(Allocate, nullptr);
+    lua_State* lua = isSanitized ? nullptr : lua_newstate(Allocate, nullptr);
     return lua ? lua : luaL_newstate();
 }
 
