@@ -1,5 +1,7 @@
 #include "scripting/lua/LuaVm.h"
 
+#include <cstdio>
+
 namespace zorva {
 namespace {
 
@@ -27,13 +29,22 @@ constexpr bool isSanitized = __has_feature(address_sanitizer) || __has_feature(t
 constexpr bool isSanitized = false;
 #endif
 
+// What luaL_newstate sets too: an error that nothing catches ends the process, which says why first.
+int Panic(lua_State* lua) {
+    fmt::print(stderr, "PANIC: unprotected error in call to Lua API ({})\n", ErrorText(lua, -1));
+    std::fflush(stderr);
+    return 0;
+}
+
 // With the C library's allocator rather than LuaJIT's own, which keeps every page of its heap where one live block
 // remains, so that a heap that has shrunk can give its free pages back (malloc_trim). A sanitizer's allocator holds on
 // to freed memory anyway, and would count the VM's blocks among native code's, so that build keeps LuaJIT's; so does a
 // build of LuaJIT for 64 bits without its 64-bit collector, which takes no other.
 lua_State* NewState() {
     lua_State* lua = isSanitized ? nullptr : lua_newstate(Allocate, nullptr);
-    return lua ? lua : luaL_newstate();
+    if (!lua) return luaL_newstate();
+    lua_atpanic(lua, Panic);
+    return lua;
 }
 
 int AddTraceback(lua_State* lua) {
