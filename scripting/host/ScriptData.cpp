@@ -38,8 +38,10 @@ bool IsSameReference(const Value& a, const Value& b) {
     return a.IsAbsent() ? b.IsAbsent() : a.Identity() && a.Identity() == b.Identity();
 }
 
-/// Gives the pages that the C library's allocator holds free back to the system, which takes some 15 ms for 70 MiB
-/// and so runs on a thread of its own. Once at a time: a call while one runs does nothing.
+/// Gives the pages that the C library's allocator holds free back to the system, which takes some 10 to 15 ms for
+/// 70 MiB and so runs on a thread of its own. That holds the allocator's lock all the while, though: an allocation of
+/// the main thread that its thread's cache cannot serve waits for the end, the longer the more free blocks lie among
+/// live ones (some 140 ms for two million). Once at a time: a call while one runs does nothing.
 void GiveBackFreePages() {
     static std::atomic<bool> isRunning = false;
     static std::jthread giving;
