@@ -447,6 +447,38 @@ TEST_F(ConnectionThreadTest, LargeAnswersLetGoOfAreCollectedInStepsOverTheFrames
     NetSettings::maxQueuedBytes = NetSettings::DefaultMaxQueuedBytes;
 }
 
+// A script's finaliser that raises while the collector steps fails that frame's dispatch, which says so, and the
+// steps go on in the frames after it.
+TEST_F(ConnectionThreadTest, AFinaliserThatRaisesInAStepLeavesTheRestToTheFramesAfter) {
+    std::string tables = "[[]";
+    while (tables.size() < (600 << 10)) tables += ",[]";
+    tables += "]";
+    Connect();
+    RunLua(R"(
+        socket.protocolEventHandler = nil
+        collectgarbage("setpause", 100000)
+        collectgarbage()
+        cycles, raised = 0, false
+        local function arm()
+            getmetatable(newproxy(true)).__gc = function()
+                cycles = cycles + 1
+                arm()
+                if not raised then raised = true; error("a finaliser fails") end
+            end
+        end
+        arm()
+        before = collectgarbage("count")
+    )");
+    server.Answer({.payload = tables, .dest = 77});
+    ASSERT_TRUE(StepUntil([&] { return connection.GetResponsesCount() == 1; }));
+    for (int frame = 0; frame < 10'000 && RunLua("return cycles").ToDouble() < 3; ++frame)
+        connection.DispatchResponse();
+    EXPECT_TRUE(WasLogged("a finaliser fails"));
+    EXPECT_GE(RunLua("return cycles").ToDouble(), 2);
+    EXPECT_LT(RunLua("return collectgarbage('count') - before").ToDouble(), 1024);  // KiB
+    RunLua(R"(collectgarbage("setpause", 200))");
+}
+
 TEST_F(ConnectionThreadTest, ErrorAnswersCountInTheQueueUntilTheyAreHandedOut) {
     // Each goes back in the queue as an event, behind all that came before it, with its payload decoded.
     NetSettings::maxQueuedBytes = 64 << 10;
