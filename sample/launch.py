@@ -90,10 +90,11 @@ class Sample(contextlib.ExitStack):
         (self.storage / "servers.json").write_text(json.dumps(addresses))
         return [self.client, "--package", self.package, "--storage", self.storage, *options]
 
-    def replay_command(self, steps, *options):
-        """For a headless run of an input file with these steps."""
+    def replay_command(self, steps, *options, fixed_step=True):
+        """For a headless run of an input file with these steps; without `fixed_step`, at the real clock's pace."""
         (self.folder / "steps.input").write_text(steps)
-        return self.client_command("--headless", "--fixed-step", "--input", self.folder / "steps.input", *options)
+        pace = ["--fixed-step"] if fixed_step else []
+        return self.client_command("--headless", *pace, "--input", self.folder / "steps.input", *options)
 
 
 def tour_steps(screens=()):

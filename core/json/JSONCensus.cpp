@@ -1,16 +1,16 @@
 #include "core/json/JSONCensus.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
+#include "core/json/JSONNode.h"
 #include "core/json/JSONStorage.h"
 
 namespace zorva {
 namespace {
-
-constexpr uint8_t IsObject = 1;
-constexpr uint8_t HasValue = 2;  ///< A value has begun since the container opened or since its last separator.
 
 bool EndsToken(char byte) {
     switch (byte) {
@@ -47,25 +47,90 @@ const char* ClosingQuote(const char* from, const char* end) {
 
 size_t JSONCensus::TreeBytes(size_t textSize) const {
     using namespace json;
-    // A value waits for its container as an item of 32 bytes in a list that grows to twice what it holds. An object's
-    // member also has a slot and, in a large object, a bucket and a link. A text is copied and aligned to 8 bytes.
-    constexpr size_t waiting = 2 * 32, value = sizeof(StringStorage) + waiting, slot = sizeof(Members::Slot) + 8;
-    const size_t values = elements + members;
-    return textSize / 8 + arrays * sizeof(ArrayStorage) + objects * sizeof(ObjectStorage) + values * value +
-           elements * sizeof(Storage*) + members * slot + textBytes + keyBytes + texts * 8 + members * 8;
+    // In the document's blocks: the nodes (none larger than a text's), the lists of the containers, and the copies of
+    // the texts and keys, each aligned to 8 bytes. The values after the outermost container lie on the heap instead.
+    const size_t inBlocks = arrays * sizeof(ArrayStorage) + objects * sizeof(ObjectStorage) +
+                            (elements + members - trailing) * (sizeof(StringStorage) + 8) +
+                            elements * sizeof(Storage*) + members * sizeof(Members::Slot) + textBytes + keyBytes +
+                            plainBytes;
+    // Chunks leave less than a shared list's room unused, and the heads of the lists with a chunk of their own are
+    // fewer still: one in 64 for both. The first chunk is four times the text, and the last may be empty but for a
+    // node.
+    const size_t firstChunk = std::min(4 * textSize + 256, Blocks::LargestBlock);
+    const size_t blocks = inBlocks + inBlocks / 64 + firstChunk + std::min(2 * inBlocks, Blocks::LargestBlock) + 8192;
+    // Beside the blocks, while the parser runs: its list of what waits, which doubles as it grows, so that at a
+    // doubling it holds three times 32 bytes for each; its open containers and the keys of the last object at each
+    // depth, which grow alike; its table of keys; the two tokens, each twice as long as a copied token at most and one
+    // of them growing, and the units of a run of escapes with their UTF-8; and the hash chains of large objects.
+    const size_t parser = 96 * mostWaiting + 144 * depth + 48 * siblingKeys +
+                          (objects ? 36 * std::clamp<size_t>(4 * members, 64, 2048) : 0) + 8 * longestToken + 1024;
+    // A value after the outermost container lies on the heap: its node with its allocator's head, its text's head, and
+    // its place in the container's list, which grows by doubling, and for an object the slot and the chains.
+    const size_t afterwards = trailing * 168 + movedValues * 104 + trailingBytes;
+    return blocks + parser + chainBytes + afterwards;
 }
 
 JSONCensus JSONCensus::Of(std::string_view text) {
     JSONCensus census;
-    std::vector<uint8_t> open;
+    struct Open {
+        bool isObject;
+        /// A value has begun since the container opened, since its last separator or since its last container.
+        bool hasValue;
+        size_t values;
+    };
+    std::vector<Open> open;
+    std::vector<size_t> mostMembers;  // Of one object, by depth.
+    size_t waiting = 0;
     bool expectsKey = false;
+    // A quote since the last separator: the parser adds the token then, even an empty one.
+    bool quoted = false;
+    // A text in quotes where a key goes, which only a colon makes a key: else it is a value under the empty key.
+    bool keyPending = false;
+    size_t pendingBytes = 0;
+    // Once the outermost container has closed, the values after it go into it.
+    bool hasClosed = false;
+    bool closedIsObject = false;
+    bool closedHasValue = false;
+    bool closedHasMoved = false;
+    size_t closedValues = 0;
+
+    // A value that the parser adds to the innermost open container.
+    const auto addValue = [&] {
+        Open& last = open.back();
+        ++last.values;
+        ++(last.isObject ? census.members : census.elements);
+        census.mostWaiting = std::max(census.mostWaiting, ++waiting);
+    };
     const auto beginValue = [&] {
-        if (open.empty() || (open.back() & HasValue)) return;
-        open.back() |= HasValue;
-        ++((open.back() & IsObject) ? census.members : census.elements);
+        if (open.empty()) {
+            if (!hasClosed || closedHasValue) return;
+            closedHasValue = true;
+            ++census.trailing;
+            ++(closedIsObject ? census.members : census.elements);
+            if (!std::exchange(closedHasMoved, true)) census.movedValues += closedValues;
+            return;
+        }
+        if (!std::exchange(open.back().hasValue, true)) addValue();
+    };
+    const auto beginText = [&](size_t length) {
+        beginValue();
+        ++census.texts;
+        census.textBytes += length;
+    };
+    const auto settleKey = [&] {
+        if (std::exchange(keyPending, false)) beginText(pendingBytes);
+        pendingBytes = 0;
     };
     const char* at = text.data();
     const char* const end = at + text.size();
+    const char* tokenStart = at;
+    // Where a token ends: the longest so far, and after the outermost container, what it copies.
+    const auto endToken = [&] {
+        const auto length = static_cast<size_t>(at - 1 - tokenStart);
+        census.longestToken = std::max(census.longestToken, length);
+        if (open.empty() && hasClosed) census.trailingBytes += length;
+        tokenStart = at;
+    };
     while (at < end) {
         switch (const char byte = *at++) {
             case ' ':
@@ -73,52 +138,96 @@ JSONCensus JSONCensus::Of(std::string_view text) {
             case '\r':
             case '\n': break;
             case '"': {
+                quoted = true;
                 const char* quote = ClosingQuote(at, end);
                 const auto length = static_cast<size_t>(quote - at);
                 at = quote == end ? end : quote + 1;
                 if (expectsKey) {
-                    census.keyBytes += length;
+                    keyPending = true;
+                    pendingBytes += length;
                 } else {
-                    beginValue();
-                    ++census.texts;
-                    census.textBytes += length;
+                    beginText(length);
                 }
                 break;
             }
             case '{':
-            case '[':
-                beginValue();
-                open.push_back(byte == '{' ? IsObject : 0);
-                ++(byte == '{' ? census.objects : census.arrays);
-                expectsKey = byte == '{';
+            case '[': {
+                endToken();
+                // A container after the outermost one takes its place. One inside is a further value of its parent,
+                // with or without a separator before it, or else takes the place of the token before it, which the
+                // parser drops; what follows it is a value again.
+                if (!open.empty() && !std::exchange(open.back().hasValue, false)) addValue();
+                keyPending = false;
+                pendingBytes = 0;
+                const bool isObject = byte == '{';
+                open.push_back({isObject, false, 0});
+                census.depth = std::max(census.depth, open.size());
+                ++(isObject ? census.objects : census.arrays);
+                // A quote before the bracket is still pending, and gives the new container a text.
+                if (quoted) beginText(0);
+                expectsKey = isObject;
                 break;
+            }
             case '}':
             case ']':
-                if (!open.empty()) open.pop_back();
-                expectsKey = false;
-                break;
-            case ':': expectsKey = false; break;
-            // As the tree's parser reads them: a line comment is skipped, and a backslash takes the byte after it.
-            case '/':
-                if (at < end && *at == '/') {
-                    const size_t lineEnd = std::string_view(at, end - at).find_first_of("\r\n");
-                    at = lineEnd == std::string_view::npos ? end : at + lineEnd + 1;
+                endToken();
+                settleKey();
+                if (!open.empty()) {
+                    const Open closing = open.back();
+                    open.pop_back();
+                    waiting -= closing.values;
+                    if (closing.isObject) {
+                        if (closing.values > 16) census.chainBytes += 8 * std::bit_ceil(closing.values);
+                        if (mostMembers.size() <= open.size()) mostMembers.resize(open.size() + 1);
+                        mostMembers[open.size()] = std::max(mostMembers[open.size()], closing.values);
+                    }
+                    if (open.empty()) {
+                        hasClosed = true;
+                        closedIsObject = closing.isObject;
+                        closedValues = closing.values;
+                        closedHasValue = closedHasMoved = false;
+                    }
                 }
+                expectsKey = quoted = false;
                 break;
+            case ':':
+                endToken();
+                if (std::exchange(keyPending, false)) census.keyBytes += pendingBytes;
+                pendingBytes = 0;
+                expectsKey = quoted = false;
+                break;
+            case ',':
+                endToken();
+                settleKey();
+                if (open.empty()) {
+                    closedHasValue = false;
+                } else {
+                    open.back().hasValue = false;
+                    expectsKey = open.back().isObject;
+                }
+                quoted = false;
+                break;
+            // As the tree's parser reads them: a backslash takes the byte after it, and a line comment is skipped.
             case '\\':
                 if (at < end) ++at;
                 break;
-            case ',':
-                if (!open.empty()) {
-                    open.back() &= ~HasValue;
-                    expectsKey = open.back() & IsObject;
+            case '/':
+                if (JSONNode::allowLineComments && at < end && *at == '/') {
+                    const size_t lineEnd = std::string_view(at, end - at).find_first_of("\r\n");
+                    at = lineEnd == std::string_view::npos ? end : at + lineEnd + 1;
+                    break;
                 }
-                break;
-            default:
+                [[fallthrough]];  // Else the slash is a byte of a token.
+            default: {
                 beginValue();
+                const char* from = at - 1;
                 while (at < end && !EndsToken(*at)) ++at;
+                census.plainBytes += static_cast<size_t>(at - from);
+            }
         }
     }
+    census.longestToken = std::max(census.longestToken, static_cast<size_t>(end - tokenStart));
+    for (const size_t most : mostMembers) census.siblingKeys += most;
     return census;
 }
 

@@ -444,6 +444,7 @@ private:
             }
             if (!isLikeSibling && members.Count() == static_cast<int>(count)) {
                 sibling.clear();
+                sibling.reserve(count);
                 for (size_t index = 0; index < count; ++index)
                     sibling.push_back({children[index].key, children[index].keySize, children[index].hash});
             }

@@ -8,8 +8,7 @@
 namespace zorva::json {
 namespace {
 
-// A node finds its block from a place of sixteen bits.
-constexpr size_t LargestBlock = size_t{1} << 19;
+constexpr size_t LargestBlock = Blocks::LargestBlock;
 
 // A thread that parses large texts over and over would take fresh pages from the system for each. It keeps the last
 // few largest blocks instead.
@@ -86,12 +85,13 @@ Blocks::~Blocks() {
 }
 
 void* Blocks::Grow(size_t bytes) {
-    const size_t size = std::max(nextSize, bytes + sizeof(Chunk));
+    const bool isOwn = bytes > LargestShared;
+    const size_t size = isOwn ? bytes + sizeof(Chunk) : std::max(nextSize, bytes + sizeof(Chunk));
     auto* chunk = static_cast<Chunk*>(NewBlock(size));
     *chunk = {last, size, this};
     last = chunk;
     char* room = reinterpret_cast<char*>(chunk) + sizeof(Chunk);
-    if (size > LargestBlock) return room;  // One large list or text.
+    if (isOwn) return room;  // One large list or text.
     nextSize = std::min(nextSize * 2, LargestBlock);
     current = chunk;
     cursor = room + bytes;

@@ -19,6 +19,12 @@ struct Storage;
 /// The memory of one parsed document. Only the parser allocates from it, and only while it runs.
 class Blocks {
 public:
+    /// Nodes come from chunks of at most this size, so that a node finds its chunk from a place of sixteen bits.
+    static constexpr size_t LargestBlock = size_t{1} << 19;
+    /// A list or a text larger than this takes a chunk of its own: the room that it leaves in a chunk, which is never
+    /// used, stays below it, under 1 % of the chunk.
+    static constexpr size_t LargestShared = 4096;
+
     /// Room for about `bytes` at first.
     explicit Blocks(size_t bytes);
     Blocks(const Blocks&) = delete;

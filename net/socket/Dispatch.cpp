@@ -43,8 +43,8 @@ void SocketConnection::DispatchResponse() {
                 DispatchEvent(std::move(item));
             }
         }
-        // Once for the call, however many large answers it let go of. After a failure, in the next call.
-        ScriptData::CollectAfterDecoding(std::exchange(largestDecodedLetGo, 0));
+        // In every call, for all that the calls before let go of too. After a failure, in the next call.
+        ScriptData::CollectInSteps(std::exchange(decodedLetGo, 0));
     } catch (const std::exception& error) {
         const std::string head = lastAnswer ? fmt::format("【Socket 派发消息错误】:{},解析出现问题 请检查", *lastAnswer)
                                             : "Socket 派发消息错误: ";
@@ -100,7 +100,7 @@ void SocketConnection::DoResponse(std::shared_ptr<Response> response) {
 }
 
 void SocketConnection::LetGoOfDecoded(const Response& response) {
-    largestDecodedLetGo = std::max(largestDecodedLetGo, response.decodedBytes);
+    decodedLetGo += response.decodedBytes;
 }
 
 void SocketConnection::DecodeAnswer(Response& response) {

@@ -114,9 +114,8 @@ private:
     /// What a disconnect dropped. It may hold anything of the scripts', so only the main thread lets go of it.
     std::vector<Item> discarded;
 
-    /// The most that decoding one answer built, of those let go of since the collector last ran for them. Main thread
-    /// only.
-    size_t largestDecodedLetGo = 0;
+    /// What decoding the answers let go of since the last call built, for the collector. Main thread only.
+    size_t decodedLetGo = 0;
 
     ThreadGroup threads;
 };

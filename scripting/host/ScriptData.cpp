@@ -1,5 +1,10 @@
 #include "scripting/host/ScriptData.h"
 
+#include <malloc.h>
+
+#include <atomic>
+#include <thread>
+
 #include "base/Numbers.h"
 #include "base/TypeBuilder.h"
 #include "core/convert/SamePropertyObjectUtil.h"
@@ -31,6 +36,20 @@ List StringSplit(std::string_view srcString, std::string_view separator) {
 
 bool IsSameReference(const Value& a, const Value& b) {
     return a.IsAbsent() ? b.IsAbsent() : a.Identity() && a.Identity() == b.Identity();
+}
+
+/// Gives the pages that the C library's allocator holds free back to the system, which takes some 10 to 15 ms for
+/// 70 MiB and so runs on a thread of its own. That holds the allocator's lock all the while, though: an allocation of
+/// the main thread that its thread's cache cannot serve waits for the end, the longer the more free blocks lie among
+/// live ones (some 140 ms for two million). Once at a time: a call while one runs does nothing.
+void GiveBackFreePages() {
+    static std::atomic<bool> isRunning = false;
+    static std::jthread giving;
+    if (isRunning.exchange(true)) return;
+    giving = std::jthread([] {
+        malloc_trim(0);
+        isRunning = false;
+    });
 }
 
 /// A text past the bound fails as a text that cjson refuses, with the bound for its message.
@@ -154,8 +173,15 @@ size_t ScriptData::RequireDecodable(std::string_view text, Decoder decoder) {
     return decoded;
 }
 
-void ScriptData::CollectAfterDecoding(size_t decodedBytes) {
-    if (decodedBytes >= LargeDecodedBytes && LuaManager::luaSvr) LuaManager::luaSvr->State().CollectGarbage();
+void ScriptData::CollectInSteps(size_t decodedBytes) {
+    if (!LuaManager::luaSvr) return;
+    LuaState& lua = LuaManager::luaSvr->State();
+    tablesLetGo += decodedBytes;
+    if (tablesLetGo >= LargeDecodedBytes) {
+        tablesLetGo = 0;
+        lua.OweCycles();
+    }
+    if (lua.StepCollector(CollectStepKiB, std::chrono::steady_clock::now() + collectTimePerFrame)) GiveBackFreePages();
 }
 
 Value ScriptData::NarrowNumber(double number) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "base/Value.h"
 
 namespace zorva {
@@ -33,18 +35,25 @@ struct ScriptData {
     /// most), each text and the bytes of the keys, and what the VM's allocator adds to each block.
     static size_t DecodedBytes(size_t textSize, const JSONCensus& census);
 
-    /// Runs the collector once the tables that decoding a large text built may have been let go of. Else they would
-    /// wait for a cycle that begins only when the heap has grown by half of what it held with them, which an idle
-    /// client never reaches, and be kept all the while.
-    static void CollectAfterDecoding(size_t decodedBytes);
-    /// What decoding must have built for that.
+    /// Called once a frame with what decoding built of the tables that the frame let go of. Once those add up to
+    /// LargeDecodedBytes, the incremental collector frees them in steps over the frames that follow, at most
+    /// collectTimePerFrame in each however large the heap is, and then the allocator's free pages go back to the
+    /// system. Else they would wait for a cycle that begins only when the heap has grown by half of what it held with
+    /// them, which an idle client never reaches, and be kept all the while.
+    static void CollectInSteps(size_t decodedBytes);
+    /// A list of records of about 1.5 MB builds as much.
     static constexpr size_t LargeDecodedBytes = size_t{16} << 20;
+    static inline std::chrono::microseconds collectTimePerFrame{3000};
+    /// The collector's work in one step: some 25 us of it.
+    static constexpr int CollectStepKiB = 16;
+    /// What decoding built of the tables let go of since the collector was last asked to free them.
+    static inline size_t tablesLetGo = 0;
 
     /// The longest JSON text that may come from outside: that of the longest answer. The client sets it from the
     /// network's limits.
     static inline size_t maxTextBytes = size_t{64} << 20;
     /// What decoding an honest text builds for each of its bytes, at most. In the VM's tables a list of records
-    /// counts 11.4, and one of empty tables 33; in the tree and the tables made of it, 26.4 and 79.
+    /// counts 11.4, and one of empty tables 33; in the tree and the tables made of it, 21 and 92.
     static constexpr size_t TablesPerTextByte = 12, TreePerTextByte = 27;
     enum class Decoder { CJson, Tree };
     /// What decoding `text` builds at most, counted before anything is built: the VM's tables for cjson, and for the

@@ -90,8 +90,15 @@ Value LuaState::DecodeJson(std::string_view json) const {
     });
 }
 
-void LuaState::CollectGarbage() const {
-    vm->Enter([&](const LuaVm::Entry&) { lua_gc(vm->Main(), LUA_GCCOLLECT, 0); });
+bool LuaState::StepCollector(int kib, std::chrono::steady_clock::time_point until) {
+    if (cyclesOwed == 0) return false;
+    vm->Enter([&](const LuaVm::Entry&) {
+        // A step of LUA_GCSTEP ends early when it ends a cycle, and says so.
+        do {
+            if (lua_gc(vm->Main(), LUA_GCSTEP, kib) == 1) --cyclesOwed;
+        } while (cyclesOwed > 0 && std::chrono::steady_clock::now() < until);
+    });
+    return cyclesOwed == 0;
 }
 
 BytesPtr LuaState::loadFile(std::string_view path) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "scripting/lua/LuaVar.h"
 #include "scripting/lua/ScriptEnvironment.h"
 
@@ -35,8 +37,12 @@ public:
 
     /// `cjson.decode(json)`; throws ScriptError with its message.
     Value DecodeJson(std::string_view json) const;
-    /// A whole cycle of the collector, after the references that native code has let go of.
-    void CollectGarbage() const;
+    /// Has the incremental collector give back what native code has just let go of: the end of the cycle under way,
+    /// which may have marked it before it was let go of, and a whole cycle after that. StepCollector runs them.
+    void OweCycles() { cyclesOwed = 2; }
+    /// Steps of the incremental collector, of `kib` KiB of its work each, while cycles are owed and until `until`
+    /// has passed. Whether the last that were owed ended.
+    bool StepCollector(int kib, std::chrono::steady_clock::time_point until);
 
     /// The bytes of a script, or null. Those of a marked path are read once.
     BytesPtr loadFile(std::string_view path);
@@ -51,6 +57,7 @@ public:
 
 private:
     std::shared_ptr<LuaVm> vm;
+    int cyclesOwed = 0;
 };
 
 /// Registers what the binding itself needs: LuaTable, LuaFunction, and the types of bytes, lists and tables.

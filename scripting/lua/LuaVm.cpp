@@ -1,5 +1,7 @@
 #include "scripting/lua/LuaVm.h"
 
+#include <cstdio>
+
 namespace zorva {
 namespace {
 
@@ -10,6 +12,40 @@ constexpr int slotsPerEntry = 32;
 // A table that a dead native object refers to, as an answer does to its data, counts as live for one more cycle. At
 // Lua's own 200 %, a stream of those makes every cycle longer than the last, and the heap grows without bound.
 constexpr int collectorPausePercent = 150;
+
+void* Allocate(void*, void* block, size_t, size_t size) {
+    if (size == 0) {
+        std::free(block);
+        return nullptr;
+    }
+    return block ? std::realloc(block, size) : std::malloc(size);
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool isSanitized = true;
+#elif defined(__has_feature)
+constexpr bool isSanitized = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
+#else
+constexpr bool isSanitized = false;
+#endif
+
+// What luaL_newstate sets too: an error that nothing catches ends the process, which says why first.
+int Panic(lua_State* lua) {
+    fmt::print(stderr, "PANIC: unprotected error in call to Lua API ({})\n", ErrorText(lua, -1));
+    std::fflush(stderr);
+    return 0;
+}
+
+// With the C library's allocator rather than LuaJIT's own, which keeps every page of its heap where one live block
+// remains, so that a heap that has shrunk can give its free pages back (malloc_trim). A sanitizer's allocator holds on
+// to freed memory anyway, and would count the VM's blocks among native code's, so that build keeps LuaJIT's; so does a
+// build of LuaJIT for 64 bits without its 64-bit collector, which takes no other.
+lua_State* NewState() {
+    lua_State* lua = isSanitized ? nullptr : lua_newstate(Allocate, nullptr);
+    if (!lua) return luaL_newstate();
+    lua_atpanic(lua, Panic);
+    return lua;
+}
 
 int AddTraceback(lua_State* lua) {
     if (!lua_isstring(lua, 1)) luaL_callmeta(lua, 1, "__tostring");
@@ -42,8 +78,7 @@ LuaVm::Entry::~Entry() {
     if (!vm->IsOpen()) vm->FreeIfIdle();
 }
 
-LuaVm::LuaVm(std::shared_ptr<ScriptEnvironment> environment)
-    : environment(std::move(environment)), main(luaL_newstate()) {
+LuaVm::LuaVm(std::shared_ptr<ScriptEnvironment> environment) : environment(std::move(environment)), main(NewState()) {
     if (!main) throw std::bad_alloc();
     luaL_openlibs(main);
     lua_gc(main, LUA_GCSETPAUSE, collectorPausePercent);

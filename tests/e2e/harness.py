@@ -50,6 +50,11 @@ def pixel(path, across, down):
     return tuple(row[-step:][:3])
 
 
+def is_sanitized(program):
+    """Whether the program was built with a sanitizer, which makes it many times slower and holds on to freed memory."""
+    return bool(re.search(r"lib[at]san", subprocess.run(["ldd", program], capture_output=True, text=True).stdout))
+
+
 def frame(module, command, payload, sn=0):
     """A frame of the game server; without `sn` a push. The payload is JSON text, or what json.dumps makes of it."""
     data = payload if isinstance(payload, bytes) else json.dumps(payload, ensure_ascii=False).encode()
@@ -62,11 +67,12 @@ def frame(module, command, payload, sn=0):
 class PushingProxy:
     """Stands between the client and the game server. On each of its first `connections` connections, `delay` seconds
     after the answer to `after`, a module and a command, has gone by, it pushes `burst` at the client; with `instead`,
-    `burst(sn)` goes in that answer's place."""
+    `burst(sn)` goes in that answer's place. A list for `burst` is pushed one item each `pace` seconds, and `sent` has
+    the time at which each went."""
 
-    def __init__(self, test, upstream, burst, after=(1, 1), instead=False, connections=1, delay=0):
+    def __init__(self, test, upstream, burst, after=(1, 1), instead=False, connections=1, delay=0, pace=0):
         self.upstream, self.burst, self.after, self.instead, self.connections = upstream, burst, after, instead, 0
-        self.pushed, self.delay = connections, delay
+        self.pushed, self.delay, self.pace, self.sent = connections, delay, pace, []
         self.listener = test.enterContext(socket.create_server(("127.0.0.1", 0)))
         self.listener.settimeout(600)
         self.port = self.listener.getsockname()[1]
@@ -105,7 +111,11 @@ class PushingProxy:
                 elif due:
                     client.sendall(head + body)
                     time.sleep(self.delay)
-                    client.sendall(self.burst)
+                    begun = time.monotonic()
+                    for index, push in enumerate(self.burst if isinstance(self.burst, list) else [self.burst]):
+                        time.sleep(max(0, begun + index * self.pace - time.monotonic()))
+                        client.sendall(push)
+                        self.sent.append(time.monotonic())
                 else:
                     client.sendall(head + body)
                 pushes = pushes and not due
@@ -125,11 +135,11 @@ class SampleTest(unittest.TestCase):
         self.sample.pack(*self.pack_options)
         self.sample.start_servers()
 
-    def start(self, steps, *options, size="667x375", language="en_US"):
+    def start(self, steps, *options, size="667x375", language="en_US", fixed_step=True):
         """A headless client that replays the steps (docs/player.md). Its screenshots go to `self.folder`."""
         environment = os.environ | {"LANGUAGE": language, "LC_ALL": language, "SDL_AUDIODRIVER": "dummy"}
         with open(self.folder / "out.log", "w") as out, open(self.folder / "error.log", "w") as errors:
-            command = self.sample.replay_command(patient(steps), "--size", size, *options)
+            command = self.sample.replay_command(patient(steps), "--size", size, *options, fixed_step=fixed_step)
             client = subprocess.Popen(command, cwd=self.folder, env=environment, stdout=out, stderr=errors)
         self.addCleanup(client.wait)
         self.addCleanup(client.kill)

@@ -1,6 +1,7 @@
 """From the package to the lobby: first start, update, repair, and servers that go away."""
 import http.server
 import json
+import os
 import re
 import shutil
 import signal
@@ -9,7 +10,7 @@ import time
 import types
 from pathlib import Path
 
-from harness import IN_THE_LOBBY, SAMPLE, PushingProxy, SampleTest, frame, patient, pixel
+from harness import IN_THE_LOBBY, SAMPLE, PushingProxy, SampleTest, frame, is_sanitized, patient, pixel
 
 ASSETS = "Assets/ResourcesData"
 UNPACKED = "lzma解压成功"
@@ -46,6 +47,47 @@ def peak_of(client):
     thread = threading.Thread(target=watch, daemon=True)
     thread.start()
     return peak, thread
+
+
+def watch_main_thread(client):
+    """Watches a running client every 0.2 s; the list gets (time, seconds of processor that its main thread has used,
+    resident MiB) each time, until the client ends."""
+    samples = []
+
+    def watch():
+        while client.poll() is None:
+            try:
+                stat = Path(f"/proc/{client.pid}/task/{client.pid}/stat").read_text().rpartition(")")[2].split()
+                status = Path(f"/proc/{client.pid}/status").read_text()
+                resident = int(re.search(r"VmRSS:\s+(\d+)", status).group(1)) / 1024
+                samples.append((time.monotonic(), (int(stat[11]) + int(stat[12])) / os.sysconf("SC_CLK_TCK"), resident))
+            except (OSError, AttributeError):
+                pass
+            time.sleep(0.2)
+
+    thread = threading.Thread(target=watch, daemon=True)
+    thread.start()
+    return samples, thread
+
+
+def busiest(samples, seconds, since):
+    """The largest share of `seconds` in which the main thread was busy, in the samples from `since` on."""
+    samples = [sample for sample in samples if sample[0] >= since]
+    shares = []
+    for index, (begun, used, _) in enumerate(samples):
+        if later := next((each for each in samples[index + 1:] if each[0] - begun >= seconds), None):
+            shares.append((later[1] - used) / (later[0] - begun))
+    return max(shares, default=0)
+
+
+# Appended to the entry script: the tables of a large game's data, which the scripts keep.
+KEEP_TABLES = """
+KEPT = {}
+for row = 1, 3800 do
+    KEPT[row] = {}
+    for index = 1, 1000 do KEPT[row][index] = {} end
+end
+"""
 
 
 def append(file, text):
@@ -179,6 +221,37 @@ class StartTest(SampleTest):
                 errors = (self.folder / "error.log").read_text()
                 self.assertIn("peer=127.0.0.1:", errors)
                 self.assertIn("above the limit of", errors)
+
+    def test_pushes_that_each_drop_many_tables_beside_many_kept_keep_the_connection_and_give_the_memory_back(self):
+        if is_sanitized(self.sample.client):
+            self.skipTest("A sanitizer makes the client many times slower, and holds on to freed memory")
+        content = shutil.copytree(SAMPLE / "content", self.folder / "content")
+        append(content / ASSETS / "LuaScript/GameLuaMain.lua", KEEP_TABLES)
+        self.sample.pack(content=content)
+        # Each push is some 600 compressed bytes, whose tables count 17 MB, and is let go of once handed out. Five a
+        # second leave the queue some 0.7 s of the main thread's delays; fifteen, which keep the connection too, only
+        # 0.25 s, which a busy machine exceeds.
+        count, pushes, rate = 180_000, 80, 5
+        push = frame(77, 77, b"[" + b"[]," * (count - 1) + b"[]]")
+        proxy = PushingProxy(self, int(self.sample.game_server.address), [push] * pushes, pace=1 / rate)
+        self.sample.game_server = types.SimpleNamespace(address=proxy.port)  # The real one still stops at the end.
+        client = self.start(IN_THE_LOBBY + f"{pushes / rate + 14} quit\n", fixed_step=False)  # 30 frames a second.
+        samples, watch = watch_main_thread(client)
+        log = self.finish(client)
+        watch.join()
+
+        self.assertEqual(len(proxy.sent), pushes)
+        self.assertEqual(log.count("【接收】【1_1】"), 1)
+        self.assertEqual(proxy.connections, 1)
+        first, last = proxy.sent[0], proxy.sent[-1]
+        share = busiest(samples, 10, first)
+        before = [resident for at, _, resident in samples if at < first][-1]
+        back = next((at - last for at, _, resident in samples if at > last and resident < before + 32), None)
+        print(f"The main thread's busiest 10 s: {share:.0%}; the memory back {back and round(back, 1)} s after the last",
+              flush=True)
+        self.assertLessEqual(share, 0.4)
+        self.assertIsNotNone(back)
+        self.assertLessEqual(back, 10)
 
     def test_a_long_absence_makes_a_new_connection(self):
         log = self.play(IN_THE_LOBBY + "0 pause\n20 resume\n24 pause\n325 resume\n325 wait FlyWord")

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <ctime>
+
 #include "core/codecs/HashAlgorithms.h"
 #include "core/codecs/Zlib.h"
 #include "core/files/File.h"
@@ -385,9 +387,17 @@ TEST_F(ConnectionThreadTest, AnswersPastTheQueuesLimitEndTheConnection) {
     NetSettings::maxQueuedBytes = NetSettings::DefaultMaxQueuedBytes;
 }
 
+/// The processor time that this thread has used, in seconds.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 // The tables of large answers go back once they are let go of, taken by a handler or dropped (a state with an event
-// and no handler for it), in one run of the collector for all that one call handed out.
-TEST_F(ConnectionThreadTest, LargeAnswersLetGoOfAreCollectedOnceForTheCall) {
+// and no handler for it): the collector frees them in steps over the frames that follow, and none of those takes long
+// however many tables the scripts keep, which a whole cycle goes through at once.
+TEST_F(ConnectionThreadTest, LargeAnswersLetGoOfAreCollectedInStepsOverTheFrames) {
     std::string tables = "[[]";  // Some 20 MB of tables, above what calls for the collector.
     while (tables.size() < (600 << 10)) tables += ",[]";
     tables += "]";
@@ -397,21 +407,76 @@ TEST_F(ConnectionThreadTest, LargeAnswersLetGoOfAreCollectedOnceForTheCall) {
     RunLua(R"(
         socket.protocolEventHandler = nil
         collectgarbage("setpause", 100000)
+        kept = {}
+        for row = 1, 1000 do
+            kept[row] = {}
+            for index = 1, 1000 do kept[row][index] = {} end
+        end
         cycles = 0
         local function arm() getmetatable(newproxy(true)).__gc = function() cycles = cycles + 1; arm() end end
         arm()
-        collectgarbage()
-        cycles, before = 0, collectgarbage("count")
     )");
-    for (const char state : {0, 0, 5}) server.Answer({.payload = tables, .dest = 77, .state = state});
+    double begun = ThreadSeconds();
+    RunLua("collectgarbage()");
+    const double wholeCycle = ThreadSeconds() - begun;
+    RunLua("cycles, before = 0, collectgarbage('count')");
+    const auto held = [] { return RunLua("return collectgarbage('count') - before").ToDouble(); };  // KiB
+
+    const std::string compressed(AsText(Zlib::Deflate(AsBytes(tables))));
+    for (const char state : {0, 0, 5})
+        server.Answer({.payload = compressed, .dest = 77, .state = state, .isCompressed = true});
     ASSERT_TRUE(StepUntil([&] { return connection.GetResponsesCount() == 3; }));
     connection.DispatchResponse();
-    EXPECT_EQ(RunLua("return cycles").ToDouble(), 1);
-    EXPECT_LT(RunLua("return collectgarbage('count') - before").ToDouble(), 1024);  // KiB
-    connection.DispatchResponse();
-    EXPECT_EQ(RunLua("return cycles").ToDouble(), 1);
-    RunLua(R"(collectgarbage("setpause", 200))");
+    ASSERT_GT(held(), 20 << 10);
+    // The cycle that frees them, and one more for what a cycle under way may have marked before it was let go of.
+    int frames = 0;
+    double longest = 0;
+    for (; frames < 10'000 && RunLua("return cycles").ToDouble() < 2; ++frames) {
+        begun = ThreadSeconds();
+        connection.DispatchResponse();
+        longest = std::max(longest, ThreadSeconds() - begun);
+    }
+    EXPECT_LT(held(), 1024);
+    EXPECT_GT(frames, 4);
+    EXPECT_LT(longest, wholeCycle / 4) << "a whole cycle took " << wholeCycle << " s";
+    server.Answer({.payload = "[[]]", .dest = 77});  // Too little to call for the collector.
+    ASSERT_TRUE(StepUntil([&] { return connection.GetResponsesCount() == 1; }));
+    for (int frame = 0; frame < 30; ++frame) connection.DispatchResponse();
+    EXPECT_EQ(RunLua("return cycles").ToDouble(), 2);
+    RunLua(R"(kept = nil; collectgarbage("setpause", 200))");
     NetSettings::maxQueuedBytes = NetSettings::DefaultMaxQueuedBytes;
+}
+
+// A script's finaliser that raises while the collector steps fails that frame's dispatch, which says so, and the
+// steps go on in the frames after it.
+TEST_F(ConnectionThreadTest, AFinaliserThatRaisesInAStepLeavesTheRestToTheFramesAfter) {
+    std::string tables = "[[]";
+    while (tables.size() < (600 << 10)) tables += ",[]";
+    tables += "]";
+    Connect();
+    RunLua(R"(
+        socket.protocolEventHandler = nil
+        collectgarbage("setpause", 100000)
+        collectgarbage()
+        cycles, raised = 0, false
+        local function arm()
+            getmetatable(newproxy(true)).__gc = function()
+                cycles = cycles + 1
+                arm()
+                if not raised then raised = true; error("a finaliser fails") end
+            end
+        end
+        arm()
+        before = collectgarbage("count")
+    )");
+    server.Answer({.payload = tables, .dest = 77});
+    ASSERT_TRUE(StepUntil([&] { return connection.GetResponsesCount() == 1; }));
+    for (int frame = 0; frame < 10'000 && RunLua("return cycles").ToDouble() < 3; ++frame)
+        connection.DispatchResponse();
+    EXPECT_TRUE(WasLogged("a finaliser fails"));
+    EXPECT_GE(RunLua("return cycles").ToDouble(), 2);
+    EXPECT_LT(RunLua("return collectgarbage('count') - before").ToDouble(), 1024);  // KiB
+    RunLua(R"(collectgarbage("setpause", 200))");
 }
 
 TEST_F(ConnectionThreadTest, ErrorAnswersCountInTheQueueUntilTheyAreHandedOut) {

@@ -4,6 +4,7 @@
 
 #include "core/codecs/Base64.h"
 #include "core/codecs/Zlib.h"
+#include "core/json/JSONCensus.h"
 #include "net/NetSettings.h"
 #include "net/socket/Payloads.h"
 #include "net/socket/SocketConnection.h"
@@ -140,6 +141,55 @@ TEST(WireTest, ScriptHelpersDecodeJsonAndPackedText) {
     EXPECT_EQ(json("[[],[],[],[],[],[],[],[],[],[]]"), "[[],[],[],[],[],[],[],[],[],[]]");
     EXPECT_EQ(DecompressCustomObjectByString(Base64::FromBytes(Zlib::Deflate(AsBytes("城市")))), "城市");
     EXPECT_THROW(DecompressCustomObjectByString(Base64::FromBytes(AsBytes("plain"))), Error);
+}
+
+// What the lenient grammar takes beyond JSON counts too: values after the outermost container, which go into it, and
+// texts without a colon, each under the empty key in place of the one before. At the longest answer's size both are
+// refused before anything is built, and an honest list of records of that size decodes within its count.
+TEST(WireTest, JsonTheGrammarTakesIsCountedBeforeItIsDecoded) {
+    constexpr size_t MiB = size_t{1} << 20;
+    const size_t size = testing::PeakGrowth::IsPlainHeap ? 56 * MiB : 4 * MiB;
+    const size_t bound = std::exchange(ScriptData::maxTextBytes, size / 56 * 64);
+    const auto repeated = [&](std::string text, std::string_view item, std::string_view last) {
+        while (text.size() < size) text += item;
+        return text += last;
+    };
+    std::string records = "[";
+    for (int row = 0; records.size() < size; ++row)
+        records += fmt::format(R"({{"id":{},"name":"city {}","x":12,"y":3.5}},)", row, row);
+    records.back() = ']';
+    const size_t rows = std::count(records.begin(), records.end(), '{');
+    const struct {
+        std::string_view shape;
+        std::string text;
+        size_t items;  ///< 0 when the text is refused.
+    } cases[] = {
+        {"values after the array", repeated("[]", "1,", "1"), 0},
+        {"texts without a colon", repeated("{", R"("",)", R"(""})"), 0},
+        {"records", std::move(records), rows},
+    };
+    using Decode = Value (*)(std::string_view);
+    const std::pair<std::string_view, Decode> decoders[] = {
+        {"GetJsonData", &ScriptData::GetJsonData},
+        {"ParseJsonString", [](std::string_view text) { return ParseJsonString(text, 1, 2); }},
+    };
+    for (const auto& [shape, text, items] : cases) {
+        const size_t counted =
+            ScriptData::DecodedBytes(text.size(), JSONCensus::Of(text)) + JSONCensus::Of(text).TreeBytes(text.size());
+        for (const auto& [name, decode] : decoders) {
+            const testing::PeakGrowth memory;
+            const Value result = decode(text);
+            EXPECT_EQ(result.IsList() ? result.AsList()->size() : 0, items) << name << ", " << shape;
+            if (testing::PeakGrowth::IsPlainHeap) {
+                EXPECT_LE(memory.Bytes(), counted) << name << ", " << shape;
+            }
+        }
+        if (items) {
+            EXPECT_LT(counted, ScriptData::TreePerTextByte * ScriptData::maxTextBytes * 3 / 4)
+                << "well within the bound";
+        }
+    }
+    ScriptData::maxTextBytes = bound;
 }
 
 TEST(WireTest, InflatingStopsAtTheLimit) {

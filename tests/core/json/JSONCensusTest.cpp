@@ -31,6 +31,17 @@ TEST(JSONCensus, CountsContainersValuesAndTextsWithoutBuilding) {
         {"[a\\\"[], b//\"\n[]]", {.arrays = 3, .elements = 2}},
         // A text cut short, and brackets that never close, still count.
         {R"([[[1, "ab)", {.arrays = 3, .elements = 4, .texts = 1, .textBytes = 2}},
+        // A text without a colon is a value under the empty key; only a colon makes one a key.
+        {R"({"ab", "c": "d", "e"})", {.objects = 1, .members = 3, .texts = 3, .textBytes = 4, .keyBytes = 1}},
+        // Values after the outermost container go into it; a container there takes its place.
+        {"[1] 2, x, \"y\"", {.arrays = 1, .elements = 4, .texts = 1, .textBytes = 1}},
+        {"{} \"k\": 1, [2]", {.arrays = 1, .objects = 1, .elements = 1, .members = 1, .texts = 1, .textBytes = 1}},
+        // A quote before a bracket gives the new container an empty text; a slash alone is a value.
+        {R"(["a"[]])", {.arrays = 2, .elements = 2, .texts = 2, .textBytes = 1}},
+        {"[/, a/b]", {.arrays = 1, .elements = 2}},
+        // A container is a further value of its parent, with or without a separator before it, and so is what
+        // follows it.
+        {"[[][]{}[]1]", {.arrays = 4, .objects = 1, .elements = 5}},
     };
     for (const auto& [text, expected] : cases) {
         const JSONCensus census = JSONCensus::Of(text);
@@ -40,6 +51,19 @@ TEST(JSONCensus, CountsContainersValuesAndTextsWithoutBuilding) {
                            expected.textBytes, expected.keyBytes))
             << text;
     }
+}
+
+// Without line comments, two slashes are bytes of a token, and a quote after them begins a text.
+TEST(JSONCensus, SlashesAreATokenWhileCommentsAreNotAllowed) {
+    const std::string_view text = "[//\"a,b\", [//]\n]";
+    JSONNode::allowLineComments = false;
+    const JSONCensus census = JSONCensus::Of(text);
+    const size_t built = JSON::Parse(text).Count();
+    JSONNode::allowLineComments = true;
+    EXPECT_EQ(std::tie(census.arrays, census.elements, census.texts, census.textBytes),
+              std::make_tuple(size_t{2}, size_t{3}, size_t{1}, size_t{3}));
+    EXPECT_EQ(built, 2);
+    EXPECT_EQ(JSONCensus::Of(text).arrays, 1);  // With comments, the rest of the line is one.
 }
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -57,12 +81,15 @@ size_t HeapBytes() {
 #endif
 }
 
-/// About a megabyte of `item` over and over, in an array.
-std::string ListOf(std::string_view item) {
+/// About a megabyte of `item` over and over, in an array, each followed by `separator`.
+std::string ListOf(std::string_view item, std::string_view separator = ",") {
     std::string text = "[";
-    for (size_t index = 0; text.size() < (1 << 20); ++index) text += fmt::format(fmt::runtime(item), index) + ",";
-    text.back() = ']';
-    return text;
+    for (size_t index = 0; text.size() < (1 << 20); ++index) {
+        text += fmt::format(fmt::runtime(item), index);
+        text += separator;
+    }
+    text.resize(text.size() - separator.size());
+    return text += "]";
 }
 
 // What a parse will build is counted first, so the count must not fall short of what the tree takes, whatever the
@@ -76,6 +103,9 @@ TEST(JSONCensus, TheCountOfATreeHoldsForEveryShape) {
         ListOf(R"({{"pathName":"ui/panel_{0}","md5":"A8F5F167F44F4964E6C998DEE827110C","size":{0},"dynamic":false}})"),
         ListOf(R"("name {0}")"),
         "{" + ListOf(R"("key {0}":0)").substr(1),
+        // Containers side by side, which the parser adds one by one although no separator stands between them.
+        ListOf("[]", ""),
+        "{" + ListOf(R"("key {0}":[])", "").substr(1),
     };
     for (const std::string& text : texts) {
         const std::string json = text.starts_with('{') ? text.substr(0, text.size() - 1) + "}" : text;

@@ -3,6 +3,7 @@
 
 #include "core/files/AppLocation.h"
 #include "core/json/JSONCensus.h"
+#include "core/json/JSONNode.h"
 #include "scripting/host/GameGlobalData.h"
 #include "scripting/host/ScriptData.h"
 #include "tests/scripting/support/ScriptTest.h"
@@ -263,6 +264,40 @@ TEST_F(LuaManagerTest, JsonPastTheBoundOfWhatDecodingBuildsIsRefused) {
     for (const auto& [call, line] : cases) {
         EXPECT_EQ(RunLua(fmt::format("return #GameFrameWork.LuaManager.{}", call)), Value(200.0)) << call;
     }
+}
+
+// The tree takes more than JSON: values after the outermost container go into it, a text without a colon is a value
+// under the empty key in place of the one before, and a line comment is skipped only while comments are allowed. The
+// scripts see what the tree makes of each, and each counts what the tree builds for it: counted for the grammar of JSON
+// alone, the first two would count nothing for their values.
+TEST_F(LuaManagerTest, WhatTheTreeTakesBeyondJsonDecodesAndIsCounted) {
+    std::string after = "[1]", colonless = "{";
+    for (int index = 0; index < 100; ++index) {
+        after += ",2";
+        colonless += R"("x",)";
+    }
+    colonless += R"("last"})";
+    const struct {
+        std::string text;
+        std::string_view read;
+        Value expected;
+        bool allowsComments = true;
+    } cases[] = {
+        {after, "#v", 100.0},  // The last value, which no separator ends, is dropped.
+        {colonless, "v['']", "last"},
+        {"[1,//2\n3]", "#v", 2.0},
+        {"[1,//2\n3]", "v[1]", "//23", false},
+    };
+    for (const auto& [text, read, expected, allowsComments] : cases) {
+        JSONNode::allowLineComments = allowsComments;
+        SetGlobal("text", text);
+        EXPECT_EQ(RunLua(fmt::format("local v = GameFrameWork.LuaManager.GetJsonData(text); return {}", read)),
+                  expected)
+            << text;
+        const JSONCensus census = JSONCensus::Of(text);
+        EXPECT_GE(census.elements + census.members, 2 + 99 * (text.size() > 100)) << text;
+    }
+    JSONNode::allowLineComments = true;
 }
 
 TEST_F(LuaManagerTest, RoutinesThatNestWithoutEndAreAnError) {
