@@ -193,7 +193,7 @@ TEST(HttpListenerThreadTest, ARequestNotHandedOnByItsDeadlineIsClosedWhetherItWa
 TEST(HttpListenerThreadTest, APauseIsNoStallButARequestThatSendsNothingForTheIdleTimeIsClosed) {
     Reasons reasons;
     const HttpListener listener("127.0.0.1", "0", reasons.Handler(), [](const std::exception&) {},
-                                {.timeout = 3s, .idle = 400ms});
+                                {.timeout = 3s, .idle = 600ms, .workers = 1});
     Client header(listener, "POST / HT");
     Client body(listener, Declaring(3, "1"));
     Client paused(listener, Declaring(3, "1"));
@@ -205,8 +205,10 @@ TEST(HttpListenerThreadTest, APauseIsNoStallButARequestThatSendsNothingForTheIdl
     EXPECT_THAT(paused.Receive(), EndsWith("\ndone"));
     EXPECT_EQ(header.Receive(), "closed");
     EXPECT_EQ(body.Receive(), "closed");
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
-    EXPECT_THAT(reasons.Taken(), ::testing::UnorderedElementsAre("1..", "Its body stopped: nothing came for 0.4 s"));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 1500ms);
+    EXPECT_THAT(Client(listener, "GET / HTTP/1.1\r\n\r\n").Receive(), EndsWith("\ndone"));  // After the others.
+    EXPECT_THAT(reasons.Taken(),
+                ::testing::UnorderedElementsAre("1..", "Its body stopped: nothing came for 0.6 s", ""));
 }
 
 /// When the slots are taken, a sender that keeps the minimum rate keeps its slot, and one that has stalled gives its
