@@ -275,8 +275,9 @@ private:
 
     void Accept();
     void AcceptLater();
-    /// The connection that gives its slot up when a new client wants one: of those that no worker holds and that are
-    /// not fresh, the one that sent least for its time, if that is below the minimum rate; the stalled longest first.
+    /// The connection that gives its slot up when a new client wants one: of those that no worker holds, that are not
+    /// fresh, and that send slower than the minimum rate or than their body needs to arrive by its deadline, the one
+    /// that sent least for its time; the stalled longest first.
     Connection* LeastAdvanced(Clock::time_point now) const;
     /// Keeps every connection's deadline and idle time, and logs the connections closed before their header was read.
     void Tick();
@@ -345,6 +346,11 @@ public:
 
     /// Whether the request in hand has sent a byte, and so whether a silence is a stall.
     bool HasBegun() const { return requestBytes > 0; }
+    /// What a body being read still has to send, if its header declares a length.
+    std::optional<uint64_t> Remaining() const {
+        if (phase != Phase::Body || !declared) return std::nullopt;
+        return *declared - std::min(*declared, parser->get().body().Size());
+    }
 
     /// By when the step in hand must be done, and the time from which a request counts.
     Clock::time_point deadline = Clock::time_point::max();
@@ -433,8 +439,10 @@ private:
         request = {.isPost = header.method() == http::verb::post};
         if (const auto [first, end] = header.equal_range("Ext"); first != end) request.ext.emplace(first->value());
         if (parser->is_done()) return OnBody();  // It has no body.
-        if (const auto length = parser->content_length()) {
-            if (auto refusal = service.Refusal(*length, std::nullopt)) return Drop(std::move(*refusal));
+        declared.reset();
+        if (const auto length = parser->content_length()) declared = *length;
+        if (declared) {
+            if (auto refusal = service.Refusal(*declared, std::nullopt)) return Drop(std::move(*refusal));
         }
         ReadBody();
     }
@@ -567,8 +575,9 @@ private:
             error = http::error::header_limit;
         }
     };
-    /// Bytes of the request in hand so far.
+    /// Bytes of the request in hand so far, and the length of the body that its header declares.
     uint64_t requestBytes = 0;
+    std::optional<uint64_t> declared;
     SpooledBytes body;
     HttpRequest request;
     bool hasContinued = false;
@@ -625,7 +634,7 @@ void HttpListener::Service::AcceptLater() {
 
 HttpListener::Connection* HttpListener::Service::LeastAdvanced(Clock::time_point now) const {
     Connection* least = nullptr;
-    double leastRate = limits.minimumRate;
+    double leastRate = 0;
     Clock::duration longestSilence{};
     for (Connection* connection : open) {
         using enum Connection::Phase;
@@ -637,7 +646,11 @@ HttpListener::Connection* HttpListener::Service::LeastAdvanced(Clock::time_point
         const Clock::duration silence = pace.Silence(now);
         const bool isStalled = connection->HasBegun() && silence >= limits.window / 2;
         const double rate = isStalled ? 0 : pace.Rate(now);
-        if (rate < leastRate || (least && rate == leastRate && silence > longestSilence)) {
+        // One that keeps the pace may still send so slowly that its body cannot arrive by its deadline.
+        const std::optional<uint64_t> remaining = connection->Remaining();
+        const double secondsLeft = std::chrono::duration<double>(connection->deadline - now).count();
+        const bool isTooSlow = rate < limits.minimumRate || (remaining && *remaining > rate * secondsLeft);
+        if (isTooSlow && (!least || rate < leastRate || (rate == leastRate && silence > longestSilence))) {
             least = connection, leastRate = rate, longestSilence = silence;
         }
     }

@@ -34,9 +34,10 @@ struct HttpLimits {
     /// A request that has begun and then sends nothing for this long is closed: a pause shorter than that is no stall.
     std::chrono::milliseconds idle = std::chrono::seconds(10);
     /// When every slot is taken, a new client takes that of the connection that sent least over the last `window`, if
-    /// that is less than `minimumRate` bytes a second: a connection that keeps that pace keeps its slot. A request that
-    /// has sent nothing for half the window has stalled, and counts as having sent nothing; a connection between two
-    /// requests counts what it sent before.
+    /// that is less than `minimumRate` bytes a second or than the rest of its body needs to arrive by its deadline: a
+    /// connection that keeps the pace that its request needs keeps its slot. A request that has sent nothing for half
+    /// the window has stalled, and counts as having sent nothing; a connection between two requests counts what it sent
+    /// before.
     std::chrono::milliseconds window = std::chrono::seconds(5);
     uint32_t minimumRate = 1024;
     /// The memory that the requests in hand may take together, by what their `BodyCost` says. A body takes it once it

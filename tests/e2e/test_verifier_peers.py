@@ -193,20 +193,24 @@ class HostilePeersTest(VerifierCase):
 
 
     def test_honest_clients_are_answered_beside_stalled_ones_and_through_their_own_pauses(self):
-        # Budget, the crowd (its number, what each sends before it stalls, and how often one more knocks), the seconds
-        # by which the honest clients start before it (or after it, if negative), the honest bodies, the seconds between
-        # two, and the seconds within which each small report must be answered. Those closed are opened again.
+        # Budget, the crowd (its number, what each sends before it stalls, and how often one more knocks; or what each
+        # sends every second), the seconds by which the honest clients start before it (or after it, if negative), the
+        # honest bodies, the seconds between two, and the seconds within which each small report must be answered.
+        # Those closed are opened again.
         mib = 1 << 20
         upload_at_600k = Paced(LARGE, rate=600 << 10)
         trials = [
-            (None, 300, STALLED + bytes(mib), None, -2, [SMALL] * 2, 1, 2),
-            (None, 1000, STALLED + bytes(200 << 10), None, -2, [SMALL] * 20, 2, 2),
-            (None, 1023, STALLED + bytes(mib), 0.1, 1, [Paced(UPLOAD, rate=60_000)], 0, None),
-            (None, 0, b"", None, 0, [Paced(SMALL, pause_at=1000, pause=6)] * 5, 0, None),
-            ("100", 1, head(16 << 20) + bytes(40 << 10), None, -1, [SMALL, LARGE] * 4, 1, 2),
-            ("100", 0, b"", None, 0, [upload_at_600k] + [SMALL, FOUR, LARGE, SMALL] * 14, 0.5, 1),
+            (None, dict(count=300, text=STALLED + bytes(mib)), -2, [SMALL] * 2, 1, 2),
+            (None, dict(count=1000, text=STALLED + bytes(200 << 10)), -2, [SMALL] * 20, 2, 2),
+            (None, dict(count=1023, text=STALLED + bytes(mib), knock=0.1), 1, [Paced(UPLOAD, rate=60_000)], 0, None),
+            (None, dict(count=0, text=b""), 0, [Paced(SMALL, pause_at=1000, pause=6)] * 5, 0, None),
+            ("100", dict(count=1, text=head(16 << 20) + bytes(40 << 10)), -1, [SMALL, LARGE] * 4, 1, 2),
+            ("100", dict(count=0, text=b""), 0, [upload_at_600k] + [SMALL, FOUR, LARGE, SMALL] * 14, 0.5, 1),
+            # Senders that keep the minimum rate, but with bodies that cannot arrive by their deadline.
+            (None, dict(count=1024, text=head(16 << 20), trickle=bytes(2048), every=1), -3, [SMALL] * 5, 1, 2),
         ]
-        for budget, count, text, knock, lead, bodies, spacing, within in trials:
+        for budget, crowd, lead, bodies, spacing, within in trials:
+            count = crowd["count"]
             with self.subTest(budget=budget, count=count, bodies=len(bodies)):
                 self.make_room_for(count + 200)
                 self.start(*(["--memory-budget-mib", budget] if budget else []))
@@ -219,7 +223,7 @@ class HostilePeersTest(VerifierCase):
                     if lead > 0:
                         answers = honest.submit(self.honest, bodies, spacing)
                         time.sleep(lead)
-                    with Crowd(self.port, count, text, knock=knock):
+                    with Crowd(self.port, **crowd):
                         if lead <= 0:
                             time.sleep(-lead)
                             answers = honest.submit(self.honest, bodies, spacing)

@@ -249,6 +249,22 @@ TEST(HttpListenerThreadTest, WhenEverySlotIsTakenANewClientTakesThatOfTheOneThat
     EXPECT_THAT(busy.Receive(), EndsWith("\ns"));
 }
 
+/// A sender that keeps the minimum rate still gives its slot up when, at its pace, its body cannot arrive by its
+/// deadline.
+TEST(HttpListenerThreadTest, ASenderTooSlowForItsDeadlineGivesItsSlotUp) {
+    const HttpListener listener = Echo({.timeout = 2s, .window = 1s, .minimumRate = 100, .connections = 1});
+    Client hopeless(listener, Declaring(1'000'000));
+    for (int i = 0; i < 4; ++i) {  // 2,000 bytes a second.
+        std::this_thread::sleep_for(50ms);
+        hopeless.Send(std::string(100, '.'));
+    }
+    const auto knocked = std::chrono::steady_clock::now();
+    Client newcomer(listener, "GET / HTTP/1.1\r\n\r\n");
+    EXPECT_THAT(newcomer.Receive(), HasSubstr("200 Status OK"));
+    EXPECT_LT(std::chrono::steady_clock::now() - knocked, 1s);  // Well before the deadline.
+    EXPECT_EQ(hopeless.Receive(), "closed");
+}
+
 /// A connection between two requests counts what it sent before, so an idle one gives its slot up first.
 TEST(HttpListenerThreadTest, AConnectionBetweenRequestsCountsWhatItSentBefore) {
     const HttpListener listener = Echo({.connections = 2});
