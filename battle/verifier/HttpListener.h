@@ -22,7 +22,7 @@ struct HttpRequest {
 
 /// What one request and one client may take: sizes, time, pace and how many at once.
 struct HttpLimits {
-    /// Also the most that one read brings.
+    /// The most that a header may have, which is also the most that one read brings.
     uint32_t headerBytes = 64 * 1024;
     /// Fields of a header and of a chunked body's trailer together, as web servers bound them: each parsed field takes
     /// some 80 bytes beside its text, so that a header of empty fields would take many times its size.
@@ -41,7 +41,7 @@ struct HttpLimits {
     std::chrono::milliseconds window = std::chrono::seconds(5);
     uint32_t minimumRate = 1024;
     /// The memory that the requests in hand may take together, by what their `BodyCost` says. A body takes it once it
-    /// has been read: until then it is in a file, beyond what one read brings. A body that could never fit is refused
+    /// has been read: until then, beyond its first 64 KiB, it is in a file. A body that could never fit is refused
     /// as one over `bodyBytes` is.
     uint64_t memoryBytes = uint64_t{1024} << 20;
     /// Bodies wait for room in the order of their headers, and one that fits passes those that do not; but once one has
