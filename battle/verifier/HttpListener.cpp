@@ -492,6 +492,7 @@ private:
     void OnBody() {
         pace.Pause(Clock::now());
         body = std::move(parser->get().body());
+        phase = Phase::Waiting;
         std::optional<std::string> refusal;
         uint64_t wanted = 0;
         try {
@@ -501,15 +502,15 @@ private:
             refusal = error.what();
         }
         if (refusal) return Drop(std::move(*refusal));
-        phase = Phase::Waiting;
         service.Ask(shared_from_this(), wanted);
     }
 
-    /// Hands on a request that gets no reply, with the reason, and holding nothing.
+    /// Hands on a request that gets no reply, with the reason, and holding nothing. The worker closes the file of its
+    /// body, which can take a while: a crowd closed at once would keep every other connection waiting meanwhile.
     void Drop(std::string reason) {
         CloseSocket();
         pace.Pause(Clock::now());
-        body = {};
+        if (phase == Phase::Body) body = std::move(parser->get().body());
         request.bodyError = std::move(reason);
         service.Release(*this);
         Hand();
@@ -521,7 +522,9 @@ private:
         deadline = Clock::time_point::max();
         service.workers.Post([self = shared_from_this()]() mutable {
             asio::io_context& io = self->service.io;
-            if (!self->request.bodyError) {
+            if (self->request.bodyError) {
+                self->body = {};
+            } else {
                 try {
                     self->request.body = self->body.Take();
                 } catch (const std::exception& error) {

@@ -4,6 +4,7 @@ Each crowd keeps its number of connections: those that the server closes are ope
 """
 import errno
 import http.client
+import os
 import resource
 import selectors
 import socket
@@ -191,6 +192,24 @@ class HostilePeersTest(VerifierCase):
                 self.stop()
                 self.assertIn("to let new clients in", self.console())
 
+
+    def test_a_low_limit_of_open_files_keeps_fewer_connections_and_lets_honest_clients_in(self):
+        # Each connection may need a file for its body beside its socket. Were the server to keep its 1024 connections,
+        # 700 stalled ones would take all 600 files before they took every slot, and none would give its own up.
+        def low_limit():
+            os.close(0)
+            resource.setrlimit(resource.RLIMIT_NOFILE, (600, 600))
+
+        self.make_room_for(700)
+        self.start(preexec_fn=low_limit)
+        self.assertIn("Open files are limited to 600, so 172 connections are kept open rather than 1024", self.console())
+        with Crowd(self.port, 700, STALLED + bytes(100)):
+            time.sleep(2)
+            answers = self.honest([SMALL] * 4, 1)
+        self.assertEqual([reply for reply, _ in answers], ["1_1_1_0"] * 4)
+        if not self.is_sanitized():
+            self.assertLess(max(seconds for _, seconds in answers), 2)
+        self.stop()
 
     def test_honest_clients_are_answered_beside_stalled_ones_and_through_their_own_pauses(self):
         # Budget, the crowd (its number, what each sends before it stalls, and how often one more knocks; or what each
