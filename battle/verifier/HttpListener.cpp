@@ -50,14 +50,24 @@ tcp::acceptor Bind(asio::io_context& io, const std::string& ip, const std::strin
     }
 }
 
-/// Each connection may take a socket and a file for its body, beside the program's own files.
-void RaiseOpenFileLimit(size_t connections) {
+/// Each connection may take a socket and a file for its body, beside the program's own files: raises the limit of open
+/// files for that, up to the hard limit. Where that is too low, keeps fewer connections, so that a new client still
+/// takes a slow one's slot rather than waiting for a file to be accepted with, and a body still finds one.
+HttpLimits WithinOpenFileLimit(HttpLimits limits) {
+    constexpr rlim_t own = 256;
     rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
-    const rlim_t wanted = std::min<rlim_t>(limit.rlim_max, 2 * static_cast<rlim_t>(connections) + 256);
-    if (limit.rlim_cur >= wanted) return;
-    limit.rlim_cur = wanted;
-    setrlimit(RLIMIT_NOFILE, &limit);
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return limits;
+    const rlim_t wanted = 2 * static_cast<rlim_t>(limits.connections) + own;
+    if (limit.rlim_cur >= wanted) return limits;
+    rlimit raised = limit;
+    raised.rlim_cur = std::min(limit.rlim_max, wanted);
+    if (setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
+    if (limit.rlim_cur >= wanted) return limits;
+    const size_t kept = std::max<size_t>(1, (limit.rlim_cur - std::min(limit.rlim_cur, own)) / 2);
+    ConsoleLog::LogWarning(fmt::format("Open files are limited to {}, so {} connections are kept open rather than {}",
+                                       limit.rlim_cur, kept, limits.connections));
+    limits.connections = kept;
+    return limits;
 }
 
 std::string Seconds(std::chrono::milliseconds time) {
@@ -590,13 +600,12 @@ private:
 
 HttpListener::Service::Service(const std::string& ip, const std::string& port, Handler handler,
                                FailureHandler onFailure, HttpLimits limits, BodyCost cost)
-    : limits(limits),
+    : limits(WithinOpenFileLimit(limits)),
       cost(std::move(cost)),
       acceptor(Bind(io, ip, port)),
       boundPort(acceptor.local_endpoint().port()),
       workers(limits.workers > 0 ? limits.workers : std::max(1u, std::thread::hardware_concurrency())),
       handler(std::move(handler)) {
-    RaiseOpenFileLimit(limits.connections);
     Accept();
     Tick();
     thread = std::thread([this, onFailure = std::move(onFailure)] {
