@@ -223,10 +223,14 @@ public:
     /// more counts for nothing.
     double Rate(Clock::time_point now) const {
         const Clock::duration age = Age(now);
+        const int64_t current = age / step;
         uint64_t bytes = 0;
-        for (const Step& past : steps) bytes += past.number + Steps > age / step ? past.bytes : 0;
-        const Clock::duration span = std::clamp<Clock::duration>(age, Fresh, step * Steps);
-        return static_cast<double>(bytes) / std::chrono::duration<double>(span).count();
+        for (const Step& past : steps) bytes += past.number + Steps > current ? past.bytes : 0;
+        // The steps counted span the current one so far and those before it, not the whole window: divided by that,
+        // a steady pace would seem a fifth slower just after each step begins.
+        const Clock::duration counted = age - std::max<int64_t>(0, current - (Steps - 1)) * step;
+        return static_cast<double>(bytes) /
+               std::chrono::duration<double>(std::max<Clock::duration>(counted, Fresh)).count();
     }
 
 private:

@@ -265,6 +265,24 @@ TEST(HttpListenerThreadTest, ASenderTooSlowForItsDeadlineGivesItsSlotUp) {
     EXPECT_EQ(hopeless.Receive(), "closed");
 }
 
+/// A sender whose steady pace brings its body in 2.8 s of its 3 keeps its slot while a newcomer waits for one: its pace
+/// counts over the time that the window has seen of it, which just after a step of the window begins is a fifth short
+/// of the whole window.
+TEST(HttpListenerThreadTest, ASenderThatKeepsThePaceItsBodyNeedsKeepsItsSlot) {
+    const HttpListener listener = Echo({.timeout = 3s, .window = 1s, .minimumRate = 100, .connections = 1});
+    const std::string body(5'600, '.');
+    Client steady(listener, Declaring(body.size()));
+    const auto started = std::chrono::steady_clock::now();
+    std::optional<Client> newcomer;
+    for (size_t i = 0; i * 20 < body.size(); ++i) {  // 2,000 bytes a second.
+        std::this_thread::sleep_until(started + i * 10ms);
+        steady.Send(std::string_view(body).substr(i * 20, 20));
+        if (i == 95) newcomer.emplace(listener, "GET / HTTP/1.1\r\n\r\n");  // As the window fills.
+    }
+    EXPECT_THAT(steady.Receive(), HasSubstr("200 Status OK\r\nContent-Type: text/hmtl\r\nContent-Length: 5600"));
+    EXPECT_THAT(newcomer->Receive(), HasSubstr("200 Status OK"));
+}
+
 /// A connection between two requests counts what it sent before, so an idle one gives its slot up first.
 TEST(HttpListenerThreadTest, AConnectionBetweenRequestsCountsWhatItSentBefore) {
     const HttpListener listener = Echo({.connections = 2});
