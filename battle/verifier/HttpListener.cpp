@@ -34,6 +34,9 @@ using asio::ip::tcp;
 using beast::error_code;
 using Clock = std::chrono::steady_clock;
 
+/// Connections taken from the system's queue in one turn of the loop.
+constexpr int AcceptsAtOnce = 64;
+
 /// A connection younger than this keeps its slot when a new client wants one: its first bytes come at once.
 constexpr std::chrono::milliseconds Fresh(100);
 
@@ -288,6 +291,8 @@ private:
     };
 
     void Accept();
+    /// Takes a new client in, in the slot of the one that sent least if all are taken.
+    void Open(tcp::socket socket);
     void AcceptLater();
     /// The connection that gives its slot up when a new client wants one: of those that no worker holds, that are not
     /// fresh, and that send slower than the minimum rate or than their body needs to arrive by its deadline, the one
@@ -610,6 +615,7 @@ HttpListener::Service::Service(const std::string& ip, const std::string& port, H
       boundPort(acceptor.local_endpoint().port()),
       workers(limits.workers > 0 ? limits.workers : std::max(1u, std::thread::hardware_concurrency())),
       handler(std::move(handler)) {
+    acceptor.non_blocking(true);  // For the clients queued behind one that is accepted.
     Accept();
     Tick();
     thread = std::thread([this, onFailure = std::move(onFailure)] {
@@ -631,16 +637,29 @@ void HttpListener::Service::Accept() {
     if (slots >= limits.connections && !LeastAdvanced(Clock::now())) return AcceptLater();
     acceptor.async_accept([this](error_code error, tcp::socket socket) {
         if (error) return AcceptLater();  // Out of file descriptors, most likely: some connection will end.
-        if (slots >= limits.connections) {
-            if (Connection* slowest = LeastAdvanced(Clock::now())) {
-                if (slowest->phase == Connection::Phase::Header) ++shed;
-                slowest->Close("It gave its connection up to a new client, having sent least for its time");
-            }
+        Open(std::move(socket));
+        // And those that wait behind it, some at a time: one a turn of the loop would keep a client that knocks amid a
+        // crowd waiting a turn of every busy connection for each one queued before it.
+        for (int more = 1; more < AcceptsAtOnce; ++more) {
+            if (slots >= limits.connections && !LeastAdvanced(Clock::now())) break;
+            tcp::socket next(io);
+            if (acceptor.accept(next, error); error) break;  // None waits, or out of file descriptors.
+            Open(std::move(next));
         }
-        socket.set_option(tcp::no_delay(true), error);
-        std::make_shared<Connection>(*this, std::move(socket))->ReadHeader();
         Accept();
     });
+}
+
+void HttpListener::Service::Open(tcp::socket socket) {
+    if (slots >= limits.connections) {
+        if (Connection* slowest = LeastAdvanced(Clock::now())) {
+            if (slowest->phase == Connection::Phase::Header) ++shed;
+            slowest->Close("It gave its connection up to a new client, having sent least for its time");
+        }
+    }
+    error_code ignored;
+    socket.set_option(tcp::no_delay(true), ignored);
+    std::make_shared<Connection>(*this, std::move(socket))->ReadHeader();
 }
 
 void HttpListener::Service::AcceptLater() {
