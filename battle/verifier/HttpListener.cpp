@@ -1,13 +1,21 @@
 #include "battle/verifier/HttpListener.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
+#include <boost/beast/core/buffers_range.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/string.hpp>
 #include <boost/beast/http.hpp>
 #include <deque>
+#include <filesystem>
 #include <list>
 #include <thread>
 
@@ -26,6 +34,9 @@ using asio::ip::tcp;
 using beast::error_code;
 using Clock = std::chrono::steady_clock;
 
+/// Connections taken from the system's queue in one turn of the loop.
+constexpr int AcceptsAtOnce = 64;
+
 /// A connection younger than this keeps its slot when a new client wants one: its first bytes come at once.
 constexpr std::chrono::milliseconds Fresh(100);
 
@@ -42,85 +53,201 @@ tcp::acceptor Bind(asio::io_context& io, const std::string& ip, const std::strin
     }
 }
 
+/// Each connection may take a socket and a file for its body, beside the program's own files: raises the limit of open
+/// files for that, up to the hard limit. Where that is too low, keeps fewer connections, so that a new client still
+/// takes a slow one's slot rather than waiting for a file to be accepted with, and a body still finds one.
+HttpLimits WithinOpenFileLimit(HttpLimits limits) {
+    constexpr rlim_t own = 256;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return limits;
+    const rlim_t wanted = 2 * static_cast<rlim_t>(limits.connections) + own;
+    if (limit.rlim_cur >= wanted) return limits;
+    rlimit raised = limit;
+    raised.rlim_cur = std::min(limit.rlim_max, wanted);
+    if (setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
+    if (limit.rlim_cur >= wanted) return limits;
+    const size_t kept = std::max<size_t>(1, (limit.rlim_cur - std::min(limit.rlim_cur, own)) / 2);
+    ConsoleLog::LogWarning(fmt::format("Open files are limited to {}, so {} connections are kept open rather than {}",
+                                       limit.rlim_cur, kept, limits.connections));
+    limits.connections = kept;
+    return limits;
+}
+
 std::string Seconds(std::chrono::milliseconds time) {
     return fmt::format("{:g} s", static_cast<double>(time.count()) / 1000);
 }
 
-/// A body of at least this many bytes is a block of its own, which the system maps page by page as it is written (the
-/// program keeps the allocator's threshold there), so that it may take its declared length at once.
-constexpr uint64_t MappedLength = uint64_t{1} << 20;
+/// A body that takes no more memory than `InMemory` bytes while it is read: the rest goes to an unlinked file, which
+/// the system keeps in its cache or on disk. Requests take memory only once their bodies are whole, so a body that
+/// stops arriving holds no room that others need.
+class SpooledBytes {
+public:
+    static constexpr size_t InMemory = 64 * 1024;
 
-/// Bytes that take only the memory of what has arrived: a long body by being mapped as it is written, a short one, or
-/// one in chunks, by growing by doubling, never past the length that the header declares.
-struct GrowingBody {
-    using value_type = ByteArray;
+    uint64_t Size() const { return size; }
+
+    void Append(const void* data, size_t count, error_code& error) {
+        if (!file && size + count <= InMemory) {
+            const auto* bytes = static_cast<const uint8_t*>(data);
+            memory.insert(memory.end(), bytes, bytes + count);
+        } else {
+            if (!file) {
+                file = std::make_unique<File>(OpenTemporary());
+                if (file->descriptor < 0) return Failed(error);
+                if (!WriteAll(memory.data(), memory.size())) return Failed(error);
+                memory = {};
+            }
+            if (!WriteAll(data, count)) return Failed(error);
+        }
+        size += count;
+    }
+
+    /// Calls `use` with all the bytes, mapping those of the file for as long as it runs.
+    template <class Use>
+    auto WithBytes(Use&& use) const {
+        if (!file) return use(ByteSpan(memory));
+        void* mapped = mmap(nullptr, size, PROT_READ, MAP_SHARED, file->descriptor, 0);
+        if (mapped == MAP_FAILED) Throw<IoError>("A body of {} bytes could not be mapped: {}", size, strerror(errno));
+        const std::unique_ptr<void, std::function<void(void*)>> unmap(mapped, [this](void* at) { munmap(at, size); });
+        return use(ByteSpan(static_cast<const uint8_t*>(mapped), size));
+    }
+
+    /// All the bytes, in memory; the file is closed.
+    ByteArray Take() {
+        if (!file) return std::move(memory);
+        ByteArray bytes(size);
+        for (uint64_t at = 0; at < size;) {
+            const ssize_t read = pread(file->descriptor, bytes.data() + at, size - at, static_cast<off_t>(at));
+            if (read < 0 && errno == EINTR) continue;
+            if (read <= 0) Throw<IoError>("A body of {} bytes could not be read back: {}", size, strerror(errno));
+            at += static_cast<uint64_t>(read);
+        }
+        file.reset();
+        return bytes;
+    }
+
+private:
+    struct File {
+        explicit File(int descriptor) : descriptor(descriptor) {}
+        File(const File&) = delete;
+        ~File() {
+            if (descriptor >= 0) close(descriptor);
+        }
+        const int descriptor;
+    };
+
+    static int OpenTemporary() {
+        std::error_code ignored;
+        const std::string folder = std::filesystem::temp_directory_path(ignored).string();
+        const std::string at = folder.empty() ? "/tmp" : folder;
+        const int descriptor = open(at.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (descriptor >= 0) return descriptor;
+        std::string name = at + "/zorva-body-XXXXXX";  // Where the file system cannot make an unnamed file.
+        const int named = mkostemp(name.data(), O_CLOEXEC);
+        if (named >= 0) unlink(name.c_str());
+        return named;
+    }
+
+    bool WriteAll(const void* data, size_t count) {
+        for (const auto* at = static_cast<const char*>(data); count > 0;) {
+            const ssize_t written = write(file->descriptor, at, count);
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) return false;
+            at += written, count -= static_cast<size_t>(written);
+        }
+        return true;
+    }
+
+    void Failed(error_code& error) {
+        error = error_code(errno != 0 ? errno : EIO, boost::system::system_category());
+        file.reset();
+    }
+
+    ByteArray memory;
+    std::unique_ptr<File> file;
+    uint64_t size = 0;
+};
+
+/// The parser's body: bytes as `SpooledBytes` keeps them.
+struct SpooledBody {
+    using value_type = SpooledBytes;
 
     class reader {
     public:
         template <bool isRequest, class Fields>
         reader(http::header<isRequest, Fields>&, value_type& body) : body(body) {}
 
-        void init(const boost::optional<uint64_t>& length, error_code& error) {
-            declared = length.value_or(UINT64_MAX);
-            if (length && *length >= MappedLength) body.reserve(*length);
-            error = {};
-        }
+        void init(const boost::optional<uint64_t>&, error_code& error) { error = {}; }
 
         template <class Buffers>
         size_t put(const Buffers& buffers, error_code& error) {
-            const size_t size = asio::buffer_size(buffers);
-            const size_t at = body.size();
-            if (at + size > body.capacity()) {
-                const uint64_t doubled = std::max<uint64_t>(2 * body.capacity(), 4096);
-                body.reserve(std::max<uint64_t>(at + size, std::min(doubled, declared)));
-            }
-            body.resize(at + size);
-            asio::buffer_copy(asio::buffer(body.data() + at, size), buffers);
             error = {};
-            return size;
+            size_t taken = 0;
+            for (const auto buffer : beast::buffers_range_ref(buffers)) {
+                body.Append(buffer.data(), buffer.size(), error);
+                if (error) break;
+                taken += buffer.size();
+            }
+            return taken;
         }
 
         void finish(error_code& error) { error = {}; }
 
     private:
         value_type& body;
-        uint64_t declared = UINT64_MAX;
     };
 };
 
-/// How fast a client sends, from its first byte, leaving out the time that it waited for the server.
+/// How fast a client sends: over the last window of the time in which it could send, which leaves out the time that it
+/// waited for the server. It lasts as long as its connection, so that a connection between two requests counts what it
+/// sent before.
 class Pace {
 public:
-    bool IsRunning() const { return isRunning; }
-    uint64_t Bytes() const { return bytes; }
+    Pace(Clock::duration window, Clock::time_point now) : step(window / Steps), from(now) {}
 
-    void Start(Clock::time_point now) {
-        if (!std::exchange(isRunning, true)) from = now;
-    }
     void Add(size_t count, Clock::time_point now) {
-        Start(now);
-        bytes += count;
+        const Clock::duration age = Age(now);
+        Step& current = steps[static_cast<size_t>(age / step) % Steps];
+        if (current.number != age / step) current = {age / step, 0};
+        current.bytes += count;
+        lastByte = age;
     }
-    void Pause(Clock::time_point now) { pausedAt = now; }
+    void Pause(Clock::time_point now) {
+        if (!pausedAt) pausedAt = now;
+    }
     void Resume(Clock::time_point now) {
         if (pausedAt) from += now - *std::exchange(pausedAt, std::nullopt);
     }
-    /// Since the start, less the pauses.
+    /// Since the connection opened, less the pauses.
     Clock::duration Age(Clock::time_point now) const { return pausedAt.value_or(now) - from; }
-    /// Bytes a second, as if the first `Fresh` had passed already.
+    /// Since its last byte, less the pauses.
+    Clock::duration Silence(Clock::time_point now) const { return Age(now) - lastByte; }
+    /// Bytes a second over the last window, as if `Fresh` had passed already. What came before a stall of a window or
+    /// more counts for nothing.
     double Rate(Clock::time_point now) const {
+        const Clock::duration age = Age(now);
+        const int64_t current = age / step;
+        uint64_t bytes = 0;
+        for (const Step& past : steps) bytes += past.number + Steps > current ? past.bytes : 0;
+        // The steps counted span the current one so far and those before it, not the whole window: divided by that,
+        // a steady pace would seem a fifth slower just after each step begins.
+        const Clock::duration counted = age - std::max<int64_t>(0, current - (Steps - 1)) * step;
         return static_cast<double>(bytes) /
-               std::chrono::duration<double>(std::max<Clock::duration>(Age(now), Fresh)).count();
-    }
-    bool IsSlowerThan(uint32_t rate, std::chrono::milliseconds grace, Clock::time_point now) const {
-        return isRunning && !pausedAt && Age(now) >= grace && Rate(now) < rate;
+               std::chrono::duration<double>(std::max<Clock::duration>(counted, Fresh)).count();
     }
 
 private:
-    bool isRunning = false;
-    uint64_t bytes = 0;
+    static constexpr int64_t Steps = 5;
+    struct Step {
+        int64_t number = -1;
+        uint64_t bytes = 0;
+    };
+
+    const Clock::duration step;
     Clock::time_point from;
     std::optional<Clock::time_point> pausedAt;
+    Clock::duration lastByte{};
+    std::array<Step, Steps> steps;
 };
 
 }  // namespace
@@ -132,33 +259,22 @@ public:
             HttpLimits limits, BodyCost cost);
     ~Service();
 
-    /// Asks that what the connection's request holds become `wanted`: to read more of its body (`isReading`), or to go
-    /// on with a body that has been read. True when it is so at once; else the request waits, and its `OnRoom` runs
-    /// once it is so.
-    bool Ask(const std::shared_ptr<Connection>& connection, uint64_t wanted, bool isReading);
+    /// Asks for the room of a body that has been read. The connection's `OnRoom` runs once it is granted.
+    void Ask(const std::shared_ptr<Connection>& connection, uint64_t wanted);
     /// Takes the connection off the waiting requests.
     void StopWaiting(const Connection& connection);
-    /// The connection begins reading a body, or is done with one.
-    void StartReading(Connection& connection);
-    void StopReading(Connection& connection);
     /// Lets go of all that the connection's request holds.
     void Release(Connection& connection);
-    /// What reading a body holds before a read that may bring the reading step: what its bytes may take once all have
-    /// arrived, as `BodyCost::reading` says, up to `readingCap`.
-    uint64_t ReadingHold(uint64_t arrived, std::optional<uint64_t> declared) const;
-    /// Why a body of `size` bytes that would take `cost` is refused, if it is: over the limit of a body, over the
-    /// budget, or, taking more than an honest body of its size takes, over what the bodies of other requests leave.
-    std::optional<std::string> Refusal(const Connection& connection, uint64_t size, uint64_t cost) const;
+    /// Why a body of `size` bytes that would take `cost` is refused, if it is: over the limit of a body, or over the
+    /// budget.
+    std::optional<std::string> Refusal(uint64_t size, std::optional<uint64_t> cost) const;
     /// On a worker.
     std::optional<std::string> Answer(const HttpRequest& request) const;
 
     const HttpLimits limits;
     const BodyCost cost;
-    /// The most that a body being read holds, so that others may be read beside it.
-    const uint64_t readingCap;
-    /// All, in the order in which they were accepted; those among them that read a body, in the order of their headers.
+    /// All, in the order in which they were accepted.
     std::list<Connection*> open;
-    std::list<Connection*> readers;
     /// Of the open connections, those that have not been closed yet.
     size_t slots = 0;
     asio::io_context io;  // Before everything that holds a socket.
@@ -167,44 +283,37 @@ public:
     WorkerPool workers;
 
 private:
-    /// A request whose header has been read and which waits for room: to read more of its body, or to go on with it.
+    /// A request whose body has been read and which waits for room.
     struct Waiter {
         std::shared_ptr<Connection> connection;
         uint64_t wanted = 0;
-        bool isReading = true;
-    };
-    /// What the waiters before one want beyond what they hold, in all and of the room of bodies.
-    struct Reserved {
-        uint64_t total = 0;
-        uint64_t bodies = 0;
+        Clock::time_point from;
     };
 
     void Accept();
+    /// Takes a new client in, in the slot of the one that sent least if all are taken.
+    void Open(tcp::socket socket);
     void AcceptLater();
-    /// The connection that gives its slot up when a new client wants one: of those that still wait for their client's
-    /// bytes and are not fresh, the one that has sent least for its time.
+    /// The connection that gives its slot up when a new client wants one: of those that no worker holds, that are not
+    /// fresh, and that send slower than the minimum rate or than their body needs to arrive by its deadline, the one
+    /// that sent least for its time; the stalled longest first.
     Connection* LeastAdvanced(Clock::time_point now) const;
-    /// Keeps every connection's deadline and pace, and logs the connections closed before their header was read.
+    /// Keeps every connection's deadline and idle time, and logs the connections closed before their header was read.
     void Tick();
-    bool Fits(const Connection& connection, uint64_t wanted, bool isReading, Reserved reserved) const;
-    /// What the body that has been reading longest may always take of the room of bodies, which the others leave it:
-    /// what an honest body of its length takes beside `each`, so that once read it can go on, and one body is always
-    /// read to its end and answered.
-    uint64_t KeptFor(const Connection& first) const;
-    void Set(Connection& connection, uint64_t held, bool isBody);
+    /// Grants room in the order of the headers, to each that fits beside what the first that has waited out its
+    /// patience wants. A body that waits waits only for replays in hand, which end, and never for room promised to
+    /// another that waits.
     void AdmitWaiting();
 
     const Handler handler;
     asio::steady_timer acceptPause{io};
     asio::steady_timer tick{io};
-    /// What the requests in hand hold, and of that what the bodies being read or waiting to go on hold.
+    /// What the requests in hand hold.
     uint64_t total = 0;
-    uint64_t bodies = 0;
-    /// In the order of their headers, so that a request that has waited is passed only by those that leave its room.
     std::deque<Waiter> waiting;
     std::thread thread;
-    /// Connections closed before their header was read, since the last tick: too slow, too late, or for a new client.
-    size_t slowHeaders = 0;
+    /// Connections closed before their header was read, since the last tick: stopped, too late, or for a new client.
+    size_t stoppedHeaders = 0;
     size_t lateHeaders = 0;
     size_t shed = 0;
 };
@@ -215,14 +324,16 @@ public:
     enum class Phase { Header, Body, Waiting, Handed, Replying };
 
     Connection(Service& service, tcp::socket socket)
-        : service(service), socket(std::move(socket)), buffer(service.limits.headerBytes) {
+        : pace(service.limits.window, Clock::now()),
+          service(service),
+          socket(std::move(socket)),
+          buffer(service.limits.headerBytes) {
         buffer.reserve(ReadSize());
         place = service.open.insert(service.open.end(), this);
         ++service.slots;
     }
     ~Connection() {
         if (hasSlot) --service.slots;
-        if (readerPlace) service.readers.erase(*readerPlace);
         service.open.erase(place);
     }
 
@@ -230,16 +341,15 @@ public:
         phase = Phase::Header;
         since = Clock::now();
         deadline = since + service.limits.timeout;
-        pace = {};
+        pace.Resume(since);
+        requestBytes = 0;
         searched = 0;
         ReadHeaderMore();
     }
 
-    /// Reads on, or hands on a body that has been read, now that there is room for it.
+    /// Hands on a body that has been read, now that there is room for it.
     void OnRoom() {
-        if (phase != Phase::Waiting) return;  // Closed meanwhile.
-        if (isBodyRead) return Hand();
-        ReadSome();
+        if (phase == Phase::Waiting) Hand();  // Else closed meanwhile.
     }
 
     /// Closes the socket. A request whose header has been read is handed on without a reply, for the reason.
@@ -253,18 +363,22 @@ public:
         }
     }
 
+    /// Whether the request in hand has sent a byte, and so whether a silence is a stall.
+    bool HasBegun() const { return requestBytes > 0; }
+    /// What a body being read still has to send, if its header declares a length.
+    std::optional<uint64_t> Remaining() const {
+        if (phase != Phase::Body || !declared) return std::nullopt;
+        return *declared - std::min(*declared, parser->get().body().Size());
+    }
+
     /// By when the step in hand must be done, and the time from which a request counts.
     Clock::time_point deadline = Clock::time_point::max();
     Clock::time_point since;
     Phase phase = Phase::Header;
     Pace pace;
     bool hasSlot = true;
-    /// What the request in hand holds of the budget, and whether that is among the bodies.
+    /// What the request in hand holds of the budget.
     uint64_t held = 0;
-    bool isBody = false;
-    std::optional<std::list<Connection*>::iterator> readerPlace;
-    /// The length that the header of the request in hand declares, if it does.
-    std::optional<uint64_t> declared;
 
 private:
     /// The capacity that the buffer keeps, which is the size of a read of a header.
@@ -279,6 +393,11 @@ private:
 
     std::string_view Buffered() const { return {static_cast<const char*>(buffer.data().data()), buffer.size()}; }
 
+    void Received(size_t count) {
+        requestBytes += count;
+        pace.Add(count, Clock::now());
+    }
+
     /// The whole header must fit the buffer. The parser's own limit does not count the fields that it has already
     /// taken, so it would let a header that comes in pieces grow without end.
     void ReadHeaderMore() {
@@ -290,8 +409,8 @@ private:
         socket.async_read_some(buffer.prepare(std::min(room, ReadSize())),
                                [self = shared_from_this()](error_code error, size_t count) {
                                    self->buffer.commit(count);
-                                   if (error) return;
-                                   self->pace.Add(count, Clock::now());
+                                   if (error || !self->hasSlot) return;
+                                   self->Received(count);
                                    self->ReadHeaderMore();
                                });
     }
@@ -301,12 +420,24 @@ private:
         return static_cast<size_t>(std::ranges::count(Buffered().substr(0, headerEnd - 4), '\n'));
     }
 
+    /// The fields of the trailer that the buffer begins with, once the parser has found the last chunk and the end of
+    /// the trailer there, and before it parses them.
+    size_t CountTrailerFields() const {
+        std::string_view text = Buffered();
+        if (text.starts_with("\r\n")) text.remove_prefix(2);  // The end of the chunk before.
+        const size_t lastChunkEnd = text.find("\r\n");
+        const size_t end = text.find("\r\n\r\n", lastChunkEnd);
+        if (lastChunkEnd == text.npos || end == text.npos) return 0;
+        return static_cast<size_t>(std::count(text.begin() + lastChunkEnd + 2, text.begin() + end + 2, '\n'));
+    }
+
     bool ParseHeader(size_t headerEnd) {
         fieldLines = CountFields(headerEnd);
         if (fieldLines > service.limits.headerFields) return false;
         parser.emplace();
         parser->header_limit(service.limits.headerBytes);
         parser->body_limit(UINT64_MAX);  // The listener checks it, so that the handler learns of the request.
+        parser->on_chunk_header(onChunk);
         error_code error;
         buffer.consume(parser->put(buffer.data(), error));
         if (buffer.capacity() > ReadSize()) {  // A long header's room would stay taken while the request waits.
@@ -321,47 +452,40 @@ private:
         phase = Phase::Body;
         since = Clock::now();
         deadline = since + service.limits.timeout;
-        pace = {};
-        isBodyRead = hasContinued = false;
+        hasContinued = isTrailerTooLong = false;
         closeReason.clear();
-        auto& header = parser->get();
+        const auto& header = parser->get();
         request = {.isPost = header.method() == http::verb::post};
         if (const auto [first, end] = header.equal_range("Ext"); first != end) request.ext.emplace(first->value());
-        header.erase("Ext");  // Only one copy of it need wait.
-        parsedFields = static_cast<size_t>(std::distance(header.begin(), header.end()));
+        if (parser->is_done()) return OnBody();  // It has no body.
         declared.reset();
         if (const auto length = parser->content_length()) declared = *length;
-        if (parser->is_done()) return OnBody();  // It has no body.
         if (declared) {
-            if (auto refusal = service.Refusal(*this, *declared, *declared)) return Drop(std::move(*refusal));
+            if (auto refusal = service.Refusal(*declared, std::nullopt)) return Drop(std::move(*refusal));
         }
-        arrived = buffer.size();
-        service.StartReading(*this);
         ReadBody();
     }
 
-    /// Takes what the buffer holds, then asks for room to read on.
+    /// Takes what the buffer holds, then reads on.
     void ReadBody() {
+        if (!hasSlot) return Drop(closeReason);
         while (buffer.size() > 0 && !parser->is_done()) {
             error_code error;
             buffer.consume(parser->put(buffer.data(), error));
             if (error == http::error::need_more) break;
+            if (isTrailerTooLong) {
+                return Drop(
+                    fmt::format("Its header and trailer have more than {} fields", service.limits.headerFields));
+            }
             if (error) return Fail(error);
         }
-        const uint64_t size = parser->get().body().size();  // Of a body in chunks, which declares none.
-        if (auto refusal = service.Refusal(*this, size, size)) return Drop(std::move(*refusal));
+        // Of a body in chunks, which declares none.
+        if (auto refusal = service.Refusal(parser->get().body().Size(), std::nullopt)) return Drop(std::move(*refusal));
         if (parser->is_done()) return OnBody();
-        const uint64_t wanted = service.ReadingHold(arrived, declared);
-        if (wanted <= held) return ReadSome();
-        phase = Phase::Waiting;
-        pace.Pause(Clock::now());
-        if (service.Ask(shared_from_this(), wanted, true)) ReadSome();
+        ReadSome();
     }
 
     void ReadSome() {
-        phase = Phase::Body;
-        pace.Resume(Clock::now());
-        pace.Start(Clock::now());
         const bool isToContinue = beast::iequals(parser->get()[http::field::expect], "100-continue");
         if (isToContinue && !std::exchange(hasContinued, true)) {
             static constexpr std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
@@ -375,8 +499,7 @@ private:
         socket.async_read_some(buffer.prepare(std::min<size_t>(room, service.limits.headerBytes)),
                                [self = shared_from_this()](error_code error, size_t count) {
                                    self->buffer.commit(count);
-                                   self->arrived += count;
-                                   self->pace.Add(count, Clock::now());
+                                   self->Received(count);
                                    if (error && count == 0) return self->Fail(error);
                                    self->ReadBody();
                                });
@@ -384,45 +507,58 @@ private:
 
     void Fail(error_code error) { Drop(closeReason.empty() ? error.message() : closeReason); }
 
+    /// The body is whole: it is refused, or asks for what it takes, and is handed on once that is granted.
     void OnBody() {
-        isBodyRead = true;
-        service.StopReading(*this);
-        request.body = std::move(parser->get().body());
-        request.body.shrink_to_fit();  // A body in chunks grew by doubling.
-        const auto& message = parser->get();
-        const auto trailerFields = static_cast<size_t>(std::distance(message.begin(), message.end())) - parsedFields;
-        if (fieldLines + trailerFields > service.limits.headerFields) {
-            return Drop(fmt::format("Its header and trailer have more than {} fields", service.limits.headerFields));
-        }
-        const uint64_t cost = service.cost.of(request.body) + request.body.capacity() - request.body.size();
-        if (auto refusal = service.Refusal(*this, request.body.size(), cost)) return Drop(std::move(*refusal));
+        pace.Pause(Clock::now());
+        body = std::move(parser->get().body());
         phase = Phase::Waiting;
-        if (service.Ask(shared_from_this(), cost, false)) Hand();
+        std::optional<std::string> refusal;
+        uint64_t wanted = 0;
+        try {
+            wanted = body.WithBytes([&](ByteSpan bytes) { return service.cost.of(bytes); });
+            refusal = service.Refusal(body.Size(), wanted);
+        } catch (const std::exception& error) {
+            refusal = error.what();
+        }
+        if (refusal) return Drop(std::move(*refusal));
+        service.Ask(shared_from_this(), wanted);
     }
 
-    /// Hands on a request that gets no reply, with the reason, and holding nothing.
+    /// Hands on a request that gets no reply, with the reason, and holding nothing. The worker closes the file of its
+    /// body, which can take a while: a crowd closed at once would keep every other connection waiting meanwhile.
     void Drop(std::string reason) {
         CloseSocket();
-        isBodyRead = true;
-        request.body = {};
+        pace.Pause(Clock::now());
+        if (phase == Phase::Body) body = std::move(parser->get().body());
         request.bodyError = std::move(reason);
         service.Release(*this);
         Hand();
     }
 
+    /// The body goes into memory on the worker, which the budget has made room for.
     void Hand() {
         phase = Phase::Handed;
         deadline = Clock::time_point::max();
         service.workers.Post([self = shared_from_this()]() mutable {
             asio::io_context& io = self->service.io;
+            if (self->request.bodyError) {
+                self->body = {};
+            } else {
+                try {
+                    self->request.body = self->body.Take();
+                } catch (const std::exception& error) {
+                    self->request.bodyError = error.what();
+                }
+            }
             std::optional<std::string> reply = self->service.Answer(self->request);
             asio::post(io, [self = std::move(self), reply = std::move(reply)] { self->OnAnswer(reply); });
         });
     }
 
     void OnAnswer(const std::optional<std::string>& reply) {
-        const bool isAnswered = reply && !request.bodyError;
+        const bool isAnswered = reply && !request.bodyError && hasSlot;
         request = {};
+        body = {};
         service.Release(*this);
         if (isAnswered) ReposneHandler(*reply);
     }
@@ -449,14 +585,23 @@ private:
     beast::flat_buffer buffer;
     /// Where the search for the end of the header goes on.
     size_t searched = 0;
-    std::optional<http::request_parser<GrowingBody>> parser;
-    /// The header's lines, and the fields that were parsed of them, which the trailer's join.
+    std::optional<http::request_parser<SpooledBody>> parser;
+    /// The header's lines, which the trailer's join; the trailer's are counted when the parser has found them all, and
+    /// before it parses them.
     size_t fieldLines = 0;
-    size_t parsedFields = 0;
-    /// Bytes of the body read so far, with those that came with the header.
-    uint64_t arrived = 0;
+    bool isTrailerTooLong = false;
+    std::function<void(uint64_t, beast::string_view, error_code&)> onChunk = [this](uint64_t size, beast::string_view,
+                                                                                    error_code& error) {
+        if (size == 0 && fieldLines + CountTrailerFields() > service.limits.headerFields) {
+            isTrailerTooLong = true;
+            error = http::error::header_limit;
+        }
+    };
+    /// Bytes of the request in hand so far, and the length of the body that its header declares.
+    uint64_t requestBytes = 0;
+    std::optional<uint64_t> declared;
+    SpooledBytes body;
     HttpRequest request;
-    bool isBodyRead = false;
     bool hasContinued = false;
     std::string closeReason;
     http::response<http::string_body> response;
@@ -464,14 +609,13 @@ private:
 
 HttpListener::Service::Service(const std::string& ip, const std::string& port, Handler handler,
                                FailureHandler onFailure, HttpLimits limits, BodyCost cost)
-    : limits(limits),
+    : limits(WithinOpenFileLimit(limits)),
       cost(std::move(cost)),
-      readingCap(std::min(this->cost.reading(limits.bodyBytes),
-                          (limits.memoryBytes - std::min(this->cost.each, limits.memoryBytes)) / 2)),
       acceptor(Bind(io, ip, port)),
       boundPort(acceptor.local_endpoint().port()),
       workers(limits.workers > 0 ? limits.workers : std::max(1u, std::thread::hardware_concurrency())),
       handler(std::move(handler)) {
+    acceptor.non_blocking(true);  // For the clients queued behind one that is accepted.
     Accept();
     Tick();
     thread = std::thread([this, onFailure = std::move(onFailure)] {
@@ -493,16 +637,29 @@ void HttpListener::Service::Accept() {
     if (slots >= limits.connections && !LeastAdvanced(Clock::now())) return AcceptLater();
     acceptor.async_accept([this](error_code error, tcp::socket socket) {
         if (error) return AcceptLater();  // Out of file descriptors, most likely: some connection will end.
-        if (slots >= limits.connections) {
-            if (Connection* slowest = LeastAdvanced(Clock::now())) {
-                if (slowest->phase == Connection::Phase::Header) ++shed;
-                slowest->Close("It gave its connection up to a new client, having sent least for its time");
-            }
+        Open(std::move(socket));
+        // And those that wait behind it, some at a time: one a turn of the loop would keep a client that knocks amid a
+        // crowd waiting a turn of every busy connection for each one queued before it.
+        for (int more = 1; more < AcceptsAtOnce; ++more) {
+            if (slots >= limits.connections && !LeastAdvanced(Clock::now())) break;
+            tcp::socket next(io);
+            if (acceptor.accept(next, error); error) break;  // None waits, or out of file descriptors.
+            Open(std::move(next));
         }
-        socket.set_option(tcp::no_delay(true), error);
-        std::make_shared<Connection>(*this, std::move(socket))->ReadHeader();
         Accept();
     });
+}
+
+void HttpListener::Service::Open(tcp::socket socket) {
+    if (slots >= limits.connections) {
+        if (Connection* slowest = LeastAdvanced(Clock::now())) {
+            if (slowest->phase == Connection::Phase::Header) ++shed;
+            slowest->Close("It gave its connection up to a new client, having sent least for its time");
+        }
+    }
+    error_code ignored;
+    socket.set_option(tcp::no_delay(true), ignored);
+    std::make_shared<Connection>(*this, std::move(socket))->ReadHeader();
 }
 
 void HttpListener::Service::AcceptLater() {
@@ -513,13 +670,24 @@ void HttpListener::Service::AcceptLater() {
 HttpListener::Connection* HttpListener::Service::LeastAdvanced(Clock::time_point now) const {
     Connection* least = nullptr;
     double leastRate = 0;
+    Clock::duration longestSilence{};
     for (Connection* connection : open) {
         using enum Connection::Phase;
-        if (!connection->hasSlot || (connection->phase != Header && connection->phase != Body)) continue;
         const Pace& pace = connection->pace;
-        if ((pace.IsRunning() ? pace.Age(now) : now - connection->since) < Fresh) continue;
-        const double rate = pace.Rate(now);  // The oldest of equals: the first in the list.
-        if (!least || rate < leastRate) least = connection, leastRate = rate;
+        if (!connection->hasSlot || connection->phase == Handed || connection->phase == Replying ||
+            pace.Age(now) < Fresh) {
+            continue;
+        }
+        const Clock::duration silence = pace.Silence(now);
+        const bool isStalled = connection->HasBegun() && silence >= limits.window / 2;
+        const double rate = isStalled ? 0 : pace.Rate(now);
+        // One that keeps the pace may still send so slowly that its body cannot arrive by its deadline.
+        const std::optional<uint64_t> remaining = connection->Remaining();
+        const double secondsLeft = std::chrono::duration<double>(connection->deadline - now).count();
+        const bool isTooSlow = rate < limits.minimumRate || (remaining && *remaining > rate * secondsLeft);
+        if (isTooSlow && (!least || rate < leastRate || (rate == leastRate && silence > longestSilence))) {
+            least = connection, leastRate = rate, longestSilence = silence;
+        }
     }
     return least;
 }
@@ -533,15 +701,15 @@ void HttpListener::Service::Tick() {
         if (!connection->hasSlot || phase == Handed) continue;
         std::string reason;
         if (now >= connection->deadline) {
-            if (phase == Header && connection->pace.Bytes() > 0) ++lateHeaders;
+            if (phase == Header && connection->HasBegun()) ++lateHeaders;
             reason = phase == Waiting
                          ? fmt::format("It found no room within {} of its header", Seconds(limits.timeout))
                          : fmt::format("Its body did not arrive within {} of its header", Seconds(limits.timeout));
-        } else if ((phase == Header || phase == Body) &&
-                   connection->pace.IsSlowerThan(limits.minimumRate, limits.grace, now)) {
-            if (phase == Header) ++slowHeaders;
-            reason = fmt::format("Its {} came slower than {} bytes a second", phase == Header ? "header" : "body",
-                                 limits.minimumRate);
+        } else if ((phase == Header || phase == Body) && connection->HasBegun() &&
+                   connection->pace.Silence(now) >= limits.idle) {
+            if (phase == Header) ++stoppedHeaders;
+            reason = fmt::format("Its {} stopped: nothing came for {}", phase == Header ? "header" : "body",
+                                 Seconds(limits.idle));
         } else {
             continue;
         }
@@ -552,7 +720,7 @@ void HttpListener::Service::Tick() {
     const auto log = [](size_t& count, std::string_view what) {
         if (count > 0) ConsoleLog::LogWarning(fmt::format("Closed {} {}", std::exchange(count, 0), what));
     };
-    log(slowHeaders, fmt::format("connections whose headers came slower than {} bytes a second", limits.minimumRate));
+    log(stoppedHeaders, fmt::format("connections whose headers stopped for {}", Seconds(limits.idle)));
     log(lateHeaders, fmt::format("connections whose headers did not arrive within {}", Seconds(limits.timeout)));
     log(shed, "connections that had sent least for their time, to let new clients in");
 
@@ -562,109 +730,45 @@ void HttpListener::Service::Tick() {
     });
 }
 
-bool HttpListener::Service::Ask(const std::shared_ptr<Connection>& connection, uint64_t wanted, bool isReading) {
-    if (waiting.empty() && Fits(*connection, wanted, isReading, {})) {
-        Set(*connection, wanted, isReading);
-        return true;
-    }
+void HttpListener::Service::Ask(const std::shared_ptr<Connection>& connection, uint64_t wanted) {
     const auto later = std::ranges::upper_bound(waiting, connection->since, {},
                                                 [](const Waiter& waiter) { return waiter.connection->since; });
-    waiting.insert(later, {connection, wanted, isReading});
+    waiting.insert(later, {connection, wanted, Clock::now()});
     AdmitWaiting();
-    return false;
 }
 
 void HttpListener::Service::StopWaiting(const Connection& connection) {
     std::erase_if(waiting, [&](const Waiter& waiter) { return waiter.connection.get() == &connection; });
-}
-
-void HttpListener::Service::StartReading(Connection& connection) {
-    connection.readerPlace = readers.insert(readers.end(), &connection);
-}
-
-void HttpListener::Service::StopReading(Connection& connection) {
-    if (!connection.readerPlace) return;
-    readers.erase(*std::exchange(connection.readerPlace, std::nullopt));
-}
-
-void HttpListener::Service::Release(Connection& connection) {
-    StopReading(connection);
-    Set(connection, 0, false);
     AdmitWaiting();
 }
 
-uint64_t HttpListener::Service::ReadingHold(uint64_t arrived, std::optional<uint64_t> declared) const {
-    return std::min(cost.reading(std::min(arrived + limits.headerBytes, declared.value_or(UINT64_MAX))), readingCap);
+void HttpListener::Service::Release(Connection& connection) {
+    total -= std::exchange(connection.held, 0);
+    AdmitWaiting();
 }
 
-std::optional<std::string> HttpListener::Service::Refusal(const Connection& connection, uint64_t size,
-                                                          uint64_t cost) const {
-    const auto mib = [](uint64_t bytes) { return (bytes + (1 << 20) - 1) >> 20; };
+std::optional<std::string> HttpListener::Service::Refusal(uint64_t size, std::optional<uint64_t> cost) const {
     if (size > limits.bodyBytes) return error_code(http::error::body_limit).message();
-    if (cost > limits.memoryBytes) {
-        return fmt::format("The body would take {} MiB of memory, more than the {} MiB of all requests", mib(cost),
+    if (cost && *cost > limits.memoryBytes) {
+        const auto mib = [](uint64_t bytes) { return (bytes + (1 << 20) - 1) >> 20; };
+        return fmt::format("The body would take {} MiB of memory, more than the {} MiB of all requests", mib(*cost),
                            limits.memoryBytes >> 20);
-    }
-    // Such bodies could each hold the room that the others wait for, until all reach their deadlines. So one that takes
-    // more than an honest body of its size does, and that would not fit beside the other bodies even once the replays
-    // in hand are done, is refused. An honest one always fits there.
-    const uint64_t others = bodies - (connection.isBody ? connection.held : 0);
-    if (cost > this->cost.reading(size) + this->cost.each && others + cost > limits.memoryBytes) {
-        return fmt::format(
-            "The body would take {} MiB of memory, more than the {} MiB that the bodies of other "
-            "requests leave",
-            mib(cost), (limits.memoryBytes - others) >> 20);
     }
     return std::nullopt;
 }
 
-/// Each sum that would grow must stay within its bound, beside what the waiters before want: the budget; and for a
-/// body being read, the room of bodies, which is the budget less what a request takes beside its body, so that one
-/// that has been read can always go on, and less what the body that has been reading longest may still take, unless
-/// it is that one.
-bool HttpListener::Service::Fits(const Connection& connection, uint64_t wanted, bool isReading,
-                                 Reserved reserved) const {
-    const uint64_t budget = limits.memoryBytes;
-    const uint64_t more = wanted > connection.held ? wanted - connection.held : 0;
-    if (total + reserved.total + more > budget) return false;
-    if (!isReading) return true;
-    const Connection* first = readers.empty() ? nullptr : readers.front();
-    const uint64_t kept = !first || first == &connection ? 0 : KeptFor(*first) - std::min(KeptFor(*first), first->held);
-    return bodies + reserved.bodies + more + kept <= budget - std::min(cost.each, budget);
-}
-
-uint64_t HttpListener::Service::KeptFor(const Connection& first) const {
-    const uint64_t roomOfBodies = limits.memoryBytes - std::min(cost.each, limits.memoryBytes);
-    return std::min(cost.reading(first.declared.value_or(limits.bodyBytes)), roomOfBodies);
-}
-
-void HttpListener::Service::Set(Connection& connection, uint64_t held, bool isBody) {
-    total = total - connection.held + held;
-    bodies = bodies - (connection.isBody ? connection.held : 0) + (isBody ? held : 0);
-    connection.held = held;
-    connection.isBody = isBody;
-}
-
-/// In the order of their headers. One that does not fit yet keeps what it wants from those behind it, so that they pass
-/// it only where they leave it its room.
 void HttpListener::Service::AdmitWaiting() {
-    for (bool isGranted = true; isGranted;) {
-        isGranted = false;
-        Reserved reserved;
-        for (auto next = waiting.begin(); next != waiting.end();) {
-            Connection& connection = *next->connection;
-            if (!Fits(connection, next->wanted, next->isReading, reserved)) {
-                const uint64_t more = next->wanted - std::min(next->wanted, connection.held);
-                reserved.total += more;
-                reserved.bodies += next->isReading ? more : 0;
-                ++next;
-                continue;
-            }
-            Set(connection, next->wanted, next->isReading);
-            asio::post(io, [connection = std::move(next->connection)] { connection->OnRoom(); });
-            next = waiting.erase(next);
-            isGranted = true;
+    const auto now = Clock::now();
+    std::optional<uint64_t> kept;
+    for (auto next = waiting.begin(); next != waiting.end();) {
+        if (total + kept.value_or(0) + next->wanted > limits.memoryBytes) {
+            if (!kept && now - next->from >= limits.patience) kept = next->wanted;
+            ++next;
+            continue;
         }
+        total += next->connection->held = next->wanted;
+        asio::post(io, [connection = std::move(next->connection)] { connection->OnRoom(); });
+        next = waiting.erase(next);
     }
 }
 

@@ -22,7 +22,7 @@ struct HttpRequest {
 
 /// What one request and one client may take: sizes, time, pace and how many at once.
 struct HttpLimits {
-    /// Also the most that one read of a body brings, and so the step in which the room of a body being read grows.
+    /// The most that a header may have, which is also the most that one read brings.
     uint32_t headerBytes = 64 * 1024;
     /// Fields of a header and of a chunked body's trailer together, as web servers bound them: each parsed field takes
     /// some 80 bytes beside its text, so that a header of empty fields would take many times its size.
@@ -31,32 +31,31 @@ struct HttpLimits {
     /// For a request's header to arrive; from then, for its body to be read and handed to a worker, whether it waits
     /// for room or for bytes; and for sending its reply.
     std::chrono::milliseconds timeout = std::chrono::seconds(30);
-    /// From a header's first byte, or from the start of its body, a request that has sent less than `minimumRate` bytes
-    /// for each second since is closed.
-    std::chrono::milliseconds grace = std::chrono::seconds(5);
+    /// A request that has begun and then sends nothing for this long is closed: a pause shorter than that is no stall.
+    std::chrono::milliseconds idle = std::chrono::seconds(10);
+    /// When every slot is taken, a new client takes that of the connection that sent least over the last `window`, if
+    /// that is less than `minimumRate` bytes a second or than the rest of its body needs to arrive by its deadline: a
+    /// connection that keeps the pace that its request needs keeps its slot. A request that has sent nothing for half
+    /// the window has stalled, and counts as having sent nothing; a connection between two requests counts what it sent
+    /// before.
+    std::chrono::milliseconds window = std::chrono::seconds(5);
     uint32_t minimumRate = 1024;
-    /// The memory that the requests in hand may take together, by what their `BodyCost` says: a body being read holds
-    /// what reading its bytes so far may take, and one that has been read what it really takes. A body that could
-    /// never fit is refused as one over `bodyBytes` is.
+    /// The memory that the requests in hand may take together, by what their `BodyCost` says. A body takes it once it
+    /// has been read: until then, beyond its first 64 KiB, it is in a file. A body that could never fit is refused
+    /// as one over `bodyBytes` is.
     uint64_t memoryBytes = uint64_t{1024} << 20;
-    /// Open connections, each of which may hold a header. When all are taken, a new client takes the slot of the one
-    /// that has sent least for its time, or waits in the system's queue to be accepted.
+    /// Bodies wait for room in the order of their headers, and one that fits passes those that do not; but once one has
+    /// waited this long, those behind it pass it only where they leave it its room, so that it does not starve.
+    std::chrono::milliseconds patience = std::chrono::seconds(1);
+    /// Open connections, each of which may hold a header and a read of a body. When all are taken, a new client takes a
+    /// slow one's slot as `window` says, or waits in the system's queue to be accepted.
     size_t connections = 1024;
     /// 0 for one per processor.
     unsigned workers = 0;
 };
 
-/// What a request takes in memory from the moment its body is read until it has been answered, its body included.
+/// What a request takes in memory from the moment its body has been read until it has been answered, its body included.
 struct BodyCost {
-    /// What reading a body holds once this many of its bytes may have arrived, until its real cost is known: what an
-    /// honest body of that length then takes beside `each`, so that most go on at once.
-    std::function<uint64_t(uint64_t length)> reading = [](uint64_t length) { return length; };
-    /// What every request takes beyond what reading its body held. The listener keeps room for that much, so that some
-    /// body that has been read can always go on.
-    uint64_t each = 0;
-    /// What this body takes, `each` included. When that is more than reading held, the body waits for the rest; but
-    /// one that takes more than `reading` and `each` of its size, and would not fit beside the other bodies held, is
-    /// refused.
     std::function<uint64_t(ByteSpan body)> of = [](ByteSpan body) { return body.size(); };
 };
 

@@ -17,7 +17,7 @@ namespace ReportCost {
 inline constexpr uint64_t Replay = uint64_t{4} << 20;
 
 /// What an honest report of this many bytes takes beside `Replay`: its bytes, and what its operations make, which is
-/// under three and a half bytes for each of their bytes (a placement of 23 makes 80). Reading a body holds this much.
+/// under three and a half bytes for each of their bytes (a placement of 23 makes 80).
 uint64_t Reading(uint64_t length);
 /// What this report takes, at most.
 uint64_t Of(ByteSpan report);

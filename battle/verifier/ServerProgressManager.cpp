@@ -23,8 +23,7 @@ void ServerProgressManager::StarHttpListenerAsync(std::function<void()> onFailur
         ConsoleLog::LogWarning(error.what());
         onFailure();
     };
-    listener.emplace(host.settings.ip, host.settings.port, answer, fail, limits,
-                     BodyCost{.reading = ReportCost::Reading, .each = ReportCost::Replay, .of = ReportCost::Of});
+    listener.emplace(host.settings.ip, host.settings.port, answer, fail, limits, BodyCost{.of = ReportCost::Of});
     CreateReportFileTimer();
     ConsoleLog::Log(fmt::format("Listening on http://{}:{}/", host.settings.ip, Port()));
 }

@@ -386,10 +386,10 @@ class VerifierTest(VerifierCase):
         slack = 10 if self.is_sanitized() else 0
         self.assertEqual(reply, "1_1_1_0")
         self.assertLess(waited, 5 + slack)
-        # The last few took the slots of those that had sent least, and all sent too slowly to be kept.
+        # The last few took the slots of those that had sent least, and all stopped too long to be kept.
         self.assertEqual(len(closed), 1030)
         self.assertLess(closed[-1], 30 + 2 + slack)
-        self.assertIn("Its body came slower than 1024 bytes a second", self.console())
+        self.assertIn("Its body stopped: nothing came for 10 s", self.console())
 
     def test_slow_senders_of_large_bodies_keep_no_honest_report_waiting(self):
         operation = touch(1)

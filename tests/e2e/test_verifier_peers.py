@@ -4,6 +4,7 @@ Each crowd keeps its number of connections: those that the server closes are ope
 """
 import errno
 import http.client
+import os
 import resource
 import selectors
 import socket
@@ -17,13 +18,18 @@ from test_verifier import PATIENCE, VerifierCase, ext, head, report, touch
 SMALL = report(71)
 LARGE = report(71, [touch(1)] * (((16 << 20) - len(SMALL)) // (len(touch(1)) + 4)))
 EIGHT = report(71, [touch(1)] * ((8 << 20) // (len(touch(1)) + 4)))
+FOUR = report(71, [touch(1)] * ((4 << 20) // (len(touch(1)) + 4)))
+UPLOAD = report(71, [touch(1)] * (960_000 // (len(touch(1)) + 4)))
+STALLED = head(16_000_000)  # The start of a request that a crowd sends and then stalls.
 
 
 class Crowd:
-    """`count` connections that each send `text` and then `trickle` every `every` seconds, if given, until stopped."""
+    """`count` connections that each send `text` and then `trickle` every `every` seconds, if given, until stopped; and
+    one more every `knock` seconds, if given."""
 
-    def __init__(self, port, count, text, trickle=b"", every=None):
+    def __init__(self, port, count, text, trickle=b"", every=None, knock=None):
         self.address, self.count, self.text, self.trickle, self.every = ("127.0.0.1", port), count, text, trickle, every
+        self.knock = knock
         self.closed = 0
         self.stop = threading.Event()
         self.thread = threading.Thread(target=self.run)
@@ -44,7 +50,7 @@ class Crowd:
                 if client.connect_ex(self.address) not in (0, errno.EINPROGRESS):
                     client.close()
                     return False
-                sockets.register(client, selectors.EVENT_WRITE, False)
+                sockets.register(client, selectors.EVENT_WRITE, self.text)  # What it has yet to send.
                 return True
 
             def reopen(client):
@@ -56,14 +62,16 @@ class Crowd:
             for _ in range(self.count):
                 open_one()
             next_trickle = time.monotonic() + (self.every or 0)
+            next_knock = time.monotonic() + (self.knock or 0)
             while not self.stop.is_set():
                 for key, _ in sockets.select(0.05):
                     client = key.fileobj
                     try:
-                        if not key.data:  # Connected, or not.
+                        if key.data is not True:  # Connected, or not; or sending its text.
                             if client.getsockopt(socket.SOL_SOCKET, socket.SO_ERROR) == 0:
-                                client.send(self.text)
-                                sockets.modify(client, selectors.EVENT_READ, True)
+                                rest = key.data[client.send(key.data):] if key.data else b""
+                                sockets.modify(client, selectors.EVENT_WRITE if rest else selectors.EVENT_READ,
+                                               rest or True)
                                 continue
                         elif client.recv(1 << 16):
                             continue
@@ -75,13 +83,33 @@ class Crowd:
                 if self.every and time.monotonic() >= next_trickle:
                     next_trickle += self.every
                     for key in list(sockets.get_map().values()):
-                        if key.data:
+                        if key.data is True:
                             try:
                                 key.fileobj.send(self.trickle)
                             except OSError:
                                 pass
+                if self.knock and time.monotonic() >= next_knock:
+                    next_knock += self.knock
+                    open_one()
             for key in list(sockets.get_map().values()):
                 key.fileobj.close()
+
+
+class Paced:
+    """A body sent at `rate` bytes a second, if given, that pauses for `pause` seconds once, after `pause_at` bytes."""
+
+    def __init__(self, body, rate=None, pause_at=None, pause=0):
+        self.body, self.rate, self.pause_at, self.pause = body, rate, pause_at, pause
+
+    def pieces(self):
+        step = self.rate // 10 if self.rate else len(self.body)
+        cuts = sorted({*range(0, len(self.body), step), *([self.pause_at] if self.pause_at else [])})
+        for start, end in zip(cuts, cuts[1:] + [len(self.body)]):
+            if start == self.pause_at:
+                time.sleep(self.pause)
+            yield self.body[start:end]
+            if self.rate:
+                time.sleep((end - start) / self.rate)
 
 
 def chunks(body, size=4096):
@@ -98,6 +126,8 @@ class HostilePeersTest(VerifierCase):
             try:
                 if isinstance(body, tuple):  # In chunks.
                     client.request("POST", "/", chunks(body[0]), {"Ext": ext(71)}, encode_chunked=True)
+                elif isinstance(body, Paced):
+                    client.request("POST", "/", body.pieces(), {"Ext": ext(71), "Content-Length": len(body.body)})
                 else:
                     client.request("POST", "/", body, {"Ext": ext(71)})
                 reply = client.getresponse().read().decode()
@@ -127,6 +157,7 @@ class HostilePeersTest(VerifierCase):
         # takes 256 places for bodies that are as long as an honest report's.
         small_ones = [SMALL, (SMALL,), EIGHT] * 2
         for budget, count, text, bodies in [(None, 60, head(5_000_000) + bytes(100), [LARGE] * 3),
+                                            ("128", 60, head(5_000_000) + bytes(100), [LARGE] * 3),
                                             ("256", 1, head(None) + b"10\r\n" + bytes(16), small_ones),
                                             (None, 4, head(None) + b"10\r\n" + bytes(16), small_ones),
                                             (None, 256, head(len(SMALL)) + bytes(100), [SMALL] * 8)]:
@@ -134,14 +165,14 @@ class HostilePeersTest(VerifierCase):
                 self.start(*(["--memory-budget-mib", budget] if budget else []))
                 with Crowd(self.port, count, text) as crowd:
                     time.sleep(1)
-                    # Beyond the first grace, so that the crowd's connections are closed and opened again meanwhile.
-                    answers = self.honest(bodies, 7 / len(bodies))
+                    # Beyond the idle time, so that the crowd's connections are closed and opened again meanwhile.
+                    answers = self.honest(bodies, 11 / len(bodies))
                 self.assertEqual([reply for reply, _ in answers], ["1_1_1_0"] * len(bodies))
                 self.assertGreaterEqual(crowd.closed, count)
                 if not self.is_sanitized():  # A sanitizer makes each replay many times slower.
                     self.assertLess(max(seconds for _, seconds in answers), 5)
                 self.stop()
-                self.assertIn("Its body came slower than 1024 bytes a second", self.console())
+                self.assertIn("Its body stopped: nothing came for 10 s", self.console())
 
     def test_a_crowd_that_trickles_its_headers_lets_every_honest_client_in(self):
         # A sanitizer makes the server slow to take and close this many connections: a quarter, and the times say nothing.
@@ -161,6 +192,66 @@ class HostilePeersTest(VerifierCase):
                 self.stop()
                 self.assertIn("to let new clients in", self.console())
 
+
+    def test_a_low_limit_of_open_files_keeps_fewer_connections_and_lets_honest_clients_in(self):
+        # Each connection may need a file for its body beside its socket. Were the server to keep its 1024 connections,
+        # 700 stalled ones would take all 600 files before they took every slot, and none would give its own up.
+        def low_limit():
+            os.close(0)
+            resource.setrlimit(resource.RLIMIT_NOFILE, (600, 600))
+
+        self.make_room_for(700)
+        self.start(preexec_fn=low_limit)
+        self.assertIn("Open files are limited to 600, so 172 connections are kept open rather than 1024", self.console())
+        with Crowd(self.port, 700, STALLED + bytes(100)):
+            time.sleep(2)
+            answers = self.honest([SMALL] * 4, 1)
+        self.assertEqual([reply for reply, _ in answers], ["1_1_1_0"] * 4)
+        if not self.is_sanitized():
+            self.assertLess(max(seconds for _, seconds in answers), 2)
+        self.stop()
+
+    def test_honest_clients_are_answered_beside_stalled_ones_and_through_their_own_pauses(self):
+        # Budget, the crowd (its number, what each sends before it stalls, and how often one more knocks; or what each
+        # sends every second), the seconds by which the honest clients start before it (or after it, if negative), the
+        # honest bodies, the seconds between two, and the seconds within which each small report must be answered.
+        # Those closed are opened again.
+        mib = 1 << 20
+        upload_at_600k = Paced(LARGE, rate=600 << 10)
+        trials = [
+            (None, dict(count=300, text=STALLED + bytes(mib)), -2, [SMALL] * 2, 1, 2),
+            (None, dict(count=1000, text=STALLED + bytes(200 << 10)), -2, [SMALL] * 20, 2, 2),
+            (None, dict(count=1023, text=STALLED + bytes(mib), knock=0.1), 1, [Paced(UPLOAD, rate=60_000)], 0, None),
+            (None, dict(count=0, text=b""), 0, [Paced(SMALL, pause_at=1000, pause=6)] * 5, 0, None),
+            ("100", dict(count=1, text=head(16 << 20) + bytes(40 << 10)), -1, [SMALL, LARGE] * 4, 1, 2),
+            ("100", dict(count=0, text=b""), 0, [upload_at_600k] + [SMALL, FOUR, LARGE, SMALL] * 14, 0.5, 1),
+            # Senders that keep the minimum rate, but with bodies that cannot arrive by their deadline.
+            (None, dict(count=1024, text=head(16 << 20), trickle=bytes(2048), every=1), -3, [SMALL] * 5, 1, 2),
+        ]
+        for budget, crowd, lead, bodies, spacing, within in trials:
+            count = crowd["count"]
+            with self.subTest(budget=budget, count=count, bodies=len(bodies)):
+                self.make_room_for(count + 200)
+                self.start(*(["--memory-budget-mib", budget] if budget else []))
+                # A sanitizer makes each replay many times slower: the long trials and those of 16 MiB reports, which
+                # would wait for each other past their deadline, say nothing there.
+                if self.is_sanitized() and (len(bodies) > 8 or LARGE in bodies):
+                    self.stop()
+                    self.skipTest("too slow under a sanitizer")
+                with ThreadPoolExecutor(1) as honest:
+                    if lead > 0:
+                        answers = honest.submit(self.honest, bodies, spacing)
+                        time.sleep(lead)
+                    with Crowd(self.port, **crowd):
+                        if lead <= 0:
+                            time.sleep(-lead)
+                            answers = honest.submit(self.honest, bodies, spacing)
+                        answers = answers.result()
+                self.assertEqual([reply for reply, _ in answers], ["1_1_1_0"] * len(bodies))
+                if within and not self.is_sanitized():
+                    small = [seconds for body, (_, seconds) in zip(bodies, answers) if body is SMALL]
+                    self.assertLess(max(small), within, small)
+                self.stop()
 
 if __name__ == "__main__":
     unittest.main()

@@ -99,11 +99,10 @@ std::string Declaring(size_t length, std::string_view sent = "") {
 }
 
 /// Each body says what it costs, as its first number, and a body whose text ends in "s" is answered slowly.
-BodyCost CostSaid(uint64_t each = 0) {
-    return {.each = each, .of = [](ByteSpan body) {
-                return body.empty() ? 0
-                                    : std::stoull(std::string(AsText(body.first(std::min<size_t>(body.size(), 9)))));
-            }};
+BodyCost CostSaid() {
+    return {.of = [](ByteSpan body) {
+        return body.empty() ? 0 : std::stoull(std::string(AsText(body.first(std::min<size_t>(body.size(), 9)))));
+    }};
 }
 HttpListener::Handler Slowly(std::chrono::milliseconds pause) {
     return [pause](const HttpRequest& request) {
@@ -112,92 +111,58 @@ HttpListener::Handler Slowly(std::chrono::milliseconds pause) {
     };
 }
 
-/// Reads of 1 KiB in a budget of 8 KiB, of which a body being read may hold 4. The first sender stalls; the others'
-/// bodies hold what they have brought, and one that finds no room waits until another is done.
-TEST(HttpListenerThreadTest, ABodyHoldsWhatHasArrivedAndReadingPausesWhileThereIsNoRoom) {
+/// A body holds no room while it is read, however much of it has come: beyond what one read brings it goes to a file,
+/// from which it comes back whole. So a sender that stalls keeps no body that fits from going on.
+TEST(HttpListenerThreadTest, ABodyBeingReadHoldsNoRoomAndComesBackWhole) {
+    Reasons reasons;
     const HttpListener listener(
-        "127.0.0.1", "0", Slowly(400ms), [](const std::exception&) {}, {.headerBytes = 1024, .memoryBytes = 8192},
-        CostSaid());
-    Client stalled(listener, Declaring(4000, "1"));  // Holds what 1 KiB may bring, and may take 3 KiB more.
-    std::this_thread::sleep_for(50ms);
-    Client first(listener, Post("4001" + std::string(3995, '.') + "s"));
+        "127.0.0.1", "0", reasons.Handler(), [](const std::exception&) {}, {.memoryBytes = 100}, CostSaid());
+    std::string large = "99";
+    for (int i = 0; large.size() < 300'000; ++i) large += fmt::format(",{}", i);
+    Client stalled(listener, Declaring(large.size(), std::string_view(large).substr(0, 200'000)));
     std::this_thread::sleep_for(100ms);
-    Client second(listener, Post("4000" + std::string(3996, '.')));
-    EXPECT_EQ(second.Receive(200ms), "silent");
-    EXPECT_THAT(first.Receive(), HasSubstr("\n4001."));
-    EXPECT_THAT(second.Receive(), HasSubstr("\n4000."));
-    EXPECT_EQ(stalled.Receive(100ms), "silent");
+    EXPECT_THAT(Client(listener, Post("100")).Receive(), EndsWith("\ndone"));
+    stalled.Send(std::string_view(large).substr(200'000));
+    EXPECT_THAT(stalled.Receive(), EndsWith("\ndone"));
+    EXPECT_THAT(reasons.Taken(), ::testing::ElementsAre("100", large));
 }
 
-/// Reading holds the length, and each body says what it costs.
+/// Each body says what it costs.
 TEST(HttpListenerThreadTest, ABodyThatCouldNeverFitIsRefused) {
     const HttpListener listener(
         "127.0.0.1", "0", Slowly(0ms), [](const std::exception&) {}, {.memoryBytes = 100}, CostSaid());
     for (const std::string_view body : {"101", "999"}) EXPECT_EQ(Client(listener, Post(body)).Receive(), "closed");
-    EXPECT_EQ(Client(listener, std::string(AsksToSend).replace(AsksToSend.find(": 2"), 3, ": 101")).Receive(),
-              "closed");
     EXPECT_THAT(Client(listener, Post("100")).Receive(), EndsWith("\n100"));
 }
 
-/// The first holds 60 of 100 for a while, so the second, which takes 50, waits; the third takes 10, which would fit
-/// beside the first but not beside both.
-TEST(HttpListenerThreadTest, ARequestThatWaitsIsPassedOnlyByThoseThatLeaveItItsRoom) {
+/// The first holds 60 of 100 for a while, so the second, which takes 50, waits; the third takes 10 and passes it. Once
+/// the second has waited out its patience, the fourth, which would fit too, waits behind it.
+TEST(HttpListenerThreadTest, ABodyThatFitsPassesThoseThatWaitUntilTheyHaveWaitedTheirPatience) {
     const HttpListener listener(
-        "127.0.0.1", "0", Slowly(400ms), [](const std::exception&) {}, {.memoryBytes = 100}, CostSaid());
+        "127.0.0.1", "0", Slowly(600ms), [](const std::exception&) {}, {.memoryBytes = 100, .patience = 200ms},
+        CostSaid());
     Client first(listener, Post("60s"));
-    std::this_thread::sleep_for(100ms);
+    std::this_thread::sleep_for(50ms);
     Client second(listener, Post("50"));
     std::this_thread::sleep_for(50ms);
-    Client third(listener, Post("10"));
-    EXPECT_EQ(third.Receive(100ms), "silent");
+    EXPECT_THAT(Client(listener, Post("10")).Receive(300ms), EndsWith("\n10"));
+    std::this_thread::sleep_for(200ms);
+    Client fourth(listener, Post("10"));
+    EXPECT_EQ(fourth.Receive(100ms), "silent");
     EXPECT_THAT(first.Receive(), EndsWith("\n60s"));
     EXPECT_THAT(second.Receive(), EndsWith("\n50"));
-    EXPECT_THAT(third.Receive(), EndsWith("\n10"));
+    EXPECT_THAT(fourth.Receive(), EndsWith("\n10"));
 }
 
-/// Five bodies whose reading holds 10 each fill the room of bodies, 90 less the 35 that the first may still take; each
-/// then says it takes 60. Waiting, each would hold the room that the others wait for until all reach their deadline.
-TEST(HttpListenerThreadTest, BodiesThatTakeMoreThanReadingHeldDoNotWaitForEachOtherToTheirDeadline) {
-    Reasons reasons;
-    const BodyCost cost{.reading = [](uint64_t length) { return 5 * length; },
-                        .each = 10,
-                        .of = [](ByteSpan body) { return std::stoull(std::string(AsText(body))); }};
+/// Bodies that each take 60 of 100 and all arrive at once wait only for the replay in hand, one after another.
+TEST(HttpListenerThreadTest, BodiesThatWaitForRoomDoNotWaitForEachOther) {
     const HttpListener listener(
-        "127.0.0.1", "0", reasons.Handler(), [](const std::exception&) {}, {.timeout = 3s, .memoryBytes = 100}, cost);
+        "127.0.0.1", "0", Slowly(100ms), [](const std::exception&) {}, {.timeout = 3s, .memoryBytes = 100}, CostSaid());
     std::vector<std::unique_ptr<Client>> clients;
-    for (int i = 0; i < 5; ++i) {
-        clients.push_back(std::make_unique<Client>(listener, AsksToSend));
-        ASSERT_THAT(clients.back()->Receive(), HasSubstr("100 Continue"));
-    }
     const auto started = std::chrono::steady_clock::now();
-    for (const auto& client : clients) client->Send("60");
-    for (const auto& client : clients) client->Receive();
+    for (int i = 0; i < 5; ++i) clients.push_back(std::make_unique<Client>(listener, Post("60s")));
+    for (const auto& client : clients) EXPECT_THAT(client->Receive(), EndsWith("\n60s"));
     EXPECT_LT(std::chrono::steady_clock::now() - started, 1500ms);
-    const std::vector<std::string> taken = reasons.Taken();
-    EXPECT_THAT(taken, ::testing::SizeIs(5));
-    EXPECT_THAT(taken, ::testing::Each(::testing::AnyOf("60", HasSubstr("that the bodies of other requests leave"))));
-    EXPECT_THAT(taken, ::testing::Contains("60"));
-}
-
-/// Of a budget of 100, each request takes 10 beside its body, and a body being read holds at most 45, though an honest
-/// one of 12 bytes takes 60 once read. Two such bodies read at once would each hold 45 and wait for 15 more, each
-/// keeping the other's room until both reach their deadline; so the first keeps its room and the second waits.
-TEST(HttpListenerThreadTest, TheBodyReadLongestCanAlwaysGoOnOnceRead) {
-    const BodyCost cost{.reading = [](uint64_t length) { return 5 * length; },
-                        .each = 10,
-                        .of = [](ByteSpan body) { return std::stoull(std::string(AsText(body))); }};
-    const HttpListener listener(
-        "127.0.0.1", "0", Slowly(0ms), [](const std::exception&) {}, {.timeout = 3s, .memoryBytes = 100}, cost);
-    const std::string asks = std::string(AsksToSend).replace(AsksToSend.find(": 2"), 3, ": 12");
-    Client first(listener, asks);
-    ASSERT_THAT(first.Receive(), HasSubstr("100 Continue"));
-    Client second(listener, asks);
-    std::this_thread::sleep_for(50ms);
-    first.Send("70..........");
-    ASSERT_THAT(second.Receive(), HasSubstr("100 Continue"));
-    second.Send("70..........");
-    EXPECT_THAT(first.Receive(), EndsWith("\n70.........."));
-    EXPECT_THAT(second.Receive(), EndsWith("\n70.........."));
 }
 
 /// The first request takes the whole budget for longer than the others' deadline.
@@ -209,7 +174,7 @@ TEST(HttpListenerThreadTest, ARequestNotHandedOnByItsDeadlineIsClosedWhetherItWa
     const auto started = std::chrono::steady_clock::now();
     Client slow(listener, Post("100s"));  // Handed on at once, and so past any deadline.
     std::this_thread::sleep_for(50ms);
-    Client forRoom(listener, AsksToSend);
+    Client forRoom(listener, Post("1"));
     EXPECT_EQ(forRoom.Receive(), "closed");
     EXPECT_THAT(slow.Receive(), EndsWith("\ndone"));
     Client forBytes(listener, AsksToSend);
@@ -223,34 +188,49 @@ TEST(HttpListenerThreadTest, ARequestNotHandedOnByItsDeadlineIsClosedWhetherItWa
                                                 HasSubstr("did not arrive within 0.3 s of its header"), "12"));
 }
 
-/// Past a grace of 200 ms, a request must send 1,000 bytes a second. The first body takes 900 of the 1,000 for a while,
-/// and waiting for room meanwhile does not count.
-TEST(HttpListenerThreadTest, ARequestThatSendsSlowerThanTheMinimumRateIsClosedAfterTheGrace) {
-    Reasons reasons([](std::string_view body) { return body == "900s" ? 600ms : 0ms; });
-    const HttpListener listener(
-        "127.0.0.1", "0", reasons.Handler(), [](const std::exception&) {},
-        {.timeout = 1s, .grace = 200ms, .minimumRate = 1000, .memoryBytes = 1000}, CostSaid());
+/// A request that pauses for less than the idle time goes on; one that sends nothing for it is closed, in its header
+/// or in its body.
+TEST(HttpListenerThreadTest, APauseIsNoStallButARequestThatSendsNothingForTheIdleTimeIsClosed) {
+    Reasons reasons;
+    const HttpListener listener("127.0.0.1", "0", reasons.Handler(), [](const std::exception&) {},
+                                {.timeout = 3s, .idle = 600ms, .workers = 1});
     Client header(listener, "POST / HT");
-    Client body(listener, Declaring(50, "1"));
-    Client full(listener, Post("900s"));
-    std::this_thread::sleep_for(50ms);
-    const std::string waited = "1" + std::string(148, '.') + "s";
-    Client waiting(listener, Declaring(waited.size()));
+    Client body(listener, Declaring(3, "1"));
+    Client paused(listener, Declaring(3, "1"));
     const auto started = std::chrono::steady_clock::now();
-    for (int i = 0; i < 4; ++i) {
-        std::this_thread::sleep_for(100ms);
-        header.Send("T");
-        body.Send(".");
+    for (int i = 0; i < 2; ++i) {
+        std::this_thread::sleep_for(300ms);
+        paused.Send(".");
     }
+    EXPECT_THAT(paused.Receive(), EndsWith("\ndone"));
     EXPECT_EQ(header.Receive(), "closed");
     EXPECT_EQ(body.Receive(), "closed");
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 600ms);
-    EXPECT_THAT(full.Receive(), EndsWith("\ndone"));
-    std::this_thread::sleep_for(100ms);
-    waiting.Send(waited);
-    EXPECT_THAT(waiting.Receive(), EndsWith("\ndone"));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 1500ms);
+    EXPECT_THAT(Client(listener, "GET / HTTP/1.1\r\n\r\n").Receive(), EndsWith("\ndone"));  // After the others.
     EXPECT_THAT(reasons.Taken(),
-                ::testing::UnorderedElementsAre("Its body came slower than 1000 bytes a second", "900s", waited));
+                ::testing::UnorderedElementsAre("1..", "Its body stopped: nothing came for 0.6 s", ""));
+}
+
+/// When the slots are taken, a sender that keeps the minimum rate keeps its slot, and one that has stalled gives its
+/// own up, however much it sent before.
+TEST(HttpListenerThreadTest, AStalledSenderGivesItsSlotUpAndASteadyOneKeepsIt) {
+    Reasons reasons;
+    const HttpListener listener("127.0.0.1", "0", reasons.Handler(), [](const std::exception&) {},
+                                {.window = 1s, .minimumRate = 1000, .connections = 2});
+    Client stalled(listener, Declaring(100'000, std::string(50'000, '.')));
+    const std::string steadyBody(20 * 100, '.');
+    Client steady(listener, Declaring(steadyBody.size()));
+    std::optional<Client> newcomer;
+    for (int i = 0; i < 20; ++i) {  // 2,000 bytes a second.
+        std::this_thread::sleep_for(50ms);
+        steady.Send(std::string_view(steadyBody).substr(100 * i, 100));
+        if (i == 11) newcomer.emplace(listener, "GET / HTTP/1.1\r\n\r\n");
+    }
+    EXPECT_EQ(stalled.Receive(), "closed");
+    EXPECT_THAT(newcomer->Receive(), HasSubstr("200 Status OK"));
+    EXPECT_THAT(steady.Receive(), EndsWith("\ndone"));
+    EXPECT_THAT(reasons.Taken(),
+                ::testing::UnorderedElementsAre(HasSubstr("gave its connection up to a new client"), "", steadyBody));
 }
 
 TEST(HttpListenerThreadTest, WhenEverySlotIsTakenANewClientTakesThatOfTheOneThatSentLeast) {
@@ -267,6 +247,55 @@ TEST(HttpListenerThreadTest, WhenEverySlotIsTakenANewClientTakesThatOfTheOneThat
     EXPECT_THAT(second.Receive(), HasSubstr("200 Status OK"));
     EXPECT_EQ(trickling.Receive(), "closed");
     EXPECT_THAT(busy.Receive(), EndsWith("\ns"));
+}
+
+/// A sender that keeps the minimum rate still gives its slot up when, at its pace, its body cannot arrive by its
+/// deadline.
+TEST(HttpListenerThreadTest, ASenderTooSlowForItsDeadlineGivesItsSlotUp) {
+    const HttpListener listener = Echo({.timeout = 2s, .window = 1s, .minimumRate = 100, .connections = 1});
+    Client hopeless(listener, Declaring(1'000'000));
+    for (int i = 0; i < 4; ++i) {  // 2,000 bytes a second.
+        std::this_thread::sleep_for(50ms);
+        hopeless.Send(std::string(100, '.'));
+    }
+    const auto knocked = std::chrono::steady_clock::now();
+    Client newcomer(listener, "GET / HTTP/1.1\r\n\r\n");
+    EXPECT_THAT(newcomer.Receive(), HasSubstr("200 Status OK"));
+    EXPECT_LT(std::chrono::steady_clock::now() - knocked, 1s);  // Well before the deadline.
+    EXPECT_EQ(hopeless.Receive(), "closed");
+}
+
+/// A sender whose steady pace brings its body in 2.8 s of its 3 keeps its slot while a newcomer waits for one: its pace
+/// counts over the time that the window has seen of it, which just after a step of the window begins is a fifth short
+/// of the whole window.
+TEST(HttpListenerThreadTest, ASenderThatKeepsThePaceItsBodyNeedsKeepsItsSlot) {
+    const HttpListener listener = Echo({.timeout = 3s, .window = 1s, .minimumRate = 100, .connections = 1});
+    const std::string body(5'600, '.');
+    Client steady(listener, Declaring(body.size()));
+    const auto started = std::chrono::steady_clock::now();
+    std::optional<Client> newcomer;
+    for (size_t i = 0; i * 20 < body.size(); ++i) {  // 2,000 bytes a second.
+        std::this_thread::sleep_until(started + i * 10ms);
+        steady.Send(std::string_view(body).substr(i * 20, 20));
+        if (i == 95) newcomer.emplace(listener, "GET / HTTP/1.1\r\n\r\n");  // As the window fills.
+    }
+    EXPECT_THAT(steady.Receive(), HasSubstr("200 Status OK\r\nContent-Type: text/hmtl\r\nContent-Length: 5600"));
+    EXPECT_THAT(newcomer->Receive(), HasSubstr("200 Status OK"));
+}
+
+/// A connection between two requests counts what it sent before, so an idle one gives its slot up first.
+TEST(HttpListenerThreadTest, AConnectionBetweenRequestsCountsWhatItSentBefore) {
+    const HttpListener listener = Echo({.connections = 2});
+    constexpr std::string_view get = "GET / HTTP/1.1\r\n\r\n";
+    Client kept(listener, get);
+    ASSERT_THAT(kept.Receive(), HasSubstr("200 Status OK"));
+    Client idle(listener, "");
+    std::this_thread::sleep_for(300ms);
+    Client newcomer(listener, get);
+    EXPECT_THAT(newcomer.Receive(), HasSubstr("200 Status OK"));
+    EXPECT_EQ(idle.Receive(), "closed");
+    kept.Send(get);
+    EXPECT_THAT(kept.Receive(), HasSubstr("200 Status OK"));
 }
 
 /// By their bytes, and by their number, which bounds what their parsed form takes; a chunked body's trailer joins them.
