@@ -1,5 +1,6 @@
 #include "tests/support/Memory.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -27,8 +28,8 @@ PeakGrowth::PeakGrowth() {
 }
 
 size_t PeakGrowth::Bytes() const {
-    const size_t peak = StatusBytes("VmHWM:");
-    return peak > start ? peak - start : 0;
+    highest = std::max(highest, StatusBytes("VmHWM:"));
+    return highest > start ? highest - start : 0;
 }
 
 }  // namespace zorva::testing

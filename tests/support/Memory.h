@@ -31,6 +31,9 @@ public:
 
 private:
     size_t start;
+    /// The highest peak read so far. The kernel's figure is summed from counters that each processor keeps, and may
+    /// read a few pages below what an earlier read gave once memory has been given back.
+    mutable size_t highest = 0;
 };
 
 }  // namespace zorva::testing
