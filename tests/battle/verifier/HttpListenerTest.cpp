@@ -275,7 +275,8 @@ TEST(HttpListenerThreadTest, ASenderThatKeepsThePaceItsBodyNeedsKeepsItsSlot) {
     const auto started = std::chrono::steady_clock::now();
     std::optional<Client> newcomer;
     for (size_t i = 0; i * 20 < body.size(); ++i) {  // 2,000 bytes a second.
-        std::this_thread::sleep_until(started + i * 10ms);
+        // A signed count: an unsigned one makes the time unsigned, which wraps to a sleep without end once it is past.
+        std::this_thread::sleep_until(started + static_cast<int>(i) * 10ms);
         steady.Send(std::string_view(body).substr(i * 20, 20));
         if (i == 95) newcomer.emplace(listener, "GET / HTTP/1.1\r\n\r\n");  // As the window fills.
     }
