@@ -365,6 +365,11 @@ public:
 
     /// Whether the request in hand has sent a byte, and so whether a silence is a stall.
     bool HasBegun() const { return requestBytes > 0; }
+    /// Bytes that have come and wait to be read: then a busy listener is behind, not the client.
+    bool HasUnread() {
+        error_code error;
+        return socket.available(error) > 0 && !error;
+    }
     /// What a body being read still has to send, if its header declares a length.
     std::optional<uint64_t> Remaining() const {
         if (phase != Phase::Body || !declared) return std::nullopt;
@@ -685,7 +690,8 @@ HttpListener::Connection* HttpListener::Service::LeastAdvanced(Clock::time_point
         const std::optional<uint64_t> remaining = connection->Remaining();
         const double secondsLeft = std::chrono::duration<double>(connection->deadline - now).count();
         const bool isTooSlow = rate < limits.minimumRate || (remaining && *remaining > rate * secondsLeft);
-        if (isTooSlow && (!least || rate < leastRate || (rate == leastRate && silence > longestSilence))) {
+        if (isTooSlow && (!least || rate < leastRate || (rate == leastRate && silence > longestSilence)) &&
+            !connection->HasUnread()) {
             least = connection, leastRate = rate, longestSilence = silence;
         }
     }

@@ -43,6 +43,9 @@ bool IsSameReference(const Value& a, const Value& b) {
 /// the main thread that its thread's cache cannot serve waits for the end, the longer the more free blocks lie among
 /// live ones (some 140 ms for two million). Once at a time: a call while one runs does nothing.
 void GiveBackFreePages() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return;  // A checker's own allocator holds the heap, and the leak checker stops every thread at the end.
+#endif
     static std::atomic<bool> isRunning = false;
     static std::jthread giving;
     if (isRunning.exchange(true)) return;
