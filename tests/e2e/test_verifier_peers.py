@@ -175,13 +175,13 @@ class HostilePeersTest(VerifierCase):
                 self.assertIn("Its body stopped: nothing came for 10 s", self.console())
 
     def test_a_crowd_that_trickles_its_headers_lets_every_honest_client_in(self):
-        # A sanitizer makes the server too slow to read an honest header before a crowd this large takes its slot.
-        if self.is_sanitized():
-            self.skipTest("too slow under a sanitizer")
         for count in [5000, 8000]:
             with self.subTest(count=count):
                 self.make_room_for(count)
                 self.start()
+                if self.is_sanitized():  # Too slow to read an honest header before a crowd this large takes its slot.
+                    self.stop()
+                    self.skipTest("too slow under a sanitizer")
                 with Crowd(self.port, count, b"P", b"a", every=5) as crowd:
                     time.sleep(2)
                     answers = self.honest([SMALL] * 20, 0.5)
