@@ -290,14 +290,18 @@ private:
         Clock::time_point from;
     };
 
+    /// Takes the clients that wait in the system's queue, some at a time, each in a free slot or in that of one that
+    /// sends too slowly.
     void Accept();
-    /// Takes a new client in, in the slot of the one that sent least if all are taken.
-    void Open(tcp::socket socket);
     void AcceptLater();
-    /// The connection that gives its slot up when a new client wants one: of those that no worker holds, that are not
-    /// fresh, and that send slower than the minimum rate or than their body needs to arrive by its deadline, the one
-    /// that sent least for its time; the stalled longest first.
-    Connection* LeastAdvanced(Clock::time_point now) const;
+    /// The connections that may give their slot up when new clients want one, the least advanced last: of those that
+    /// no worker holds, that are not fresh, and that send slower than the minimum rate or than their body needs to
+    /// arrive by its deadline, the one that sent least for its time; the stalled longest first. Ranked once a turn of
+    /// the loop: ranking them again for each client taken in would cost the listener more than the clients do.
+    std::vector<Connection*> Slower(Clock::time_point now) const;
+    /// Of the ranking, the next that may give its slot up now. One whose bytes have come since keeps it: the listener
+    /// is behind, not the client.
+    static Connection* NextSlower(std::vector<Connection*>& slower);
     /// Keeps every connection's deadline and idle time, and logs the connections closed before their header was read.
     void Tick();
     /// Grants room in the order of the headers, to each that fits beside what the first that has waited out its
@@ -639,32 +643,30 @@ HttpListener::Service::~Service() {
 }
 
 void HttpListener::Service::Accept() {
-    if (slots >= limits.connections && !LeastAdvanced(Clock::now())) return AcceptLater();
-    acceptor.async_accept([this](error_code error, tcp::socket socket) {
-        if (error) return AcceptLater();  // Out of file descriptors, most likely: some connection will end.
-        Open(std::move(socket));
-        // And those that wait behind it, some at a time: one a turn of the loop would keep a client that knocks amid a
-        // crowd waiting a turn of every busy connection for each one queued before it.
-        for (int more = 1; more < AcceptsAtOnce; ++more) {
-            if (slots >= limits.connections && !LeastAdvanced(Clock::now())) break;
-            tcp::socket next(io);
-            if (acceptor.accept(next, error); error) break;  // None waits, or out of file descriptors.
-            Open(std::move(next));
+    acceptor.async_wait(tcp::acceptor::wait_read, [this](error_code error) {
+        if (error) return AcceptLater();
+        // Some at a time: one a turn of the loop would keep a client that knocks amid a crowd waiting a turn of every
+        // busy connection for each one queued before it.
+        std::optional<std::vector<Connection*>> slower;
+        for (int taken = 0; taken < AcceptsAtOnce; ++taken) {
+            Connection* giving = nullptr;
+            if (slots >= limits.connections) {
+                if (!slower) slower = Slower(Clock::now());
+                if (giving = NextSlower(*slower); !giving) return AcceptLater();
+            }
+            tcp::socket socket(io);
+            if (acceptor.accept(socket, error); error == asio::error::connection_aborted) continue;
+            if (error == asio::error::would_block || error == asio::error::try_again) return Accept();  // None waits.
+            if (error) return AcceptLater();  // Out of file descriptors, most likely: some connection will end.
+            if (giving) {
+                if (giving->phase == Connection::Phase::Header) ++shed;
+                giving->Close("It gave its connection up to a new client, having sent least for its time");
+            }
+            socket.set_option(tcp::no_delay(true), error);
+            std::make_shared<Connection>(*this, std::move(socket))->ReadHeader();
         }
         Accept();
     });
-}
-
-void HttpListener::Service::Open(tcp::socket socket) {
-    if (slots >= limits.connections) {
-        if (Connection* slowest = LeastAdvanced(Clock::now())) {
-            if (slowest->phase == Connection::Phase::Header) ++shed;
-            slowest->Close("It gave its connection up to a new client, having sent least for its time");
-        }
-    }
-    error_code ignored;
-    socket.set_option(tcp::no_delay(true), ignored);
-    std::make_shared<Connection>(*this, std::move(socket))->ReadHeader();
 }
 
 void HttpListener::Service::AcceptLater() {
@@ -672,10 +674,13 @@ void HttpListener::Service::AcceptLater() {
     acceptPause.async_wait([this](error_code) { Accept(); });
 }
 
-HttpListener::Connection* HttpListener::Service::LeastAdvanced(Clock::time_point now) const {
-    Connection* least = nullptr;
-    double leastRate = 0;
-    Clock::duration longestSilence{};
+std::vector<HttpListener::Connection*> HttpListener::Service::Slower(Clock::time_point now) const {
+    struct Ranked {
+        double rate;
+        Clock::duration silence;
+        Connection* connection;
+    };
+    std::vector<Ranked> ranked;
     for (Connection* connection : open) {
         using enum Connection::Phase;
         const Pace& pace = connection->pace;
@@ -689,13 +694,25 @@ HttpListener::Connection* HttpListener::Service::LeastAdvanced(Clock::time_point
         // One that keeps the pace may still send so slowly that its body cannot arrive by its deadline.
         const std::optional<uint64_t> remaining = connection->Remaining();
         const double secondsLeft = std::chrono::duration<double>(connection->deadline - now).count();
-        const bool isTooSlow = rate < limits.minimumRate || (remaining && *remaining > rate * secondsLeft);
-        if (isTooSlow && (!least || rate < leastRate || (rate == leastRate && silence > longestSilence)) &&
-            !connection->HasUnread()) {
-            least = connection, leastRate = rate, longestSilence = silence;
+        if (rate < limits.minimumRate || (remaining && *remaining > rate * secondsLeft)) {
+            ranked.push_back({rate, silence, connection});
         }
     }
-    return least;
+    std::ranges::sort(ranked, [](const Ranked& one, const Ranked& other) {
+        return one.rate > other.rate || (one.rate == other.rate && one.silence < other.silence);
+    });
+    std::vector<Connection*> slower(ranked.size());
+    std::ranges::transform(ranked, slower.begin(), &Ranked::connection);
+    return slower;
+}
+
+HttpListener::Connection* HttpListener::Service::NextSlower(std::vector<Connection*>& slower) {
+    while (!slower.empty()) {
+        Connection* next = slower.back();
+        slower.pop_back();
+        if (next->hasSlot && !next->HasUnread()) return next;
+    }
+    return nullptr;
 }
 
 void HttpListener::Service::Tick() {

@@ -179,9 +179,6 @@ class HostilePeersTest(VerifierCase):
             with self.subTest(count=count):
                 self.make_room_for(count)
                 self.start()
-                if self.is_sanitized():  # Too slow to read an honest header before a crowd this large takes its slot.
-                    self.stop()
-                    self.skipTest("too slow under a sanitizer")
                 with Crowd(self.port, count, b"P", b"a", every=5) as crowd:
                     time.sleep(2)
                     answers = self.honest([SMALL] * 20, 0.5)
