@@ -294,10 +294,11 @@ private:
     /// sends too slowly.
     void Accept();
     void AcceptLater();
-    /// The connections that may give their slot up when new clients want one, the least advanced last: of those that
-    /// no worker holds, that are not fresh, and that send slower than the minimum rate or than their body needs to
-    /// arrive by its deadline, the one that sent least for its time; the stalled longest first. Ranked once a turn of
-    /// the loop: ranking them again for each client taken in would cost the listener more than the clients do.
+    /// The connections that may give their slot up when new clients want one, the least advanced last: those that are
+    /// not fresh, whose request has not been granted its room nor is held by a worker or its reply, and that send
+    /// slower than the minimum rate or than their body needs to arrive by its deadline, in the order of what they sent
+    /// for their time, the stalled longest first. Ranked once a turn of the loop: ranking them again for each client
+    /// taken in would cost the listener more than the clients do.
     std::vector<Connection*> Slower(Clock::time_point now) const;
     /// Of the ranking, the next that may give its slot up now. One whose bytes have come since keeps it: the listener
     /// is behind, not the client.
@@ -359,6 +360,7 @@ public:
     /// Closes the socket. A request whose header has been read is handed on without a reply, for the reason.
     void Close(std::string reason) {
         if (!hasSlot) return;
+        const auto self = shared_from_this();  // A waiting request's only owner is its place among the waiting.
         closeReason = std::move(reason);
         CloseSocket();
         if (phase == Phase::Waiting) {
@@ -648,9 +650,10 @@ void HttpListener::Service::Accept() {
         // Some at a time: one a turn of the loop would keep a client that knocks amid a crowd waiting a turn of every
         // busy connection for each one queued before it.
         std::optional<std::vector<Connection*>> slower;
+        Connection* giving = nullptr;  // Chosen before the client is taken in, so that the slots never overflow.
         for (int taken = 0; taken < AcceptsAtOnce; ++taken) {
-            Connection* giving = nullptr;
-            if (slots >= limits.connections) {
+            if (giving && giving->HasUnread()) giving = nullptr;  // Kept from a client that had gone.
+            if (slots >= limits.connections && !giving) {
                 if (!slower) slower = Slower(Clock::now());
                 if (giving = NextSlower(*slower); !giving) return AcceptLater();
             }
@@ -660,7 +663,8 @@ void HttpListener::Service::Accept() {
             if (error) return AcceptLater();  // Out of file descriptors, most likely: some connection will end.
             if (giving) {
                 if (giving->phase == Connection::Phase::Header) ++shed;
-                giving->Close("It gave its connection up to a new client, having sent least for its time");
+                std::exchange(giving, nullptr)
+                    ->Close("It gave its connection up to a new client, having sent least for its time");
             }
             socket.set_option(tcp::no_delay(true), error);
             std::make_shared<Connection>(*this, std::move(socket))->ReadHeader();
@@ -685,7 +689,7 @@ std::vector<HttpListener::Connection*> HttpListener::Service::Slower(Clock::time
         using enum Connection::Phase;
         const Pace& pace = connection->pace;
         if (!connection->hasSlot || connection->phase == Handed || connection->phase == Replying ||
-            pace.Age(now) < Fresh) {
+            connection->held > 0 || pace.Age(now) < Fresh) {
             continue;
         }
         const Clock::duration silence = pace.Silence(now);

@@ -4,11 +4,11 @@ Each crowd keeps its number of connections: those that the server closes are ope
 """
 import errno
 import http.client
+import multiprocessing
 import os
 import resource
 import selectors
 import socket
-import threading
 import time
 import unittest
 from concurrent.futures import ThreadPoolExecutor
@@ -25,22 +25,30 @@ STALLED = head(16_000_000)  # The start of a request that a crowd sends and then
 
 class Crowd:
     """`count` connections that each send `text` and then `trickle` every `every` seconds, if given, until stopped; and
-    one more every `knock` seconds, if given."""
+    one more every `knock` seconds, if given. It runs in a process of its own, so that the honest clients beside it send
+    as soon as they have connected, as a phone does, and the server alone is measured."""
 
     def __init__(self, port, count, text, trickle=b"", every=None, knock=None):
         self.address, self.count, self.text, self.trickle, self.every = ("127.0.0.1", port), count, text, trickle, every
         self.knock = knock
-        self.closed = 0
-        self.stop = threading.Event()
-        self.thread = threading.Thread(target=self.run)
+        processes = multiprocessing.get_context("fork")
+        self.closings = processes.Value("q", 0)
+        self.stop = processes.Event()
+        self.process = processes.Process(target=self.run)
+
+    @property
+    def closed(self):
+        """How many connections the server has closed."""
+        return self.closings.value
 
     def __enter__(self):
-        self.thread.start()
+        self.process.start()
         return self
 
     def __exit__(self, *_):
         self.stop.set()
-        self.thread.join()
+        self.process.join()
+        assert self.process.exitcode == 0, f"the crowd ended with {self.process.exitcode}"
 
     def run(self):
         with selectors.DefaultSelector() as sockets:
@@ -56,7 +64,7 @@ class Crowd:
             def reopen(client):
                 sockets.unregister(client)
                 client.close()
-                self.closed += 1
+                self.closings.value += 1
                 open_one()
 
             for _ in range(self.count):

@@ -249,6 +249,25 @@ TEST(HttpListenerThreadTest, WhenEverySlotIsTakenANewClientTakesThatOfTheOneThat
     EXPECT_THAT(busy.Receive(), EndsWith("\ns"));
 }
 
+/// A request whose body has come slowly and waits for room is weighed as any other, and gives its slot up to a new
+/// client; one that has been granted its room keeps it.
+TEST(HttpListenerThreadTest, ARequestThatWaitsForRoomMayGiveItsSlotUp) {
+    Reasons reasons([](std::string_view body) { return body.ends_with("s") ? 600ms : 0ms; });
+    const HttpListener listener(
+        "127.0.0.1", "0", reasons.Handler(), [](const std::exception& error) { ADD_FAILURE() << error.what(); },
+        {.memoryBytes = 100, .connections = 2}, CostSaid());
+    Client replayed(listener, Post("60s"));
+    Client waiting(listener, Declaring(2));
+    std::this_thread::sleep_for(150ms);
+    waiting.Send("50");
+    std::this_thread::sleep_for(50ms);
+    EXPECT_THAT(Client(listener, "GET / HTTP/1.1\r\n\r\n").Receive(), EndsWith("\ndone"));
+    EXPECT_EQ(waiting.Receive(), "closed");
+    EXPECT_THAT(replayed.Receive(), EndsWith("\ndone"));
+    EXPECT_THAT(reasons.Taken(),
+                ::testing::UnorderedElementsAre(HasSubstr("gave its connection up to a new client"), "", "60s"));
+}
+
 /// A sender that keeps the minimum rate still gives its slot up when, at its pace, its body cannot arrive by its
 /// deadline.
 TEST(HttpListenerThreadTest, ASenderTooSlowForItsDeadlineGivesItsSlotUp) {
