@@ -191,7 +191,8 @@ class HostilePeersTest(VerifierCase):
                     time.sleep(2)
                     answers = self.honest([SMALL] * 20, 0.5)
                 self.assertEqual([reply for reply, _ in answers], ["1_1_1_0"] * 20)
-                self.assertLess(max(seconds for _, seconds in answers), 15)
+                if not self.is_sanitized():  # A sanitizer slows the listener, and so the queue that the crowd fills.
+                    self.assertLess(max(seconds for _, seconds in answers), 15)
                 self.assertGreater(crowd.closed, count - 1024)
                 self.stop()
                 self.assertIn("to let new clients in", self.console())
