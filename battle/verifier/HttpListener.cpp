@@ -300,8 +300,10 @@ private:
     /// for their time, the stalled longest first. Ranked once a turn of the loop: ranking them again for each client
     /// taken in would cost the listener more than the clients do.
     std::vector<Connection*> Slower(Clock::time_point now) const;
-    /// Of the ranking, the next that may give its slot up now. One whose bytes have come since keeps it: the listener
-    /// is behind, not the client.
+    /// Whether a ranked connection may still give its slot up: giving one up may have granted another its room, and one
+    /// whose bytes have come since keeps it, as the listener is behind, not the client.
+    static bool MayGiveUpNow(Connection& connection);
+    /// Of the ranking, the next that may give its slot up now.
     static Connection* NextSlower(std::vector<Connection*>& slower);
     /// Keeps every connection's deadline and idle time, and logs the connections closed before their header was read.
     void Tick();
@@ -369,6 +371,8 @@ public:
         }
     }
 
+    /// Whether its slot may go to a new client: no worker, reply or room granted holds its request.
+    bool MayGiveUp() const { return hasSlot && phase != Phase::Handed && phase != Phase::Replying && !isGranted; }
     /// Whether the request in hand has sent a byte, and so whether a silence is a stall.
     bool HasBegun() const { return requestBytes > 0; }
     /// Bytes that have come and wait to be read: then a busy listener is behind, not the client.
@@ -388,8 +392,9 @@ public:
     Phase phase = Phase::Header;
     Pace pace;
     bool hasSlot = true;
-    /// What the request in hand holds of the budget.
+    /// What the request in hand holds of the budget, and whether it has been granted, when it waits to be handed on.
     uint64_t held = 0;
+    bool isGranted = false;
 
 private:
     /// The capacity that the buffer keeps, which is the size of a read of a header.
@@ -523,6 +528,7 @@ private:
         pace.Pause(Clock::now());
         body = std::move(parser->get().body());
         phase = Phase::Waiting;
+        isGranted = false;
         std::optional<std::string> refusal;
         uint64_t wanted = 0;
         try {
@@ -627,6 +633,8 @@ HttpListener::Service::Service(const std::string& ip, const std::string& port, H
       workers(limits.workers > 0 ? limits.workers : std::max(1u, std::thread::hardware_concurrency())),
       handler(std::move(handler)) {
     acceptor.non_blocking(true);  // For the clients queued behind one that is accepted.
+    // A client that went before it was taken in is reported, not waited past: the wait would hold the loop.
+    acceptor.set_option(asio::socket_base::enable_connection_aborted(true));
     Accept();
     Tick();
     thread = std::thread([this, onFailure = std::move(onFailure)] {
@@ -652,13 +660,14 @@ void HttpListener::Service::Accept() {
         std::optional<std::vector<Connection*>> slower;
         Connection* giving = nullptr;  // Chosen before the client is taken in, so that the slots never overflow.
         for (int taken = 0; taken < AcceptsAtOnce; ++taken) {
-            if (giving && giving->HasUnread()) giving = nullptr;  // Kept from a client that had gone.
+            if (giving && !MayGiveUpNow(*giving)) giving = nullptr;  // Kept from a client that had gone.
             if (slots >= limits.connections && !giving) {
                 if (!slower) slower = Slower(Clock::now());
                 if (giving = NextSlower(*slower); !giving) return AcceptLater();
             }
             tcp::socket socket(io);
-            if (acceptor.accept(socket, error); error == asio::error::connection_aborted) continue;
+            acceptor.accept(socket, error);
+            if (error == asio::error::connection_aborted || error.value() == EPROTO) continue;
             if (error == asio::error::would_block || error == asio::error::try_again) return Accept();  // None waits.
             if (error) return AcceptLater();  // Out of file descriptors, most likely: some connection will end.
             if (giving) {
@@ -686,12 +695,8 @@ std::vector<HttpListener::Connection*> HttpListener::Service::Slower(Clock::time
     };
     std::vector<Ranked> ranked;
     for (Connection* connection : open) {
-        using enum Connection::Phase;
         const Pace& pace = connection->pace;
-        if (!connection->hasSlot || connection->phase == Handed || connection->phase == Replying ||
-            connection->held > 0 || pace.Age(now) < Fresh) {
-            continue;
-        }
+        if (!connection->MayGiveUp() || pace.Age(now) < Fresh) continue;
         const Clock::duration silence = pace.Silence(now);
         const bool isStalled = connection->HasBegun() && silence >= limits.window / 2;
         const double rate = isStalled ? 0 : pace.Rate(now);
@@ -710,11 +715,15 @@ std::vector<HttpListener::Connection*> HttpListener::Service::Slower(Clock::time
     return slower;
 }
 
+bool HttpListener::Service::MayGiveUpNow(Connection& connection) {
+    return connection.MayGiveUp() && !connection.HasUnread();
+}
+
 HttpListener::Connection* HttpListener::Service::NextSlower(std::vector<Connection*>& slower) {
     while (!slower.empty()) {
         Connection* next = slower.back();
         slower.pop_back();
-        if (next->hasSlot && !next->HasUnread()) return next;
+        if (MayGiveUpNow(*next)) return next;
     }
     return nullptr;
 }
@@ -794,6 +803,7 @@ void HttpListener::Service::AdmitWaiting() {
             continue;
         }
         total += next->connection->held = next->wanted;
+        next->connection->isGranted = true;
         asio::post(io, [connection = std::move(next->connection)] { connection->OnRoom(); });
         next = waiting.erase(next);
     }

@@ -47,8 +47,10 @@ class Crowd:
 
     def __exit__(self, *_):
         self.stop.set()
-        self.process.join()
-        assert self.process.exitcode == 0, f"the crowd ended with {self.process.exitcode}"
+        self.process.join(PATIENCE)
+        if self.process.exitcode != 0:
+            self.process.kill()
+            raise AssertionError(f"The crowd ended with {self.process.exitcode}")
 
     def run(self):
         with selectors.DefaultSelector() as sockets:
@@ -71,7 +73,8 @@ class Crowd:
                 open_one()
             next_trickle = time.monotonic() + (self.every or 0)
             next_knock = time.monotonic() + (self.knock or 0)
-            while not self.stop.is_set():
+            parent = os.getppid()
+            while not self.stop.is_set() and os.getppid() == parent:  # Ends with the test, however that ends.
                 for key, _ in sockets.select(0.05):
                     client = key.fileobj
                     try:

@@ -249,16 +249,16 @@ TEST(HttpListenerThreadTest, WhenEverySlotIsTakenANewClientTakesThatOfTheOneThat
     EXPECT_THAT(busy.Receive(), EndsWith("\ns"));
 }
 
-/// A request whose body has come slowly and waits for room is weighed as any other, and gives its slot up to a new
-/// client; one that has been granted its room keeps it.
+/// A request whose body has come slowly and waits for room is weighed by what it sent as any other, and gives its slot
+/// up to a new client; one that a worker holds keeps it.
 TEST(HttpListenerThreadTest, ARequestThatWaitsForRoomMayGiveItsSlotUp) {
-    Reasons reasons([](std::string_view body) { return body.ends_with("s") ? 600ms : 0ms; });
+    Reasons reasons([](std::string_view body) { return body.ends_with("s") ? 1s : 0ms; });
     const HttpListener listener(
         "127.0.0.1", "0", reasons.Handler(), [](const std::exception& error) { ADD_FAILURE() << error.what(); },
         {.memoryBytes = 100, .connections = 2}, CostSaid());
     Client replayed(listener, Post("60s"));
     Client waiting(listener, Declaring(2));
-    std::this_thread::sleep_for(150ms);
+    std::this_thread::sleep_for(300ms);  // Past the time for which a new connection keeps its slot, whatever it sent.
     waiting.Send("50");
     std::this_thread::sleep_for(50ms);
     EXPECT_THAT(Client(listener, "GET / HTTP/1.1\r\n\r\n").Receive(), EndsWith("\ndone"));
