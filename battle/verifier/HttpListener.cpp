@@ -40,6 +40,14 @@ constexpr int AcceptsAtOnce = 64;
 /// A connection younger than this keeps its slot when a new client wants one: its first bytes come at once.
 constexpr std::chrono::milliseconds Fresh(100);
 
+/// Errors of a client that went before it was taken in, which the system reports on accepting it: the next one may
+/// still be taken in.
+bool IsClientGone(const error_code& error) {
+    static constexpr std::array gone = {ECONNABORTED, EPROTO,       ENETDOWN,   ENOPROTOOPT, EHOSTDOWN,
+                                        ENONET,       EHOSTUNREACH, EOPNOTSUPP, ENETUNREACH};
+    return error.category() == boost::system::system_category() && std::ranges::find(gone, error.value()) != gone.end();
+}
+
 tcp::acceptor Bind(asio::io_context& io, const std::string& ip, const std::string& port) {
     const int32_t number = TryParseInt32(port).value_or(-1);
     if (ip.empty() || !std::in_range<uint16_t>(number)) {
@@ -392,7 +400,7 @@ public:
     Phase phase = Phase::Header;
     Pace pace;
     bool hasSlot = true;
-    /// What the request in hand holds of the budget, and whether it has been granted, when it waits to be handed on.
+    /// What the request in hand holds of the budget, and whether its room has been granted, from then until it lets go.
     uint64_t held = 0;
     bool isGranted = false;
 
@@ -667,7 +675,7 @@ void HttpListener::Service::Accept() {
             }
             tcp::socket socket(io);
             acceptor.accept(socket, error);
-            if (error == asio::error::connection_aborted || error.value() == EPROTO) continue;
+            if (IsClientGone(error)) continue;
             if (error == asio::error::would_block || error == asio::error::try_again) return Accept();  // None waits.
             if (error) return AcceptLater();  // Out of file descriptors, most likely: some connection will end.
             if (giving) {
@@ -734,7 +742,7 @@ void HttpListener::Service::Tick() {
     for (Connection* connection : open) {
         using enum Connection::Phase;
         const Connection::Phase phase = connection->phase;
-        if (!connection->hasSlot || phase == Handed) continue;
+        if (!connection->hasSlot || phase == Handed || connection->isGranted) continue;  // Else handed on at once.
         std::string reason;
         if (now >= connection->deadline) {
             if (phase == Header && connection->HasBegun()) ++lateHeaders;
@@ -780,6 +788,7 @@ void HttpListener::Service::StopWaiting(const Connection& connection) {
 
 void HttpListener::Service::Release(Connection& connection) {
     total -= std::exchange(connection.held, 0);
+    connection.isGranted = false;
     AdmitWaiting();
 }
 

@@ -33,6 +33,7 @@ class Crowd:
         self.knock = knock
         processes = multiprocessing.get_context("fork")
         self.closings = processes.Value("q", 0)
+        self.parent = os.getpid()
         self.stop = processes.Event()
         self.process = processes.Process(target=self.run)
 
@@ -48,8 +49,11 @@ class Crowd:
     def __exit__(self, *_):
         self.stop.set()
         self.process.join(PATIENCE)
-        if self.process.exitcode != 0:
+        if self.process.exitcode is None:
             self.process.kill()
+            self.process.join()
+            raise AssertionError(f"The crowd did not stop within {PATIENCE} s")
+        if self.process.exitcode != 0:
             raise AssertionError(f"The crowd ended with {self.process.exitcode}")
 
     def run(self):
@@ -73,8 +77,7 @@ class Crowd:
                 open_one()
             next_trickle = time.monotonic() + (self.every or 0)
             next_knock = time.monotonic() + (self.knock or 0)
-            parent = os.getppid()
-            while not self.stop.is_set() and os.getppid() == parent:  # Ends with the test, however that ends.
+            while not self.stop.is_set() and os.getppid() == self.parent:  # Ends with the test, however that ends.
                 for key, _ in sockets.select(0.05):
                     client = key.fileobj
                     try:

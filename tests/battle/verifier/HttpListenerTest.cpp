@@ -316,6 +316,8 @@ TEST(HttpListenerThreadTest, AConnectionBetweenRequestsCountsWhatItSentBefore) {
     EXPECT_EQ(idle.Receive(), "closed");
     kept.Send(get);
     EXPECT_THAT(kept.Receive(), HasSubstr("200 Status OK"));
+    std::this_thread::sleep_for(300ms);  // Both are between requests, and have sent little: one gives its slot up.
+    EXPECT_THAT(Client(listener, get).Receive(2s), HasSubstr("200 Status OK"));
 }
 
 /// By their bytes, and by their number, which bounds what their parsed form takes; a chunked body's trailer joins them.
