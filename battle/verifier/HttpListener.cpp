@@ -303,17 +303,18 @@ private:
     void Accept();
     void AcceptLater();
     /// The connections that may give their slot up when new clients want one, the least advanced last: those that are
-    /// not fresh, whose request has not been granted its room nor is held by a worker or its reply, and that send
-    /// slower than the minimum rate or than their body needs to arrive by its deadline, in the order of what they sent
-    /// for their time, the stalled longest first. Ranked once a turn of the loop: ranking them again for each client
-    /// taken in would cost the listener more than the clients do.
+    /// not fresh, whose request has not been granted its room nor is held by a worker, and that send slower than the
+    /// minimum rate or than their body needs to arrive by its deadline, or whose client has not taken its reply for
+    /// half the window, in the order of what they sent for their time, the stalled longest first. Ranked once a turn of
+    /// the loop: ranking them again for each client taken in would cost the listener more than the clients do.
     std::vector<Connection*> Slower(Clock::time_point now) const;
     /// Whether a ranked connection may still give its slot up: giving one up may have granted another its room, and one
-    /// whose bytes have come since keeps it, as the listener is behind, not the client.
+    /// whose bytes have come since keeps it, as the listener is behind, not the client; but a reply not taken is the
+    /// client's.
     static bool MayGiveUpNow(Connection& connection);
     /// Of the ranking, the next that may give its slot up now.
     static Connection* NextSlower(std::vector<Connection*>& slower);
-    /// Keeps every connection's deadline and idle time, and logs the connections closed before their header was read.
+    /// Keeps every connection's deadline and idle time, and logs the connections closed that no request speaks for.
     void Tick();
     /// Grants room in the order of the headers, to each that fits beside what the first that has waited out its
     /// patience wants. A body that waits waits only for replays in hand, which end, and never for room promised to
@@ -327,9 +328,11 @@ private:
     uint64_t total = 0;
     std::deque<Waiter> waiting;
     std::thread thread;
-    /// Connections closed before their header was read, since the last tick: stopped, too late, or for a new client.
+    /// Connections closed before their header was read or after their reply was made, since the last tick: stopped,
+    /// too late, or for a new client.
     size_t stoppedHeaders = 0;
     size_t lateHeaders = 0;
+    size_t lateReplies = 0;
     size_t shed = 0;
 };
 
@@ -379,8 +382,8 @@ public:
         }
     }
 
-    /// Whether its slot may go to a new client: no worker, reply or room granted holds its request.
-    bool MayGiveUp() const { return hasSlot && phase != Phase::Handed && phase != Phase::Replying && !isGranted; }
+    /// Whether its slot may go to a new client: no worker or room granted holds its request.
+    bool MayGiveUp() const { return hasSlot && phase != Phase::Handed && !isGranted; }
     /// Whether the request in hand has sent a byte, and so whether a silence is a stall.
     bool HasBegun() const { return requestBytes > 0; }
     /// Bytes that have come and wait to be read: then a busy listener is behind, not the client.
@@ -394,7 +397,7 @@ public:
         return *declared - std::min(*declared, parser->get().body().Size());
     }
 
-    /// By when the step in hand must be done, and the time from which a request counts.
+    /// By when the step in hand must be done, and the time from which it counts: its request, or its reply.
     Clock::time_point deadline = Clock::time_point::max();
     Clock::time_point since;
     Phase phase = Phase::Header;
@@ -536,7 +539,6 @@ private:
         pace.Pause(Clock::now());
         body = std::move(parser->get().body());
         phase = Phase::Waiting;
-        isGranted = false;
         std::optional<std::string> refusal;
         uint64_t wanted = 0;
         try {
@@ -597,8 +599,10 @@ private:
         response.keep_alive(header.keep_alive());
         if (header.method() != http::verb::head) response.body() = text;
         phase = Phase::Replying;
-        deadline = Clock::now() + service.limits.timeout;
+        since = Clock::now();
+        deadline = since + service.limits.timeout;
         http::async_write(socket, response, [self = shared_from_this()](error_code error, size_t) {
+            if (error && !self->hasSlot) return;  // Closed, and counted, by the listener.
             if (error) return ConsoleLog::LogWarning("The reply could not be sent: " + error.message());
             if (self->response.keep_alive()) self->ReadHeader();
         });
@@ -679,7 +683,7 @@ void HttpListener::Service::Accept() {
             if (error == asio::error::would_block || error == asio::error::try_again) return Accept();  // None waits.
             if (error) return AcceptLater();  // Out of file descriptors, most likely: some connection will end.
             if (giving) {
-                if (giving->phase == Connection::Phase::Header) ++shed;
+                if (giving->phase == Connection::Phase::Header || giving->phase == Connection::Phase::Replying) ++shed;
                 std::exchange(giving, nullptr)
                     ->Close("It gave its connection up to a new client, having sent least for its time");
             }
@@ -703,8 +707,15 @@ std::vector<HttpListener::Connection*> HttpListener::Service::Slower(Clock::time
     };
     std::vector<Ranked> ranked;
     for (Connection* connection : open) {
+        if (!connection->MayGiveUp()) continue;
+        if (connection->phase == Connection::Phase::Replying) {
+            // A reply that its client has not taken for half the window has stalled, as a request that sends nothing.
+            const Clock::duration silence = now - connection->since;
+            if (silence >= limits.window / 2) ranked.push_back({0, silence, connection});
+            continue;
+        }
         const Pace& pace = connection->pace;
-        if (!connection->MayGiveUp() || pace.Age(now) < Fresh) continue;
+        if (pace.Age(now) < Fresh) continue;
         const Clock::duration silence = pace.Silence(now);
         const bool isStalled = connection->HasBegun() && silence >= limits.window / 2;
         const double rate = isStalled ? 0 : pace.Rate(now);
@@ -724,7 +735,7 @@ std::vector<HttpListener::Connection*> HttpListener::Service::Slower(Clock::time
 }
 
 bool HttpListener::Service::MayGiveUpNow(Connection& connection) {
-    return connection.MayGiveUp() && !connection.HasUnread();
+    return connection.MayGiveUp() && (connection.phase == Connection::Phase::Replying || !connection.HasUnread());
 }
 
 HttpListener::Connection* HttpListener::Service::NextSlower(std::vector<Connection*>& slower) {
@@ -746,6 +757,7 @@ void HttpListener::Service::Tick() {
         std::string reason;
         if (now >= connection->deadline) {
             if (phase == Header && connection->HasBegun()) ++lateHeaders;
+            if (phase == Replying) ++lateReplies;
             reason = phase == Waiting
                          ? fmt::format("It found no room within {} of its header", Seconds(limits.timeout))
                          : fmt::format("Its body did not arrive within {} of its header", Seconds(limits.timeout));
@@ -759,13 +771,16 @@ void HttpListener::Service::Tick() {
         }
         closing.emplace_back(connection->shared_from_this(), std::move(reason));
     }
-    for (auto& [connection, reason] : closing) connection->Close(std::move(reason));
+    for (auto& [connection, reason] : closing) {
+        if (!connection->isGranted) connection->Close(std::move(reason));  // Closing another may have granted it.
+    }
 
     const auto log = [](size_t& count, std::string_view what) {
         if (count > 0) ConsoleLog::LogWarning(fmt::format("Closed {} {}", std::exchange(count, 0), what));
     };
     log(stoppedHeaders, fmt::format("connections whose headers stopped for {}", Seconds(limits.idle)));
     log(lateHeaders, fmt::format("connections whose headers did not arrive within {}", Seconds(limits.timeout)));
+    log(lateReplies, fmt::format("connections that had not taken their reply within {}", Seconds(limits.timeout)));
     log(shed, "connections that had sent least for their time, to let new clients in");
 
     tick.expires_after(std::clamp(limits.timeout / 8, std::chrono::milliseconds(1), std::chrono::milliseconds(250)));

@@ -303,7 +303,8 @@ TEST(HttpListenerThreadTest, ASenderThatKeepsThePaceItsBodyNeedsKeepsItsSlot) {
     EXPECT_THAT(newcomer->Receive(), HasSubstr("200 Status OK"));
 }
 
-/// A connection between two requests counts what it sent before, so an idle one gives its slot up first.
+/// A connection between two requests counts what it sent before, so an idle one gives its slot up first; and one that
+/// has been answered may give its slot up again.
 TEST(HttpListenerThreadTest, AConnectionBetweenRequestsCountsWhatItSentBefore) {
     const HttpListener listener = Echo({.connections = 2});
     constexpr std::string_view get = "GET / HTTP/1.1\r\n\r\n";
@@ -318,6 +319,25 @@ TEST(HttpListenerThreadTest, AConnectionBetweenRequestsCountsWhatItSentBefore) {
     EXPECT_THAT(kept.Receive(), HasSubstr("200 Status OK"));
     std::this_thread::sleep_for(300ms);  // Both are between requests, and have sent little: one gives its slot up.
     EXPECT_THAT(Client(listener, get).Receive(2s), HasSubstr("200 Status OK"));
+}
+
+/// A client that asks and asks and takes no reply: once its replies fill the connection, it has stalled, and its slot
+/// goes to a new client.
+TEST(HttpListenerThreadTest, AClientThatTakesNoReplyGivesItsSlotUp) {
+    const HttpListener listener = Echo({.window = 1s, .connections = 1});
+    const int reader = socket(AF_INET, SOCK_STREAM, 0);
+    constexpr int little = 4096;
+    setsockopt(reader, SOL_SOCKET, SO_RCVBUF, &little, sizeof little);
+    const sockaddr_in address{AF_INET, htons(listener.Port()), {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(connect(reader, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    std::string asks;
+    for (int i = 0; i < 1000; ++i) asks += "GET / HTTP/1.1\r\n\r\n";
+    for (const auto until = std::chrono::steady_clock::now() + 500ms; std::chrono::steady_clock::now() < until;) {
+        if (send(reader, asks.data(), asks.size(), MSG_DONTWAIT | MSG_NOSIGNAL) < 0) std::this_thread::sleep_for(10ms);
+    }
+    std::this_thread::sleep_for(600ms);
+    EXPECT_THAT(Client(listener, "GET / HTTP/1.1\r\n\r\n").Receive(3s), HasSubstr("200 Status OK"));
+    close(reader);
 }
 
 /// By their bytes, and by their number, which bounds what their parsed form takes; a chunked body's trailer joins them.
