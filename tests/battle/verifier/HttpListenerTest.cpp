@@ -324,20 +324,15 @@ TEST(HttpListenerThreadTest, AConnectionBetweenRequestsCountsWhatItSentBefore) {
 /// A client that asks and asks and takes no reply: once its replies fill the connection, it has stalled, and its slot
 /// goes to a new client.
 TEST(HttpListenerThreadTest, AClientThatTakesNoReplyGivesItsSlotUp) {
-    const HttpListener listener = Echo({.window = 1s, .connections = 1});
-    const int reader = socket(AF_INET, SOCK_STREAM, 0);
-    constexpr int little = 4096;
-    setsockopt(reader, SOL_SOCKET, SO_RCVBUF, &little, sizeof little);
-    const sockaddr_in address{AF_INET, htons(listener.Port()), {htonl(INADDR_LOOPBACK)}};
-    ASSERT_EQ(connect(reader, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const auto large = [](const HttpRequest&) { return std::optional<std::string>(std::string(64 * 1024, '.')); };
+    const HttpListener listener("127.0.0.1", "0", large,
+                                [](const std::exception& error) { ADD_FAILURE() << error.what(); },
+                                {.timeout = 60s, .window = 1s, .connections = 1});
     std::string asks;
-    for (int i = 0; i < 1000; ++i) asks += "GET / HTTP/1.1\r\n\r\n";
-    for (const auto until = std::chrono::steady_clock::now() + 500ms; std::chrono::steady_clock::now() < until;) {
-        if (send(reader, asks.data(), asks.size(), MSG_DONTWAIT | MSG_NOSIGNAL) < 0) std::this_thread::sleep_for(10ms);
-    }
-    std::this_thread::sleep_for(600ms);
-    EXPECT_THAT(Client(listener, "GET / HTTP/1.1\r\n\r\n").Receive(3s), HasSubstr("200 Status OK"));
-    close(reader);
+    for (int i = 0; i < 200; ++i)
+        asks += "GET / HTTP/1.1\r\n\r\n";  // Replies of 12.5 MiB: more than a connection holds.
+    const Client reader(listener, asks);
+    EXPECT_THAT(Client(listener, "GET / HTTP/1.1\r\n\r\n").Receive(10s), HasSubstr("200 Status OK"));
 }
 
 /// By their bytes, and by their number, which bounds what their parsed form takes; a chunked body's trailer joins them.
