@@ -334,6 +334,7 @@ private:
     size_t lateHeaders = 0;
     size_t lateReplies = 0;
     size_t shed = 0;
+    size_t shedReplies = 0;
 };
 
 /// One client, one request at a time. Its pending step owns it, so it closes when a step starts no other.
@@ -602,7 +603,7 @@ private:
         since = Clock::now();
         deadline = since + service.limits.timeout;
         http::async_write(socket, response, [self = shared_from_this()](error_code error, size_t) {
-            if (error && !self->hasSlot) return;  // Closed, and counted, by the listener.
+            if (!self->hasSlot) return;  // Closed, and counted, by the listener.
             if (error) return ConsoleLog::LogWarning("The reply could not be sent: " + error.message());
             if (self->response.keep_alive()) self->ReadHeader();
         });
@@ -683,7 +684,8 @@ void HttpListener::Service::Accept() {
             if (error == asio::error::would_block || error == asio::error::try_again) return Accept();  // None waits.
             if (error) return AcceptLater();  // Out of file descriptors, most likely: some connection will end.
             if (giving) {
-                if (giving->phase == Connection::Phase::Header || giving->phase == Connection::Phase::Replying) ++shed;
+                if (giving->phase == Connection::Phase::Header) ++shed;
+                if (giving->phase == Connection::Phase::Replying) ++shedReplies;
                 std::exchange(giving, nullptr)
                     ->Close("It gave its connection up to a new client, having sent least for its time");
             }
@@ -710,6 +712,7 @@ std::vector<HttpListener::Connection*> HttpListener::Service::Slower(Clock::time
         if (!connection->MayGiveUp()) continue;
         if (connection->phase == Connection::Phase::Replying) {
             // A reply that its client has not taken for half the window has stalled, as a request that sends nothing.
+            // Replies are small: one that the system cannot take at once waits behind others the client has not read.
             const Clock::duration silence = now - connection->since;
             if (silence >= limits.window / 2) ranked.push_back({0, silence, connection});
             continue;
@@ -782,6 +785,8 @@ void HttpListener::Service::Tick() {
     log(lateHeaders, fmt::format("connections whose headers did not arrive within {}", Seconds(limits.timeout)));
     log(lateReplies, fmt::format("connections that had not taken their reply within {}", Seconds(limits.timeout)));
     log(shed, "connections that had sent least for their time, to let new clients in");
+    log(shedReplies, fmt::format("connections that had not taken their reply for {}, to let new clients in",
+                                 Seconds(limits.window / 2)));
 
     tick.expires_after(std::clamp(limits.timeout / 8, std::chrono::milliseconds(1), std::chrono::milliseconds(250)));
     tick.async_wait([this](error_code error) {
