@@ -196,9 +196,12 @@ class StartTest(SampleTest):
         count = ((64 << 20) - 80) // 3
         arrays, objects = b"[" + b"[]," * (count - 1) + b"[]]", b"[" + b"{}," * (count - 1) + b"{}]"
         relogin = "0 wait WaitingPanel\n0 wait-gone WaitingPanel\n0 wait FlyWord\n"
-        cases = [  # What is pushed, on how many connections and how long after the log-in, and whether in its place.
-            ("empty arrays", arrays, 1, 0, False),
-            ("empty objects", objects, 1, 0, False),
+        # What is pushed, on how many connections and how long after the log-in, and whether in its place. A push that
+        # follows the log-in comes once the lobby has shown, so that the waiting panel the steps wait for is the one of
+        # the connection it ends, not one that came and went while the lobby was still loading.
+        cases = [
+            ("empty arrays", arrays, 1, 4, False),
+            ("empty objects", objects, 1, 4, False),
             ("empty arrays on four connections, 4 s apart", arrays, 4, 4, False),
             ("empty arrays for the log-in", arrays, 1, 0, True),
         ]
