@@ -28,7 +28,8 @@ const bench::Ratio queuing("runtime: allocations a frame queuing 1,000 update it
     };
     for (int i = 0; i < 3; ++i) runFrame();
 
-    const testing::AllocationCounter counter;  // The main thread's, which queues.
+    const testing::AllocationCounter counter(
+        testing::AllocationCounter::Expects::Some);  // The main thread's, which queues.
     for (int i = 0; i < frames; ++i) runFrame();
     return static_cast<double>(counter.Count()) / frames;
 });

@@ -185,9 +185,12 @@ TEST_F(TypeTest, ACallByCachedMemberDoesNotAllocate) {
     const Value instance = dog.get();
     feed(instance, 1);
 
-    const testing::AllocationCounter allocations;
-    EXPECT_EQ(feed(instance, 2), Value(3));
-    EXPECT_EQ(allocations.Count(), 0u);
+    {
+        const testing::AllocationCounter allocations;
+        EXPECT_EQ(feed(instance, 2), Value(3));
+        EXPECT_EQ(allocations.Count(), 0u);
+    }
+    const testing::AllocationCounter allocations(testing::AllocationCounter::Expects::Some);
     EXPECT_EQ(Call("Feed", {1}), Value(4));
     EXPECT_GT(allocations.Count(), 0u);
 }

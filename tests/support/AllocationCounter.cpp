@@ -1,27 +1,68 @@
 #include "tests/support/AllocationCounter.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <new>
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ZORVA_SANITIZED 1
+#include <sanitizer/common_interface_defs.h>
+#else
+#include <execinfo.h>
+#endif
+
 namespace {
+
+/// How many allocations a counter that expects none shows the stack of.
+constexpr int MostShown = 3;
+
 thread_local size_t allocations = 0;
 thread_local size_t allocatedSize = 0;
-}  // namespace
+/// Of the innermost counter on this thread.
+thread_local int stillShown = 0;
+thread_local bool isShowing = false;
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+void Note(const char* text) {
+    for (size_t length = __builtin_strlen(text); length > 0;) {
+        const ssize_t written = write(STDERR_FILENO, text, length);
+        if (written <= 0) return;
+        text += written;
+        length -= static_cast<size_t>(written);
+    }
+}
 
-// The sanitizers bring their own operator new, and call this for each allocation.
-extern "C" [[gnu::visibility("default"), gnu::no_sanitize("address", "thread")]] void __sanitizer_malloc_hook(
-    const volatile void*, size_t size) {
+// Runs inside the allocator: it writes without allocating, and what its stack walk allocates is not shown again.
+void Count(size_t size) {
     ++allocations;
     allocatedSize += size;
+    if (stillShown == 0 || isShowing) return;
+    --stillShown;
+    isShowing = true;
+    Note("An allocation that the counter expected none of, from:\n");
+#ifdef ZORVA_SANITIZED
+    __sanitizer_print_stack_trace();
+#else
+    void* frames[48];
+    backtrace_symbols_fd(frames, backtrace(frames, 48), STDERR_FILENO);
+#endif
+    isShowing = false;
+}
+
+}  // namespace
+
+#ifdef ZORVA_SANITIZED
+
+// The sanitizers bring their own operator new, and call this for each allocation, that of malloc too.
+extern "C" [[gnu::visibility("default"), gnu::no_sanitize("address", "thread")]] void __sanitizer_malloc_hook(
+    const volatile void*, size_t size) {
+    Count(size);
 }
 
 #else
 
 void* operator new(size_t size) {
-    ++allocations;
-    allocatedSize += size;
+    Count(size);
     if (void* memory = std::malloc(size ? size : 1)) return memory;
     throw std::bad_alloc();
 }
@@ -38,7 +79,14 @@ void operator delete(void* memory, size_t) noexcept {
 
 namespace zorva::testing {
 
-AllocationCounter::AllocationCounter() : startCount(allocations), startSize(allocatedSize) {}
+AllocationCounter::AllocationCounter(Expects expects)
+    : startCount(allocations), startSize(allocatedSize), outerShown(stillShown) {
+    stillShown = expects == Expects::None ? MostShown : 0;
+}
+
+AllocationCounter::~AllocationCounter() {
+    stillShown = outerShown;
+}
 
 size_t AllocationCounter::Count() const {
     return allocations - startCount;

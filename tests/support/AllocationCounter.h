@@ -5,9 +5,17 @@
 namespace zorva::testing {
 
 /// Counts the calling thread's heap allocations from its construction on.
+///
+/// A counter that expects none prints where the first few it counts came from, on standard error, so that one which
+/// comes only now and then can be traced from the log of the run that saw it.
 class AllocationCounter {
 public:
-    AllocationCounter();
+    enum class Expects { None, Some };
+
+    explicit AllocationCounter(Expects expects = Expects::None);
+    ~AllocationCounter();
+    AllocationCounter(const AllocationCounter&) = delete;
+    AllocationCounter& operator=(const AllocationCounter&) = delete;
 
     size_t Count() const;
     /// The bytes asked for, whether or not they have been freed since.
@@ -16,6 +24,7 @@ public:
 private:
     size_t startCount;
     size_t startSize;
+    int outerShown;
 };
 
 }  // namespace zorva::testing

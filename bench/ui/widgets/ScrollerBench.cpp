@@ -50,7 +50,7 @@ Cost MeasureScrolling(int rowCount) {
         }
     };
     const double seconds = bench::CpuSeconds(scroll);
-    const testing::AllocationCounter counter;
+    const testing::AllocationCounter counter(testing::AllocationCounter::Expects::Some);
     scroll();
     return {seconds, static_cast<double>(counter.Count())};
 }

@@ -16,7 +16,7 @@ const bench::Ratio allocations("widgets: allocations a frame with 1,000 tweens o
         engine::Tweens::Move(*object.GetTransform(), {1, 2, 3}, 1)->loops = -1;
     }
     engine.Step(1.0 / 30);
-    const testing::AllocationCounter counter;
+    const testing::AllocationCounter counter(testing::AllocationCounter::Expects::Some);
     for (int i = 0; i < frames; ++i) engine.Step(1.0 / 30);
     return static_cast<double>(counter.Count()) / frames;
 });

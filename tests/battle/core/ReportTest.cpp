@@ -70,7 +70,7 @@ bool Reads(const ByteArray& bytes) {
 
 TEST(Report, AnyPrefixAndAnyForgedLengthReadsOrThrowsInLittleMemory) {
     const auto memoryFor = [](const ByteArray& bytes) {
-        const zorva::testing::AllocationCounter allocations;
+        const zorva::testing::AllocationCounter allocations(zorva::testing::AllocationCounter::Expects::Some);
         Reads(bytes);
         return allocations.Size();
     };
