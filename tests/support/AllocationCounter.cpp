@@ -7,6 +7,7 @@
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define ZORVA_SANITIZED 1
+#include <dlfcn.h>
 #include <sanitizer/common_interface_defs.h>
 #else
 #include <execinfo.h>
@@ -32,7 +33,7 @@ void Note(const char* text) {
     }
 }
 
-// Runs inside the allocator: it writes without allocating, and what its stack walk allocates is not shown again.
+// Writes without allocating, and what its stack walk allocates is not shown again.
 void Count(size_t size) {
     ++allocations;
     allocatedSize += size;
@@ -53,14 +54,45 @@ void Count(size_t size) {
 
 #ifdef ZORVA_SANITIZED
 
-// The sanitizers bring their own operator new, and call this for each allocation, that of malloc too.
-extern "C" [[gnu::visibility("default"), gnu::no_sanitize("address", "thread")]] void __sanitizer_malloc_hook(
-    const volatile void*, size_t size) {
+// The sanitizers bring their own operator new, which these come before and hand on to, so that their checks of each
+// block hold. Their malloc hook is not used: it sees the C runtime's own blocks too, such as those the unwinder takes
+// to sort the tables of code that the script VM has just compiled, the first time an exception passes through it.
+namespace {
+
+template <typename Function>
+Function Next(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+void* operator new(size_t size) {
+    static const auto next = Next<void* (*)(size_t)>("_Znwm");
     Count(size);
+    return next(size);
+}
+
+void* operator new[](size_t size) {
+    static const auto next = Next<void* (*)(size_t)>("_Znam");
+    Count(size);
+    return next(size);
+}
+
+void* operator new(size_t size, const std::nothrow_t& tag) noexcept {
+    static const auto next = Next<void* (*)(size_t, const std::nothrow_t&)>("_ZnwmRKSt9nothrow_t");
+    Count(size);
+    return next(size, tag);
+}
+
+void* operator new[](size_t size, const std::nothrow_t& tag) noexcept {
+    static const auto next = Next<void* (*)(size_t, const std::nothrow_t&)>("_ZnamRKSt9nothrow_t");
+    Count(size);
+    return next(size, tag);
 }
 
 #else
 
+// The library's other forms of new call this one.
 void* operator new(size_t size) {
     Count(size);
     if (void* memory = std::malloc(size ? size : 1)) return memory;

@@ -4,7 +4,7 @@
 
 namespace zorva::testing {
 
-/// Counts the calling thread's heap allocations from its construction on.
+/// Counts the calling thread's allocations by operator new, of the program and its libraries, from its construction on.
 ///
 /// A counter that expects none prints where the first few it counts came from, on standard error, so that one which
 /// comes only now and then can be traced from the log of the run that saw it.
