@@ -45,7 +45,7 @@ const char* ClosingQuote(const char* from, const char* end) {
 
 }  // namespace
 
-size_t JSONCensus::TreeBytes(size_t textSize) const {
+size_t JSONCensus::KeptTreeBytes(size_t textSize) const {
     using namespace json;
     // In the document's blocks: the nodes (none larger than a text's), the lists of the containers, and the copies of
     // the texts and keys, each aligned to 8 bytes. The values after the outermost container lie on the heap instead.
@@ -58,16 +58,20 @@ size_t JSONCensus::TreeBytes(size_t textSize) const {
     // node.
     const size_t firstChunk = std::min(4 * textSize + 256, Blocks::LargestBlock);
     const size_t blocks = inBlocks + inBlocks / 64 + firstChunk + std::min(2 * inBlocks, Blocks::LargestBlock) + 8192;
-    // Beside the blocks, while the parser runs: its list of what waits, which doubles as it grows, so that at a
-    // doubling it holds three times 32 bytes for each; its open containers and the keys of the last object at each
-    // depth, which grow alike; its table of keys; the two tokens, each twice as long as a copied token at most and one
-    // of them growing, and the units of a run of escapes with their UTF-8; and the hash chains of large objects.
-    const size_t parser = 96 * mostWaiting + 144 * depth + 48 * siblingKeys +
-                          (objects ? 36 * std::clamp<size_t>(4 * members, 64, 2048) : 0) + 8 * longestToken + 1024;
     // A value after the outermost container lies on the heap: its node with its allocator's head, its text's head, and
     // its place in the container's list, which grows by doubling, and for an object the slot and the chains.
     const size_t afterwards = trailing * 168 + movedValues * 104 + trailingBytes;
-    return blocks + parser + chainBytes + afterwards;
+    return blocks + chainBytes + afterwards;
+}
+
+size_t JSONCensus::TreeBytes(size_t textSize) const {
+    // Beside the tree, while the parser runs: its list of what waits, which doubles as it grows, so that at a
+    // doubling it holds three times 32 bytes for each; its open containers and the keys of the last object at each
+    // depth, which grow alike; its table of keys; the two tokens, each twice as long as a copied token at most and one
+    // of them growing, and the units of a run of escapes with their UTF-8.
+    const size_t parser = 96 * mostWaiting + 144 * depth + 48 * siblingKeys +
+                          (objects ? 36 * std::clamp<size_t>(4 * members, 64, 2048) : 0) + 8 * longestToken + 1024;
+    return KeptTreeBytes(textSize) + parser;
 }
 
 JSONCensus JSONCensus::Of(std::string_view text) {
@@ -122,14 +126,28 @@ JSONCensus JSONCensus::Of(std::string_view text) {
         pendingBytes = 0;
     };
     const char* at = text.data();
-    const char* const end = at + text.size();
+    const char* end = at + text.size();
     const char* tokenStart = at;
+    // What the parser gathers of the token at most, and whether any of it lay outside quotes.
+    size_t tokenBytes = 0;
+    bool isPlain = false;
+    const auto countToken = [&] {
+        if (tokenBytes >= LongToken) {
+            ++census.longTokens;
+            census.longTokenBytes += tokenBytes;
+        } else if (isPlain && tokenBytes >= WideNumber) {
+            ++census.wideNumbers;
+        }
+        tokenBytes = 0;
+        isPlain = false;
+    };
     // Where a token ends: the longest so far, and after the outermost container, what it copies.
     const auto endToken = [&] {
         const auto length = static_cast<size_t>(at - 1 - tokenStart);
         census.longestToken = std::max(census.longestToken, length);
         if (open.empty() && hasClosed) census.trailingBytes += length;
         tokenStart = at;
+        countToken();
     };
     while (at < end) {
         switch (const char byte = *at++) {
@@ -141,6 +159,7 @@ JSONCensus JSONCensus::Of(std::string_view text) {
                 quoted = true;
                 const char* quote = ClosingQuote(at, end);
                 const auto length = static_cast<size_t>(quote - at);
+                tokenBytes += length;
                 at = quote == end ? end : quote + 1;
                 if (expectsKey) {
                     keyPending = true;
@@ -152,6 +171,11 @@ JSONCensus JSONCensus::Of(std::string_view text) {
             }
             case '{':
             case '[': {
+                // Neither decoder reads past this depth, so the rest of the text is not counted, nor held.
+                if (open.size() == DeepestRead) {
+                    end = at - 1;
+                    break;
+                }
                 endToken();
                 // A container after the outermost one takes its place. One inside is a further value of its parent,
                 // with or without a separator before it, or else takes the place of the token before it, which the
@@ -223,10 +247,13 @@ JSONCensus JSONCensus::Of(std::string_view text) {
                 const char* from = at - 1;
                 while (at < end && !EndsToken(*at)) ++at;
                 census.plainBytes += static_cast<size_t>(at - from);
+                tokenBytes += static_cast<size_t>(at - from);
+                isPlain = true;
             }
         }
     }
     census.longestToken = std::max(census.longestToken, static_cast<size_t>(end - tokenStart));
+    countToken();
     for (const size_t most : mostMembers) census.siblingKeys += most;
     return census;
 }

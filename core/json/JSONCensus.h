@@ -17,6 +17,19 @@ struct JSONCensus {
     /// The most that `JSON::Parse` holds at once as it reads a text of `textSize` bytes with this census: the tree, and
     /// the parser's own lists of what waits for its container, of open containers and of keys, with their growth.
     size_t TreeBytes(size_t textSize) const;
+    /// What of that the tree holds once the parse has ended: its nodes, lists, texts and keys, without the parser's
+    /// own lists, which are gone by then.
+    size_t KeptTreeBytes(size_t textSize) const;
+
+    /// The census counts a text only up to a container this deep, as neither decoder reads further: the tree's parser
+    /// stops at JSONNode::MaxDepth, and cjson at 1000 unless a script raises its limit. So counting a text holds a few
+    /// tens of kilobytes at most, however deep it nests.
+    static constexpr size_t DeepestRead = 1000;
+    /// A token of at least this many bytes may become a text too long to lie in its string.
+    static constexpr size_t LongToken = 16;
+    /// The shortest unquoted token that, read as a number, may be written back as a text of LongToken characters or
+    /// more: -1e14 becomes -100000000000000.
+    static constexpr size_t WideNumber = 5;
 
     size_t arrays = 0;
     size_t objects = 0;
@@ -29,6 +42,12 @@ struct JSONCensus {
     size_t textBytes = 0;
     /// The bytes of the keys between their quotes. Keys repeat from object to object, and a reader keeps one copy.
     size_t keyBytes = 0;
+    /// The tokens of LongToken bytes and more, and their bytes, and the unquoted tokens of WideNumber bytes or more
+    /// that are shorter. A token is what the parser gathers between two separators for a key or a value, counted as the
+    /// bytes in quotes and those outside quotes but white space, which is never less than the token.
+    size_t longTokens = 0;
+    size_t longTokenBytes = 0;
+    size_t wideNumbers = 0;
 
     // What only the tree's parser holds, besides its nodes.
     /// The bytes of the tokens outside quotes, which may become texts or keys.

@@ -4,8 +4,10 @@
 
 #include <thread>
 
+#include "base/Errors.h"
 #include "core/json/JSONCensus.h"
 #include "core/json/JSONNode.h"
+#include "tests/support/HeapPeak.h"
 
 namespace zorva {
 namespace {
@@ -53,6 +55,29 @@ TEST(JSONCensus, CountsContainersValuesAndTextsWithoutBuilding) {
     }
 }
 
+// A token long enough to be a text of its own block counts with its bytes, as the parser gathers it between two
+// separators: white space outside quotes is not a byte of it. So does an unquoted one that may be a number whose text
+// is longer than the token.
+TEST(JSONCensus, CountsTheTokensThatMayBecomeLongTexts) {
+    const struct {
+        std::string_view text;
+        size_t longTokens, longTokenBytes, wideNumbers;
+    } cases[] = {
+        {R"(["0123456789abcde", "0123456789abcdef"])", 1, 16, 0},
+        {R"({"0123456789abcdef": 1})", 1, 16, 0},
+        {"[12345678901234567, 1234, -1e14]", 1, 17, 1},
+        {R"([a b c d e f g h i j k l m n o p, "abcde"])", 1, 16, 0},
+        {"[\n        \"short\",\n        \"key\": 1\n]", 0, 0, 0},
+        {"\"0123456789abcdefgh\"", 1, 18, 0},
+    };
+    for (const auto& [text, longTokens, longTokenBytes, wideNumbers] : cases) {
+        const JSONCensus census = JSONCensus::Of(text);
+        EXPECT_EQ(std::tie(census.longTokens, census.longTokenBytes, census.wideNumbers),
+                  std::tie(longTokens, longTokenBytes, wideNumbers))
+            << text;
+    }
+}
+
 // Without line comments, two slashes are bytes of a token, and a quote after them begins a text.
 TEST(JSONCensus, SlashesAreATokenWhileCommentsAreNotAllowed) {
     const std::string_view text = "[//\"a,b\", [//]\n]";
@@ -79,6 +104,17 @@ size_t HeapBytes() {
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
 #endif
+}
+
+// Counting a text deeper than either decoder reads stops there, so that however deep it nests, it holds little.
+TEST(JSONCensus, ATextDeeperThanTheDecodersReadIsCountedUpToThere) {
+    const std::string text = std::string(8 << 20, '[') + "1";
+    const testing::HeapPeak peak;
+    const JSONCensus census = JSONCensus::Of(text);
+    EXPECT_LT(peak.Bytes(), size_t{64} << 10);
+    EXPECT_EQ(std::tie(census.depth, census.arrays, census.elements),
+              std::make_tuple(JSONCensus::DeepestRead, JSONCensus::DeepestRead, JSONCensus::DeepestRead - 1));
+    EXPECT_THROW(JSON::Parse(text), FormatError);
 }
 
 /// About a megabyte of `item` over and over, in an array, each followed by `separator`.
