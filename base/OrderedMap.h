@@ -137,6 +137,21 @@ public:
         return true;
     }
 
+    /// Room for `count` entries in all, so that adding up to that many allocates nothing: the entries' list takes no
+    /// room to grow into, and the index, which a map of more than a few entries has, is sized for them at once.
+    void Reserve(size_t count) {
+        if (count <= slots.size()) return;
+        slots.reserve(count);
+        if (count <= longestScan) return;
+        // Appending rebuilds once the slots fill half the index.
+        const size_t buckets = std::bit_ceil(2 * count);
+        if (index.size() >= buckets) return;
+        index.assign(buckets, 0);
+        for (size_t at = 0; at < slots.size(); ++at) {
+            if (slots[at]) Index(at);
+        }
+    }
+
     /// Keeps the memory.
     void Clear() {
         slots.clear();

@@ -42,14 +42,17 @@ struct Merger {
     void IntoTable(const JSONNode& origin, const TablePtr& target) const {
         if (IsMissing(!target, "CopyToHashtable", "target", Logger::ERROR)) return;
         if (IsMissing(origin == nullptr, "CopyValue", "origin", Logger::ERROR) || !origin.IsObject()) return;
+        // The tree knows how many members there are: a new table takes room for them and no more.
+        if (target->empty()) target->Reserve(origin.Count());
         for (auto&& [name, child] : origin.Linq()) {
-            const Value key = std::move(name);
+            Value key = std::move(name);
             if (!IsContainer(child)) {
-                target->Set(key, Scalar(child));
+                target->Set(std::move(key), Scalar(child));
                 continue;
             }
-            if (!target->Contains(key)) target->Set(key, EmptyLike(child));
-            Deeper().Into(child, target->Get(key));
+            // The key moves into the table, so that a long one is not held twice while its content is copied.
+            const Value* held = target->Find(key);
+            Deeper().Into(child, held ? *held : target->Set(std::move(key), EmptyLike(child)));
         }
     }
 
@@ -69,6 +72,7 @@ struct Merger {
     }
 
     void IntoList(const JSONNode& origin, List& target) const {
+        if (const auto count = static_cast<size_t>(origin.Count()); target.capacity() < count) target.reserve(count);
         size_t index = 0;
         for (const JSONNode& child : origin.Children()) {
             const bool isNew = index >= target.size();
@@ -264,6 +268,27 @@ void SamePropertyObjectUtil::CopyJsonToHashtable(const JSONNode& origin, const T
 
 void SamePropertyObjectUtil::CopyJsonValue(const JSONNode& origin, const Value& target, bool isLongToString) {
     Merger{isLongToString}.Into(origin, target);
+}
+
+size_t SamePropertyObjectUtil::CopiedBytes(const JSONCensus& census, bool isLongToString) {
+    // A block of the heap takes the bytes asked for, a head of 8 and up to 15 more to round them; a shared container
+    // lies in one block with its two counts and the counting's own pointer.
+    constexpr size_t block = 8 + 15, shared = 16 + block;
+    const size_t lists = census.arrays * (sizeof(List) + shared + block);
+    const size_t tables = census.objects * (sizeof(Table) + shared + 2 * block);
+    // A table's index, sized for its members at once, has fewer than four buckets of 4 bytes for each.
+    const size_t members = census.members * (sizeof(std::optional<Table::value_type>) + 4 * 4);
+    // A text in a value, or a key, has a block of its own when it is too long for its string: only a long token makes
+    // one, or a number that keeps its text, whose text has at most 22 characters.
+    constexpr size_t longestNumber = 22;
+    static_assert(JSONCensus::LongToken <= 16, "a shorter text fits a string of every library");
+    const size_t numbers = isLongToString ? census.longTokens * (longestNumber - JSONCensus::LongToken) +
+                                                census.wideNumbers * (longestNumber + 1 + block)
+                                          : 0;
+    const size_t texts = census.longTokenBytes + census.longTokens * (1 + block) + numbers;
+    // The scalar being read, on its way into its value.
+    constexpr size_t reading = longestNumber + 1 + block;
+    return lists + tables + census.elements * sizeof(Value) + members + texts + reading;
 }
 
 JSONNode SamePropertyObjectUtil::CopyObjToJson(const Value& origin) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Value.h"
+#include "core/json/JSONCensus.h"
 #include "core/json/JSONNode.h"
 
 namespace zorva {
@@ -18,6 +19,10 @@ public:
     static void CopyJsonToHashtable(const JSONNode& origin, const TablePtr& target, bool isLongToString = false);
     /// The same into a table, a list, a typed list or a data object.
     static void CopyJsonValue(const JSONNode& origin, const Value& target, bool isLongToString = false);
+    /// The most that copying a tree with this census into new tables and lists holds at once, beside the tree: each
+    /// container with room for just what the tree holds in it, its values, and the texts and keys that are too long to
+    /// lie in their value.
+    static size_t CopiedBytes(const JSONCensus& census, bool isLongToString);
 
     /// Only untyped lists become arrays: bytes, typed lists and typed maps give {}. In tables and lists an absent value
     /// gives ""; of a data object, only the fields that hold something are written.

@@ -76,7 +76,8 @@ std::vector<std::optional<Entry>> ReadArray(const JSONNode& root, std::string_vi
     const JSONNode array = engine::ExpectObject(root).GetValueOrDefault(key, nullptr);
     if (array == nullptr) return entries;
     engine::Within(key, [&] {
-        for (const JSONNode& node : engine::ExpectArray(array).Values()) entries.push_back(ReadEntry<Entry>(node));
+        entries.reserve(engine::ExpectArray(array).Count());
+        for (const JSONNode& node : array.Values()) entries.push_back(ReadEntry<Entry>(node));
     });
     return entries;
 }
