@@ -48,7 +48,7 @@ Value ParseJsonString(std::string_view jsonStr, int dest, int cmd) {
     // A text that would build past the bound is taken as one that holds no node.
     const auto decodable = [&] {
         try {
-            ScriptData::RequireDecodable(jsonStr, ScriptData::Decoder::Tree);
+            ScriptData::RequireDecodable(jsonStr, ScriptData::Decoder::TreeLongsAsText);
             return true;
         } catch (const FormatError&) {
             return false;

@@ -20,6 +20,7 @@ namespace {
 template <class Byte>
 std::string TextOfByteList(const List& numbers) {
     std::string bytes;
+    bytes.reserve(numbers.size());
     for (const Value& number : numbers) {
         const int32_t byte = number.ToInt32();
         if (!std::in_range<Byte>(byte)) Throw<OverflowError>("{} does not fit a byte", byte);
@@ -104,15 +105,19 @@ Value ScriptData::GetJsonData(std::string_view srcString) {
     if (srcString.empty()) return {};
     Value result;
     try {
-        RequireDecodable(srcString, Decoder::Tree);
-        const JSONNode root = JSON::Parse(srcString);
-        result = ScalarOrEmptyContainer(root);
-        if (result.IsTable() || result.IsList()) SamePropertyObjectUtil::CopyJsonValue(root, result, false);
+        DecodeWithTree(srcString, result, false);
     } catch (const Error& error) {
         LogManager::instance().LogWarning(fmt::format("{},json:{}", error.what(), srcString));
         LogManager::instance().LogWarning(ErrorTrace(error));
     }
     return result;
+}
+
+void ScriptData::DecodeWithTree(std::string_view text, Value& result, bool isLongToString) {
+    RequireDecodable(text, isLongToString ? Decoder::TreeLongsAsText : Decoder::Tree);
+    const JSONNode root = JSON::Parse(text);
+    result = ScalarOrEmptyContainer(root);
+    if (result.IsTable() || result.IsList()) SamePropertyObjectUtil::CopyJsonValue(root, result, isLongToString);
 }
 
 Value ScriptData::ScalarOrEmptyContainer(const JSONNode& node) {
@@ -158,16 +163,27 @@ size_t ScriptData::DecodedBytes(size_t textSize, const JSONCensus& census) {
     // The sizes of the VM's blocks on a 64-bit machine: a table head of 64 bytes, a slot of its array part of 8 and one
     // of its hash part of 24, and a text's head of 24 and its terminator, each block with 16 bytes of its allocator's.
     // Each member counts the head of a key besides, which one that merely repeats an earlier key does not take.
+    // The decoder copies the whole text into a buffer of its own, of the C library's heap, before it reads it.
     constexpr size_t table = 64 + 16, element = 2 * 8, member = 2 * 24 + 36, text = 24 + 1 + 16, head = 24 + 1 + 16;
-    return head + textSize + (census.arrays + census.objects) * table + census.elements * element +
+    constexpr size_t copy = 1 + 16 + 64;
+    return head + copy + 2 * textSize + (census.arrays + census.objects) * table + census.elements * element +
            census.members * member + census.texts * text + census.textBytes + census.keyBytes;
+}
+
+size_t ScriptData::TreeDecodedBytes(size_t textSize, const JSONCensus& census, bool isLongToString) {
+    // The parser's own lists are gone before the copy begins. What the script that called gets is a handle to the
+    // copy, and a few small blocks besides.
+    constexpr size_t handle = 4096;
+    const size_t kept = census.KeptTreeBytes(textSize);
+    const size_t parser = census.TreeBytes(textSize) - kept;
+    return textSize + handle + kept + std::max(parser, SamePropertyObjectUtil::CopiedBytes(census, isLongToString));
 }
 
 size_t ScriptData::RequireDecodable(std::string_view text, Decoder decoder) {
     const JSONCensus census = JSONCensus::Of(text);
-    const size_t tables = DecodedBytes(text.size(), census);
-    const bool isTree = decoder == Decoder::Tree;
-    const size_t decoded = isTree ? tables + census.TreeBytes(text.size()) : tables;
+    const bool isTree = decoder != Decoder::CJson;
+    const size_t decoded = isTree ? TreeDecodedBytes(text.size(), census, decoder == Decoder::TreeLongsAsText)
+                                  : DecodedBytes(text.size(), census);
     const size_t limit = (isTree ? TreePerTextByte : TablesPerTextByte) * maxTextBytes;
     if (decoded > limit) {
         Throw<FormatError>("The text of {} bytes would decode to {} bytes, above the limit of {} bytes", text.size(),

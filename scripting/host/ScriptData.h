@@ -17,6 +17,10 @@ struct ScriptData {
     /// JSON as native tables, lists and scalars; a fraction is truncated. An error is logged, and gives what was read
     /// so far.
     static Value GetJsonData(std::string_view srcString);
+    /// Decodes a text with the tree into `result`: the root's scalar, or a new table or list filled from it by
+    /// SamePropertyObjectUtil. Throws past the bound of RequireDecodable, or for a text that does not parse; what was
+    /// filled by then stays.
+    static void DecodeWithTree(std::string_view text, Value& result, bool isLongToString);
     /// What the root of a JSON text becomes, before anything is copied into it.
     static Value ScalarOrEmptyContainer(const JSONNode& node);
     /// JSON through the main table's "ParseJsonByCJson".
@@ -31,9 +35,14 @@ struct ScriptData {
     static Value CountedByteToCJson(ByteSpan valueByte, int len, int destion, int cmd);
 
     /// The most that cjson builds in the script VM as it decodes a text of `textSize` bytes with this census: the text
-    /// itself while it decodes, each table with the array and hash parts that it grows to (twice what it holds at
-    /// most), each text and the bytes of the keys, and what the VM's allocator adds to each block.
+    /// itself and the decoder's copy of it while it decodes, each table with the array and hash parts that it grows to
+    /// (twice what it holds at most), each text and the bytes of the keys, and what the VM's allocator adds to each
+    /// block.
     static size_t DecodedBytes(size_t textSize, const JSONCensus& census);
+    /// The most that decoding a text of `textSize` bytes with this census through the tree holds at once: the text, and
+    /// then the parse, or the tree it leaves and the tables and lists copied from that (see
+    /// SamePropertyObjectUtil::CopiedBytes), whichever is more.
+    static size_t TreeDecodedBytes(size_t textSize, const JSONCensus& census, bool isLongToString);
 
     /// Called once a frame with what decoding built of the tables that the frame let go of. Once those add up to
     /// LargeDecodedBytes, the incremental collector frees them in steps over the frames that follow, at most
@@ -55,7 +64,8 @@ struct ScriptData {
     /// What decoding an honest text builds for each of its bytes, at most. In the VM's tables a list of records
     /// counts 11.4, and one of empty tables 33; in the tree and the tables made of it, 21 and 92.
     static constexpr size_t TablesPerTextByte = 12, TreePerTextByte = 27;
-    enum class Decoder { CJson, Tree };
+    /// cjson, the tree, and the tree for a copy that keeps numbers beyond 32 bits as their text.
+    enum class Decoder { CJson, Tree, TreeLongsAsText };
     /// What decoding `text` builds at most, counted before anything is built: the VM's tables for cjson, and for the
     /// tree the tree and the tables made of it. Every decode of a text that may come from outside passes here.
     /// Throws FormatError past what an honest text of maxTextBytes builds so.

@@ -12,6 +12,7 @@
 #include "scripting/host/ScriptData.h"
 #include "tests/net/support/Bomb.h"
 #include "tests/net/support/ResponseBytes.h"
+#include "tests/support/HeapPeak.h"
 #include "tests/support/Memory.h"
 
 namespace zorva::net {
@@ -145,10 +146,11 @@ TEST(WireTest, ScriptHelpersDecodeJsonAndPackedText) {
 
 // What the lenient grammar takes beyond JSON counts too: values after the outermost container, which go into it, and
 // texts without a colon, each under the empty key in place of the one before. At the longest answer's size both are
-// refused before anything is built, and an honest list of records of that size decodes within its count.
+// refused before anything is built, and an honest list of records of that size decodes within its count, as do numbers
+// whose text a copy keeps, which may be longer than the token they came from.
 TEST(WireTest, JsonTheGrammarTakesIsCountedBeforeItIsDecoded) {
     constexpr size_t MiB = size_t{1} << 20;
-    const size_t size = testing::PeakGrowth::IsPlainHeap ? 56 * MiB : 4 * MiB;
+    const size_t size = testing::HeapPeak::IsBlockExact ? 56 * MiB : 4 * MiB;
     const size_t bound = std::exchange(ScriptData::maxTextBytes, size / 56 * 64);
     const auto repeated = [&](std::string text, std::string_view item, std::string_view last) {
         while (text.size() < size) text += item;
@@ -159,6 +161,8 @@ TEST(WireTest, JsonTheGrammarTakesIsCountedBeforeItIsDecoded) {
         records += fmt::format(R"({{"id":{},"name":"city {}","x":12,"y":3.5}},)", row, row);
     records.back() = ']';
     const size_t rows = std::count(records.begin(), records.end(), '{');
+    std::string wide = repeated("[", "-1e14,", "-1e14]");
+    const size_t wides = std::count(wide.begin(), wide.end(), ',') + 1;
     const struct {
         std::string_view shape;
         std::string text;
@@ -167,26 +171,31 @@ TEST(WireTest, JsonTheGrammarTakesIsCountedBeforeItIsDecoded) {
         {"values after the array", repeated("[]", "1,", "1"), 0},
         {"texts without a colon", repeated("{", R"("",)", R"(""})"), 0},
         {"records", std::move(records), rows},
+        {"numbers whose text is longer than their token", std::move(wide), wides},
     };
     using Decode = Value (*)(std::string_view);
-    const std::pair<std::string_view, Decode> decoders[] = {
-        {"GetJsonData", &ScriptData::GetJsonData},
-        {"ParseJsonString", [](std::string_view text) { return ParseJsonString(text, 1, 2); }},
+    const struct {
+        std::string_view name;
+        Decode decode;
+        ScriptData::Decoder decoder;
+    } decoders[] = {
+        {"GetJsonData", &ScriptData::GetJsonData, ScriptData::Decoder::Tree},
+        {"ParseJsonString", [](std::string_view text) { return ParseJsonString(text, 1, 2); },
+         ScriptData::Decoder::TreeLongsAsText},
     };
     for (const auto& [shape, text, items] : cases) {
-        const size_t counted =
-            ScriptData::DecodedBytes(text.size(), JSONCensus::Of(text)) + JSONCensus::Of(text).TreeBytes(text.size());
-        for (const auto& [name, decode] : decoders) {
-            const testing::PeakGrowth memory;
+        for (const auto& [name, decode, decoder] : decoders) {
+            const JSONCensus census = JSONCensus::Of(text);
+            const size_t counted =
+                ScriptData::TreeDecodedBytes(text.size(), census, decoder == ScriptData::Decoder::TreeLongsAsText);
+            const testing::HeapPeak peak;
             const Value result = decode(text);
             EXPECT_EQ(result.IsList() ? result.AsList()->size() : 0, items) << name << ", " << shape;
-            if (testing::PeakGrowth::IsPlainHeap) {
-                EXPECT_LE(memory.Bytes(), counted) << name << ", " << shape;
+            EXPECT_LE(peak.Bytes(), counted) << name << ", " << shape;
+            if (items && shape == "records") {
+                EXPECT_LT(counted, ScriptData::TreePerTextByte * ScriptData::maxTextBytes * 3 / 4)
+                    << "well within the bound";
             }
-        }
-        if (items) {
-            EXPECT_LT(counted, ScriptData::TreePerTextByte * ScriptData::maxTextBytes * 3 / 4)
-                << "well within the bound";
         }
     }
     ScriptData::maxTextBytes = bound;

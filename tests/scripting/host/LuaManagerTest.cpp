@@ -221,7 +221,8 @@ TEST_F(LuaManagerTest, WhatDecodingBuildsIsCountedBeforehand) {
         )")
                                .ToDouble();
         const size_t built = static_cast<size_t>(kib * 1024);
-        const size_t counted = ScriptData::DecodedBytes(text.size(), JSONCensus::Of(text)) - text.size();
+        // Less the text and the decoder's copy of it, which lie outside the VM.
+        const size_t counted = ScriptData::DecodedBytes(text.size(), JSONCensus::Of(text)) - 2 * text.size();
         EXPECT_GE(counted, built) << text.substr(0, 20);
         EXPECT_LE(counted, 5 * built / 2) << text.substr(0, 20);
         RunLua("decoded = nil");
