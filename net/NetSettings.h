@@ -24,7 +24,8 @@ struct NetSettings {
     static inline size_t maxQueuedBytes = DefaultMaxQueuedBytes;
 
     /// What decoding an honest answer builds for the scripts, for each byte of its text, at most: a list of small
-    /// records counts 11. One of empty tables counts 32, and took 2 GB for an answer of 64 MiB.
+    /// records counts 12, with the text and the decoder's copy of it. One of empty tables counts 34, and took 2 GB for
+    /// an answer of 64 MiB.
     static constexpr size_t DecodedBytesPerTextByte = 12;
     /// The most that decoding one answer may build, counted before it is built: what an honest answer of the longest
     /// text that may arrive builds. Past it the connection drops as for a damaged answer.

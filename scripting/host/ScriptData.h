@@ -61,8 +61,8 @@ struct ScriptData {
     /// The longest JSON text that may come from outside: that of the longest answer. The client sets it from the
     /// network's limits.
     static inline size_t maxTextBytes = size_t{64} << 20;
-    /// What decoding an honest text builds for each of its bytes, at most. In the VM's tables a list of records
-    /// counts 11.4, and one of empty tables 33; in the tree and the tables made of it, 21 and 92.
+    /// What decoding an honest text builds for each of its bytes, at most. Through cjson a list of records counts 12,
+    /// the text and the decoder's copy of it included, and one of empty tables 34; through the tree, 21 and 97.
     static constexpr size_t TablesPerTextByte = 12, TreePerTextByte = 27;
     /// cjson, the tree, and the tree for a copy that keeps numbers beyond 32 bits as their text.
     enum class Decoder { CJson, Tree, TreeLongsAsText };
