@@ -272,8 +272,8 @@ void SamePropertyObjectUtil::CopyJsonValue(const JSONNode& origin, const Value& 
 
 size_t SamePropertyObjectUtil::CopiedBytes(const JSONCensus& census, bool isLongToString) {
     // A block of the heap takes the bytes asked for, a head of 8 and up to 15 more to round them; a shared container
-    // lies in one block with its two counts and the counting's own pointer.
-    constexpr size_t block = 8 + 15, shared = 16 + block;
+    // lies in one block with its counts and their table's pointer, three words at most.
+    constexpr size_t block = 8 + 15, shared = 24 + block;
     const size_t lists = census.arrays * (sizeof(List) + shared + block);
     const size_t tables = census.objects * (sizeof(Table) + shared + 2 * block);
     // A table's index, sized for its members at once, has fewer than four buckets of 4 bytes for each.

@@ -4,6 +4,7 @@
 #include "core/convert/SamePropertyObjectUtil.h"
 #include "core/json/JSONNode.h"
 #include "engine/render/Material.h"
+#include "scripting/host/ScriptData.h"
 
 namespace zorva {
 
@@ -40,6 +41,8 @@ std::shared_ptr<TexturePackConfig::Frame> ReadFrame(const Value& entry) {
 void TexturePackConfig::ParseConfig(std::string_view RawJsonData) {
     FramesTable.Clear();
     const Value root = MakeTable();
+    // A description comes with the downloaded resources: what its decode would build is counted first.
+    ScriptData::RequireDecodable(RawJsonData, ScriptData::Decoder::Tree);
     const JSONNode json = JSON::Parse(RawJsonData);
     if (!json.IsAbsent() && json.IsObject()) SamePropertyObjectUtil::CopyJsonToHashtable(json, root.AsTable());
 

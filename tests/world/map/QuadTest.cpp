@@ -179,6 +179,11 @@ TEST_F(QuadTest, ADescriptionIsParsedOnceForEachMaterialNameAndMustBeComplete) {
     for (const char* text : {"", "[]", R"({"frames": {}})", R"({"meta": {"size": {"w": 1.5, "h": 1}}, "frames": {}})",
                              R"({"meta": {"size": {"w": 1, "h": 1}}, "frames": {"a": {}}})"})
         EXPECT_THROW(TexturePackConfig{text}, Error) << text;
+    // One whose decode would build more than an honest text of the longest size is refused before it is parsed.
+    const size_t bound = std::exchange(ScriptData::maxTextBytes, 1);
+    EXPECT_THAT([] { TexturePackConfig(R"({"meta": {"size": {"w": 1, "h": 1}}, "frames": {}})"); },
+                ::testing::ThrowsMessage<FormatError>(::testing::HasSubstr("would decode to")));
+    ScriptData::maxTextBytes = bound;
 }
 
 TEST_F(QuadTest, FactoriesGiveBatchesOfInactiveClones) {
