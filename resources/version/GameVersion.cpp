@@ -30,6 +30,7 @@ template <class Entry>
 ResVOMap ToRecords(const Serialization& list, const std::vector<std::optional<Entry>>& entries, const char* caller) {
     const UnCompressFile& uncompressed = UnCompressFile::instance();
     ResVOMap records;
+    records.Reserve(entries.size());
     for (const std::optional<Entry>& entry : entries) {
         if (!entry) {
             WarnOfNullEntry(fmt::format("GameVersion.{}()", caller), list.ToJson());

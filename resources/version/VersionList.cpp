@@ -121,9 +121,22 @@ Serialization Serialization::Parse(std::string_view text) {
 
 size_t Serialization::ReadingBytes(std::string_view text) {
     const JSONCensus census = JSONCensus::Of(text);
-    // Only an object can be a record. Each has its entry and its record in a map, and each text is copied into both.
-    constexpr size_t record = sizeof(std::optional<GameVersionABVO>) + sizeof(ResVO) + 2 * 64;
-    return census.TreeBytes(text.size()) + census.objects * record + 2 * census.textBytes;
+    // A text too long to lie in its string takes a block of its own: its bytes, its terminator, and up to 23 bytes of
+    // the allocator's head and rounding. Only a token of LongToken bytes or more can become one.
+    const size_t longTexts = census.longTokenBytes + 24 * census.longTokens;
+    // The entries: room for each element of the two arrays, reserved before any entry is read, and the long texts of
+    // their fields.
+    const size_t entries = census.elements * sizeof(std::optional<GameVersionABVO>) + longTexts;
+    // The maps: a slot and up to four buckets of the index reserved for each entry, and for each record (only an
+    // object makes one) its block with the count of its references. The key and the record's texts are copies of the
+    // entry's, each text three times at most: a plain file's path is its key, its name and its file name. Before the
+    // maps, the entries are checked one record at a time, with paths made of its texts.
+    constexpr size_t slot = sizeof(std::optional<ResVOMap::value_type>) + 4 * sizeof(uint32_t);
+    constexpr size_t record = sizeof(ResVO) + 16 + 24;
+    const size_t check = 8 * (census.longestToken + 64);
+    const size_t maps = census.elements * slot + census.objects * record + 3 * longTexts + check;
+    // The parser's own lists are gone before the entries are read, and the tree before the maps are made.
+    return std::max(census.TreeBytes(text.size()), entries + std::max(census.KeptTreeBytes(text.size()), maps));
 }
 
 std::string Serialization::ToJson() const {

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cstdio>
+#include <thread>
+
 #include "core/files/File.h"
 #include "resources/TypeAB.h"
 #include "resources/files/InstalledFiles.h"
@@ -7,6 +11,7 @@
 #include "resources/version/UnCompressFile.h"
 #include "resources/version/VersionList.h"
 #include "tests/resources/support/ResourceTest.h"
+#include "tests/support/HeapPeak.h"
 
 namespace zorva {
 namespace {
@@ -158,6 +163,114 @@ TEST(Serialization, HonestListsStayWithinWhatReadingMayBuild) {
     for (const auto& [list, isHonest] : cases) {
         const size_t perByte = Serialization::ReadingBytes(list) / list.size();
         EXPECT_EQ(perByte < Serialization::ReadingBytesPerTextByte, isHonest) << perByte << " " << list.substr(0, 40);
+    }
+}
+
+/// A list of `entries` records made by `record`, or when that is 0, of as many as fill `size` bytes, which it tells.
+std::string ServerList(const auto& record, bool isFiles, size_t& entries, size_t size = 0) {
+    std::string items;
+    size_t index = 0;
+    for (; entries ? index < entries : items.size() < size; ++index) {
+        if (index) items += ',';
+        items += record(index);
+    }
+    entries = index;
+    return isFiles ? R"({"abList":[],"notABList":[)" + items + "]}" : R"({"abList":[)" + items + R"(],"notABList":[]})";
+}
+
+/// 32 hexadecimal digits that differ from entry to entry, as digests do.
+std::string DigestOf(size_t index) {
+    return fmt::format("{:016X}{:016X}", index * 0x9E3779B97F4A7C15, ~index * 0xC2B2AE3D27D4EB4F);
+}
+
+// Records as the packer writes them.
+std::string BundleOfShortPath(size_t index) {
+    return fmt::format(R"({{"pathName":"a{0}","guidName":"a{0}.assetbundles","abHash":"{1}","md5":"{2}",)"
+                       R"("size":{3},"dynamic":{4}}})",
+                       index, ToLower(DigestOf(index + 1)), DigestOf(index), 1 + index % 100 * 997, index % 7 == 0);
+}
+
+std::string BundleOfLongPath(size_t index) {
+    return fmt::format(R"({{"pathName":"Assets/ResourcesData/UI/Lobby_A/Panel_{0}.prefab",)"
+                       R"("guidName":"{1}.assetbundles","abHash":"{2}","md5":"{3}","size":{4},"dynamic":{5}}})",
+                       index, ToLower(DigestOf(index + 2)), ToLower(DigestOf(index + 1)), DigestOf(index),
+                       1 + index % 1000 * 99991, index % 7 == 0);
+}
+
+std::string FileOfShortName(size_t index) {
+    return fmt::format(R"({{"pathName":"f{0}","md5":"{1}","size":{2},"dynamic":{3}}})", index, DigestOf(index),
+                       1 + index % 100 * 997, index % 7 == 0);
+}
+
+/// The most that the heap holds at once as the update reads a list into the server's maps, which it makes only once
+/// every entry is a record of allowed names. On a thread of its own, so that no blocks that the parser keeps from an
+/// earlier text serve this one.
+size_t PeakOfReading(std::string_view text) {
+    const auto isSafe = [](const auto& entries) {
+        return std::ranges::all_of(
+            entries, [](const auto& entry) { return entry && InstalledFiles::IsSafe(ResVO(*entry, false)); });
+    };
+    GameVersion& lists = GameVersion::instance();
+    lists.SetServerList(nullptr);
+    size_t held = 0;
+    std::thread([&] {
+        const testing::HeapPeak peak;
+        try {
+            const Serialization list = Serialization::Parse(text);
+            if (isSafe(list.abList) && isSafe(list.notABList)) lists.SetServerList(&list);
+        } catch (const FormatError&) {
+        }
+        held = peak.Bytes();
+    }).join();
+    return held;
+}
+
+void ExpectWithinItsCount(std::string_view name, std::string_view text) {
+    const size_t counted = Serialization::ReadingBytes(text), held = PeakOfReading(text);
+    std::printf("%s, %zu bytes: peak %.3f of the count, which is %.2f a byte\n", std::string(name).c_str(), text.size(),
+                static_cast<double>(held) / counted, static_cast<double>(counted) / text.size());
+    EXPECT_LE(held, counted) << name << ", " << text.size() << " bytes";
+}
+
+constexpr size_t MiB = size_t{1} << 20;
+// Under the checkers, whose heap is slow and tells only the bytes asked for, smaller lists serve.
+constexpr bool IsExact = testing::HeapPeak::IsBlockExact;
+
+// What reading a server list counts must hold all that the read holds at once, from the text to the maps that the
+// update keeps: the tree, the entries read from it, and the maps made of those while the entries are still there.
+// Sizes each side of a power of two catch a container that doubles past its count. An honest list stays well below
+// the most that is read, at any size.
+TEST_F(Naming, AnHonestServerListIsReadWithinItsCount) {
+    const size_t sizes[] = {1023, 1025, IsExact ? size_t{65535} : 4095, IsExact ? size_t{65537} : 4097, 0};
+    const struct {
+        const char* name;
+        std::string (*record)(size_t index);
+        bool isFiles;
+    } shapes[] = {
+        {"bundles of short paths", BundleOfShortPath, false},
+        {"bundles of long paths", BundleOfLongPath, false},
+        {"files of short names", FileOfShortName, true},
+    };
+    for (const auto& [name, record, isFiles] : shapes) {
+        for (size_t entries : sizes) {
+            const std::string text = ServerList(record, isFiles, entries, IsExact ? 16 * MiB : MiB);
+            ExpectWithinItsCount(fmt::format("{}, {} entries", name, entries), text);
+            const GameVersion& lists = GameVersion::instance();
+            EXPECT_EQ(lists.ServerBundles().size() + lists.ServerFiles().size(), entries) << name;
+            EXPECT_LE(Serialization::ReadingBytes(text), Serialization::MaxReadingBytes(text.size()) * 3 / 4)
+                << name << ", " << text.size() << " bytes";
+        }
+    }
+}
+
+// The entries' list takes room for every element before any is read, and a list of other things is turned down only
+// after it has been parsed.
+TEST_F(Naming, AListOfOtherThingsIsReadWithinItsCount) {
+    for (const char* element : {"null", "0", "[]", "{}"}) {
+        for (size_t elements : {IsExact ? size_t{4097} : 1025, IsExact ? size_t{65537} : 4097}) {
+            const std::string text = ServerList([&](size_t) { return std::string(element); }, false, elements);
+            ExpectWithinItsCount(fmt::format("{} of {}", elements, element), text);
+        }
     }
 }
 
