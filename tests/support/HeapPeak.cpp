@@ -9,12 +9,14 @@
 
 namespace {
 
-// What the heap holds, and the most it has held since the last peak began. Signed: blocks freed during a count that
-// were allocated before it take the count below where it began.
+// Whether a count runs; what the heap has gained since it began, and the most it had gained. Signed: blocks freed
+// during a count that were allocated before it take it below 0.
+std::atomic<bool> isCounting{false};
 std::atomic<long long> held{0};
 std::atomic<long long> peak{0};
 
 void Add(long long bytes) {
+    if (!isCounting.load(std::memory_order_relaxed)) return;
     const long long now = held.fetch_add(bytes, std::memory_order_relaxed) + bytes;
     long long highest = peak.load(std::memory_order_relaxed);
     while (now > highest && !peak.compare_exchange_weak(highest, now, std::memory_order_relaxed)) {
@@ -22,12 +24,12 @@ void Add(long long bytes) {
 }
 
 void Remove(long long bytes) {
-    held.fetch_sub(bytes, std::memory_order_relaxed);
+    if (isCounting.load(std::memory_order_relaxed)) held.fetch_sub(bytes, std::memory_order_relaxed);
 }
 
 }  // namespace
 
-#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+#ifdef ZORVA_CHECKED_HEAP
 
 // The checkers bring their own heap, which calls hooks for each block and tells the size asked for.
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
@@ -120,6 +122,7 @@ void* valloc(size_t size) {
 }
 
 void* pvalloc(size_t size) {
+    if (size > SIZE_MAX - 4095) return nullptr;
     return Counted(__libc_memalign(4096, (size + 4095) & ~size_t{4095}));
 }
 
@@ -131,14 +134,17 @@ namespace zorva::testing {
 
 HeapPeak::HeapPeak() {
     Install();
-    start = held.load(std::memory_order_relaxed);
-    peak.store(start, std::memory_order_relaxed);
+    held.store(0, std::memory_order_relaxed);
+    peak.store(0, std::memory_order_relaxed);
+    isCounting.store(true, std::memory_order_relaxed);
 }
 
-HeapPeak::~HeapPeak() = default;
+HeapPeak::~HeapPeak() {
+    isCounting.store(false, std::memory_order_relaxed);
+}
 
 size_t HeapPeak::Bytes() const {
-    return static_cast<size_t>(std::max(0LL, peak.load(std::memory_order_relaxed) - start));
+    return static_cast<size_t>(std::max(0LL, peak.load(std::memory_order_relaxed)));
 }
 
 }  // namespace zorva::testing
