@@ -140,11 +140,13 @@ public:
     /// Room for `count` entries in all, so that adding up to that many allocates nothing: the entries' list takes no
     /// room to grow into, and the index, which a map of more than a few entries has, is sized for them at once.
     void Reserve(size_t count) {
-        if (count <= slots.size()) return;
-        slots.reserve(count);
-        if (count <= longestScan) return;
+        // The slots of erased entries stay until a rebuild drops them.
+        const size_t slotCount = slots.size() - size() + count;
+        if (slotCount <= slots.size()) return;
+        slots.reserve(slotCount);
+        if (slotCount <= longestScan) return;
         // Appending rebuilds once the slots fill half the index.
-        const size_t buckets = std::bit_ceil(2 * count);
+        const size_t buckets = std::bit_ceil(2 * slotCount);
         if (index.size() >= buckets) return;
         index.assign(buckets, 0);
         for (size_t at = 0; at < slots.size(); ++at) {

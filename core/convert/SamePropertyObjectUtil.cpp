@@ -285,7 +285,8 @@ size_t SamePropertyObjectUtil::CopiedBytes(const JSONCensus& census, bool isLong
     const size_t numbers = isLongToString ? census.longTokens * (longestNumber - JSONCensus::LongToken) +
                                                 census.wideNumbers * (longestNumber + 1 + block)
                                           : 0;
-    const size_t texts = census.longTokenBytes + census.longTokens * (1 + block) + numbers;
+    // A string asks for its terminator besides, or rounds its room up to 16 bytes with the phones' library.
+    const size_t texts = census.longTokenBytes + census.longTokens * (16 + block) + numbers;
     // The scalar being read, on its way into its value.
     constexpr size_t reading = longestNumber + 1 + block;
     return lists + tables + census.elements * sizeof(Value) + members + texts + reading;

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "base/Value.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace zorva {
 namespace {
@@ -74,6 +75,8 @@ TEST(OrderedMapTest, AgreesWithAPlainModelThroughRandomEdits) {
         if (step % 1000 == 999) {
             map.Clear();
             model.clear();
+        } else if (step % 97 == 0) {
+            map.Reserve(map.size() + random() % 40);
         } else if (random() % 5 < 2) {
             if (map.Remove(key)) model.erase(known);
         } else {
@@ -82,6 +85,21 @@ TEST(OrderedMapTest, AgreesWithAPlainModelThroughRandomEdits) {
         }
         ASSERT_EQ(map.size(), model.size());
         ASSERT_TRUE(std::equal(map.begin(), map.end(), model.begin(), model.end()));
+    }
+}
+
+// Reserved room takes its entries without growing, also where erased entries still hold their slots.
+TEST(OrderedMapTest, ReservedRoomTakesItsEntriesWithoutGrowing) {
+    for (const int erased : {0, 5, 40}) {
+        OrderedMap<int, int> map;
+        for (int key = 0; key < erased; ++key) map[-1 - key] = key;
+        for (int key = 0; key < erased; ++key) map.Remove(-1 - key);
+        map.Reserve(100);
+        const testing::AllocationCounter allocations;
+        for (int key = 0; key < 100; ++key) map[key] = key;
+        EXPECT_EQ(allocations.Count(), 0u) << erased;
+        EXPECT_EQ(map.size(), 100u);
+        EXPECT_EQ(*map.Find(57), 57);
     }
 }
 
