@@ -173,6 +173,7 @@ JSONCensus JSONCensus::Of(std::string_view text) {
             case '[': {
                 // Neither decoder reads past this depth, so the rest of the text is not counted, nor held.
                 if (open.size() == DeepestRead) {
+                    census.isCut = true;
                     end = at - 1;
                     break;
                 }

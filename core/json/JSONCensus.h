@@ -21,9 +21,9 @@ struct JSONCensus {
     /// own lists, which are gone by then.
     size_t KeptTreeBytes(size_t textSize) const;
 
-    /// The census counts a text only up to a container this deep, as neither decoder reads further: the tree's parser
-    /// stops at JSONNode::MaxDepth, and cjson at 1000 unless a script raises its limit. So counting a text holds a few
-    /// tens of kilobytes at most, however deep it nests.
+    /// The census counts a text only up to a container this deep, and says it was cut there: the tree's parser stops
+    /// at JSONNode::MaxDepth, and cjson at 1000 unless a script raises its limit, so that a reader refuses what nests
+    /// deeper. So counting a text holds a few tens of kilobytes at most, however deep it nests.
     static constexpr size_t DeepestRead = 1000;
     /// A token of at least this many bytes may become a text too long to lie in its string.
     static constexpr size_t LongToken = 16;
@@ -31,6 +31,8 @@ struct JSONCensus {
     /// more: -1e14 becomes -100000000000000.
     static constexpr size_t WideNumber = 5;
 
+    /// The text nests deeper than DeepestRead, and what follows there is not counted.
+    bool isCut = false;
     size_t arrays = 0;
     size_t objects = 0;
     /// Values directly in arrays.

@@ -33,7 +33,11 @@ ByteSpan Filled(ByteSpan bytes, int count) {
 size_t DecodedBytesOf(const CJsonVO& payload) {
     if (!CJsonVO::CheckIsJson(payload.Bytes())) return 0;
     const std::string_view text = AsText(payload.Bytes());
-    const size_t decoded = ScriptData::DecodedBytes(text.size(), JSONCensus::Of(text));
+    const JSONCensus census = JSONCensus::Of(text);
+    if (census.isCut) {
+        Throw<FormatError>("The answer of {} bytes nests deeper than {} levels", text.size(), JSONCensus::DeepestRead);
+    }
+    const size_t decoded = ScriptData::DecodedBytes(text.size(), census);
     if (decoded > NetSettings::MaxDecodedBytes()) {
         Throw<FormatError>("The answer of {} bytes would decode to {} bytes of tables, above the limit of {} bytes",
                            text.size(), decoded, NetSettings::MaxDecodedBytes());

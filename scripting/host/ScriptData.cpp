@@ -181,6 +181,9 @@ size_t ScriptData::TreeDecodedBytes(size_t textSize, const JSONCensus& census, b
 
 size_t ScriptData::RequireDecodable(std::string_view text, Decoder decoder) {
     const JSONCensus census = JSONCensus::Of(text);
+    if (census.isCut) {
+        Throw<FormatError>("The text of {} bytes nests deeper than {} levels", text.size(), JSONCensus::DeepestRead);
+    }
     const bool isTree = decoder != Decoder::CJson;
     const size_t decoded = isTree ? TreeDecodedBytes(text.size(), census, decoder == Decoder::TreeLongsAsText)
                                   : DecodedBytes(text.size(), census);

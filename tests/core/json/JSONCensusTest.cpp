@@ -112,8 +112,9 @@ TEST(JSONCensus, ATextDeeperThanTheDecodersReadIsCountedUpToThere) {
     const testing::HeapPeak peak;
     const JSONCensus census = JSONCensus::Of(text);
     EXPECT_LT(peak.Bytes(), size_t{64} << 10);
-    EXPECT_EQ(std::tie(census.depth, census.arrays, census.elements),
-              std::make_tuple(JSONCensus::DeepestRead, JSONCensus::DeepestRead, JSONCensus::DeepestRead - 1));
+    EXPECT_EQ(std::tie(census.isCut, census.depth, census.arrays, census.elements),
+              std::make_tuple(true, JSONCensus::DeepestRead, JSONCensus::DeepestRead, JSONCensus::DeepestRead - 1));
+    EXPECT_FALSE(JSONCensus::Of(std::string(JSONCensus::DeepestRead, '[')).isCut);
     EXPECT_THROW(JSON::Parse(text), FormatError);
 }
 

@@ -267,6 +267,22 @@ TEST_F(LuaManagerTest, JsonPastTheBoundOfWhatDecodingBuildsIsRefused) {
     }
 }
 
+// A text nested deeper than either decoder reads is refused before it is read, also where a script has raised cjson's
+// own limit, for the count stops there.
+TEST_F(LuaManagerTest, JsonDeeperThanTheDecodersReadIsRefused) {
+    RunLua("cjson.decode_max_depth(100000)");
+    SetGlobal("deep", std::string(1001, '[') + std::string(1001, ']'));
+    SetGlobal("fits", std::string(1000, '[') + std::string(1000, ']'));
+    for (const char* call : {"StringToCJson(deep)", "GetJsonData(deep)", "StringToCJson(fits)"}) {
+        logged.clear();
+        EXPECT_EQ(RunLua(fmt::format("return GameFrameWork.LuaManager.{} == nil", call)),
+                  Value(std::string_view(call).ends_with("(deep)")))
+            << call;
+        EXPECT_EQ(WasLogged("nests deeper than 1000 levels"), std::string_view(call).ends_with("(deep)")) << call;
+        TakeErrors();
+    }
+}
+
 // The tree takes more than JSON: values after the outermost container go into it, a text without a colon is a value
 // under the empty key in place of the one before, and a line comment is skipped only while comments are allowed. The
 // scripts see what the tree makes of each, and each counts what the tree builds for it: counted for the grammar of JSON
