@@ -27,7 +27,7 @@ void Remove(long long bytes) {
 
 }  // namespace
 
-#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+#ifdef ZORVA_CHECKED_HEAP
 
 // The checkers bring their own heap, which calls hooks for each block and tells the size asked for.
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),

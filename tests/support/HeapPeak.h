@@ -2,6 +2,15 @@
 
 #include <cstddef>
 
+// Under either checker, which clang tells by its features only.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+#define ZORVA_CHECKED_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define ZORVA_CHECKED_HEAP 1
+#endif
+#endif
+
 namespace zorva::testing {
 
 /// The most that the heap held above where it stood when this was made, counted block by block as the program and its
@@ -19,7 +28,7 @@ public:
 
     size_t Bytes() const;
 
-#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+#ifdef ZORVA_CHECKED_HEAP
     static constexpr bool IsBlockExact = false;
 #else
     static constexpr bool IsBlockExact = true;
