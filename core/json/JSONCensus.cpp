@@ -84,6 +84,10 @@ JSONCensus JSONCensus::Of(std::string_view text) {
     };
     std::vector<Open> open;
     std::vector<size_t> mostMembers;  // Of one object, by depth.
+    // The keys of the object open at each depth, and of the last that closed there, as far as they are remembered. A
+    // key of more than one text in quotes is none that a later one can repeat.
+    std::vector<std::vector<std::string_view>> keys(RememberedDepth), lastKeys(RememberedDepth);
+    std::string_view pendingKey;
     size_t waiting = 0;
     bool expectsKey = false;
     // A quote since the last separator: the parser adds the token then, even an empty one.
@@ -111,7 +115,10 @@ JSONCensus JSONCensus::Of(std::string_view text) {
             closedHasValue = true;
             ++census.trailing;
             ++(closedIsObject ? census.members : census.elements);
-            if (!std::exchange(closedHasMoved, true)) census.movedValues += closedValues;
+            if (!std::exchange(closedHasMoved, true)) {
+                census.movedValues += closedValues;
+                if (!closedValues) ++census.filled;
+            }
             return;
         }
         if (!std::exchange(open.back().hasValue, true)) addValue();
@@ -124,6 +131,19 @@ JSONCensus JSONCensus::Of(std::string_view text) {
     const auto settleKey = [&] {
         if (std::exchange(keyPending, false)) beginText(pendingBytes);
         pendingBytes = 0;
+    };
+    // A key is new unless the object before at this depth had it at the same place.
+    const auto countKey = [&](std::string_view key) {
+        const size_t depth = open.size() - 1;  // A key is only pending in an open object.
+        if (depth >= RememberedDepth || keys[depth].size() >= RememberedKeys) {
+            ++census.newKeys;
+            return;
+        }
+        std::vector<std::string_view>& seen = keys[depth];
+        const std::vector<std::string_view>& last = lastKeys[depth];
+        const size_t place = seen.size();
+        if (!key.data() || place >= last.size() || !last[place].data() || last[place] != key) ++census.newKeys;
+        seen.push_back(key);
     };
     const char* at = text.data();
     const char* end = at + text.size();
@@ -160,8 +180,10 @@ JSONCensus JSONCensus::Of(std::string_view text) {
                 const char* quote = ClosingQuote(at, end);
                 const auto length = static_cast<size_t>(quote - at);
                 tokenBytes += length;
+                const std::string_view inQuotes(at, length);
                 at = quote == end ? end : quote + 1;
                 if (expectsKey) {
+                    pendingKey = keyPending ? std::string_view() : inQuotes;
                     keyPending = true;
                     pendingBytes += length;
                 } else {
@@ -187,6 +209,7 @@ JSONCensus JSONCensus::Of(std::string_view text) {
                 const bool isObject = byte == '{';
                 open.push_back({isObject, false, 0});
                 census.depth = std::max(census.depth, open.size());
+                if (isObject && open.size() <= RememberedDepth) keys[open.size() - 1].clear();
                 ++(isObject ? census.objects : census.arrays);
                 // A quote before the bracket is still pending, and gives the new container a text.
                 if (quoted) beginText(0);
@@ -201,10 +224,12 @@ JSONCensus JSONCensus::Of(std::string_view text) {
                     const Open closing = open.back();
                     open.pop_back();
                     waiting -= closing.values;
+                    if (closing.values) ++census.filled;
                     if (closing.isObject) {
                         if (closing.values > 16) census.chainBytes += 8 * std::bit_ceil(closing.values);
                         if (mostMembers.size() <= open.size()) mostMembers.resize(open.size() + 1);
                         mostMembers[open.size()] = std::max(mostMembers[open.size()], closing.values);
+                        if (open.size() < RememberedDepth) std::swap(keys[open.size()], lastKeys[open.size()]);
                     }
                     if (open.empty()) {
                         hasClosed = true;
@@ -217,7 +242,10 @@ JSONCensus JSONCensus::Of(std::string_view text) {
                 break;
             case ':':
                 endToken();
-                if (std::exchange(keyPending, false)) census.keyBytes += pendingBytes;
+                if (std::exchange(keyPending, false)) {
+                    census.keyBytes += pendingBytes;
+                    countKey(pendingKey);
+                }
                 pendingBytes = 0;
                 expectsKey = quoted = false;
                 break;
@@ -255,6 +283,12 @@ JSONCensus JSONCensus::Of(std::string_view text) {
     }
     census.longestToken = std::max(census.longestToken, static_cast<size_t>(end - tokenStart));
     countToken();
+    // Containers left open hold their values too.
+    if (mostMembers.size() < open.size()) mostMembers.resize(open.size());
+    for (size_t depth = 0; depth < open.size(); ++depth) {
+        if (open[depth].values) ++census.filled;
+        if (open[depth].isObject) mostMembers[depth] = std::max(mostMembers[depth], open[depth].values);
+    }
     for (const size_t most : mostMembers) census.siblingKeys += most;
     return census;
 }

@@ -30,11 +30,16 @@ struct JSONCensus {
     /// The shortest unquoted token that, read as a number, may be written back as a text of LongToken characters or
     /// more: -1e14 becomes -100000000000000.
     static constexpr size_t WideNumber = 5;
+    /// How many keys of the last object at each depth the count compares with those of the next, and down to which
+    /// depth, so that what it keeps of them stays within 64 KiB.
+    static constexpr size_t RememberedKeys = 256, RememberedDepth = 8;
 
     /// The text nests deeper than DeepestRead, and what follows there is not counted.
     bool isCut = false;
     size_t arrays = 0;
     size_t objects = 0;
+    /// The containers that hold a value or more.
+    size_t filled = 0;
     /// Values directly in arrays.
     size_t elements = 0;
     /// Values in objects, under a key or without one.
@@ -44,6 +49,10 @@ struct JSONCensus {
     size_t textBytes = 0;
     /// The bytes of the keys between their quotes. Keys repeat from object to object, and a reader keeps one copy.
     size_t keyBytes = 0;
+    /// The members whose key may be new to such a reader: all but those whose key is the one at the same place in the
+    /// object before at the same depth, as in a list of records, up to RememberedKeys keys of an object and
+    /// RememberedDepth deep.
+    size_t newKeys = 0;
     /// The tokens of LongToken bytes and more, and their bytes, and the unquoted tokens of WideNumber bytes or more
     /// that are shorter. A token is what the parser gathers between two separators for a key or a value, counted as the
     /// bytes in quotes and those outside quotes but white space, which is never less than the token.

@@ -160,14 +160,27 @@ Value ScriptData::CountedByteToCJson(ByteSpan valueByte, int len, int destion, i
 }
 
 size_t ScriptData::DecodedBytes(size_t textSize, const JSONCensus& census) {
-    // The sizes of the VM's blocks on a 64-bit machine: a table head of 64 bytes, a slot of its array part of 8 and one
-    // of its hash part of 24, and a text's head of 24 and its terminator, each block with 16 bytes of its allocator's.
-    // Each member counts the head of a key besides, which one that merely repeats an earlier key does not take.
-    // The decoder copies the whole text into a buffer of its own, of the C library's heap, before it reads it.
-    constexpr size_t table = 64 + 16, element = 2 * 8, member = 2 * 24 + 36, text = 24 + 1 + 16, head = 24 + 1 + 16;
-    constexpr size_t copy = 1 + 16 + 64;
-    return head + copy + 2 * textSize + (census.arrays + census.objects) * table + census.elements * element +
-           census.members * member + census.texts * text + census.textBytes + census.keyBytes;
+    // The VM's blocks on a 64-bit machine: a table head of 64 bytes; its array part of a slot of 8 for each value and
+    // one more, or its hash part of a slot of 24 for each member, each twice as large at most as it needs; and a text
+    // of a head of 24, its bytes and a terminator. A block of the C library's heap takes 8 bytes more, rounded up to
+    // 16, and 16 more where it is a free block too small to split: 39 at most, and 96 for a table head. A table that
+    // holds nothing has no part.
+    constexpr size_t block = 8 + 15 + 16;
+    constexpr size_t table = 96, part = 8 + block, element = 2 * 8, node = 2 * 24, text = 24 + 1 + block;
+    // A key takes a text of its own where it is new; else the VM holds it already. When an object's hash part grows,
+    // the old one, of a slot for each member at most, is freed only once the members have moved.
+    const size_t keys = census.newKeys * text + census.keyBytes + census.siblingKeys * 24 + 16;
+    // The VM's stack holds each open table and the key that waits for its value, and doubles as it grows.
+    const size_t stack = census.depth * 2 * 2 * 8;
+    // The decoder reads the VM's copy of the text, with a buffer from the C library's heap for the texts that it
+    // unescapes: a head of 40 bytes, and the text's size and a byte, or 1023 bytes for an empty text. The buffer is
+    // gone before the caller gets a handle to the table, which takes less.
+    const size_t buffer = 40 + block + (textSize ? textSize + 1 : 1023) + block;
+    const size_t built = text + textSize + buffer + (census.arrays + census.objects) * table + census.filled * part +
+                         census.elements * element + census.members * node + keys + census.texts * text +
+                         census.textBytes + stack;
+    // A block of 128 KiB or more is mapped on its own, rounded up to pages of 4 KiB.
+    return built + built / (128 << 10) * (4096 + 16);
 }
 
 size_t ScriptData::TreeDecodedBytes(size_t textSize, const JSONCensus& census, bool isLongToString) {
@@ -186,7 +199,7 @@ size_t ScriptData::RequireDecodable(std::string_view text, Decoder decoder) {
     }
     const bool isTree = decoder != Decoder::CJson;
     const size_t decoded = isTree ? TreeDecodedBytes(text.size(), census, decoder == Decoder::TreeLongsAsText)
-                                  : DecodedBytes(text.size(), census);
+                                  : DecodedBytes(text.size(), census) + CJsonErrorBytes;
     const size_t limit = (isTree ? TreePerTextByte : TablesPerTextByte) * maxTextBytes;
     if (decoded > limit) {
         Throw<FormatError>("The text of {} bytes would decode to {} bytes, above the limit of {} bytes", text.size(),

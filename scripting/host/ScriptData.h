@@ -35,10 +35,13 @@ struct ScriptData {
     static Value CountedByteToCJson(ByteSpan valueByte, int len, int destion, int cmd);
 
     /// The most that cjson builds in the script VM as it decodes a text of `textSize` bytes with this census: the text
-    /// itself and the decoder's copy of it while it decodes, each table with the array and hash parts that it grows to
-    /// (twice what it holds at most), each text and the bytes of the keys, and what the VM's allocator adds to each
-    /// block.
+    /// itself and the decoder's buffer while it decodes, each table with the array and hash parts that it grows to
+    /// (twice what it holds at most), each text and each key that the VM does not hold already, the stack, and what
+    /// the C library's allocator adds to each block.
     static size_t DecodedBytes(size_t textSize, const JSONCensus& census);
+    /// What a cjson decode that fails holds besides what it built: its message, of some 90 bytes at most, as the VM
+    /// formats it and as the error that carries it out holds it twice, and that error.
+    static constexpr size_t CJsonErrorBytes = 768;
     /// The most that decoding a text of `textSize` bytes with this census through the tree holds at once: the text, and
     /// then the parse, or the tree it leaves and the tables and lists copied from that (see
     /// SamePropertyObjectUtil::CopiedBytes), whichever is more.
@@ -61,14 +64,14 @@ struct ScriptData {
     /// The longest JSON text that may come from outside: that of the longest answer. The client sets it from the
     /// network's limits.
     static inline size_t maxTextBytes = size_t{64} << 20;
-    /// What decoding an honest text builds for each of its bytes, at most. Through cjson a list of records counts 12,
-    /// the text and the decoder's copy of it included, and one of empty tables 34; through the tree, 21 and 97.
+    /// What decoding an honest text builds for each of its bytes, at most. Through cjson a list of records counts 11,
+    /// its text and the decoder's buffer included, and one of empty tables 41; through the tree, 21 and 97.
     static constexpr size_t TablesPerTextByte = 12, TreePerTextByte = 27;
     /// cjson, the tree, and the tree for a copy that keeps numbers beyond 32 bits as their text.
     enum class Decoder { CJson, Tree, TreeLongsAsText };
-    /// What decoding `text` builds at most, counted before anything is built: the VM's tables for cjson, and for the
-    /// tree the tree and the tables made of it. Every decode of a text that may come from outside passes here.
-    /// Throws FormatError past what an honest text of maxTextBytes builds so.
+    /// What decoding `text` holds at most, counted before anything is built, whether it decodes or fails: the VM's
+    /// tables or the error for cjson, and for the tree the tree and the tables made of it. Every decode of a text that
+    /// may come from outside passes here. Throws FormatError past what an honest text of maxTextBytes builds so.
     static size_t RequireDecodable(std::string_view text, Decoder decoder);
 
     /// A script's number as an int64 when it is whole, else as a double. Throws for NaN and beyond 64 bits.

@@ -318,7 +318,7 @@ TEST_F(ConnectionThreadTest, AFrameLongerThanTheLimitIsRefusedAtItsHead) {
 TEST_F(ConnectionThreadTest, BurstsOfPushesLeaveLittleBehind) {
     // Small frames that no handler takes, all read before any is handed out. Each used to keep a page. As many as the
     // queue takes, with what decoding each will build.
-    constexpr int pushes = 70'000;
+    constexpr int pushes = 56'000;
     std::string burst;
     for (int count = 0; count < pushes; ++count) burst += ResponseBytes{.payload = R"({"x":1})", .dest = 77, .cmd = 77};
     ASSERT_EQ(burst.size(), size_t{54} * pushes);

@@ -91,6 +91,35 @@ TEST(JSONCensus, SlashesAreATokenWhileCommentsAreNotAllowed) {
     EXPECT_EQ(JSONCensus::Of(text).arrays, 1);  // With comments, the rest of the line is one.
 }
 
+// A reader that keeps one copy of each key takes none for a key that the object before at the same depth had at the
+// same place, as in a list of records; the count takes every other key for new. Containers count as filled once they
+// hold a value.
+TEST(JSONCensus, CountsTheKeysThatMayBeNewAndTheContainersThatHoldValues) {
+    std::string wide[2];
+    for (std::string& object : wide) {
+        for (size_t key = 0; key < JSONCensus::RememberedKeys + 44; ++key)
+            object += fmt::format("{}\"k{}\": 0", key ? ", " : "{", key);
+        object += "}";
+    }
+    const struct {
+        std::string text;
+        size_t newKeys, filled;
+    } cases[] = {
+        {R"([{"a": 1, "b": 2}, {"a": 3, "b": 4}, {"a": 5}])", 2, 4},
+        {R"([{"a": 1, "b": 2}, {"b": 3, "a": 4}])", 4, 3},
+        {R"([{"a": {"x": []}}, {"b": {"x": {}}}, [], {"b": 1}])", 3, 6},
+        {R"({"a": 1, "a": 2})", 2, 1},
+        // A key of two texts in quotes is never taken for one before.
+        {R"([{"a" "b": 1}, {"a" "b": 1}])", 2, 3},
+        {R"([{"a": 1}, {"a": 1)", 1, 3},
+        {"[" + wide[0] + ", " + wide[1] + "]", JSONCensus::RememberedKeys + 2 * 44, 3},
+    };
+    for (const auto& [text, newKeys, filled] : cases) {
+        const JSONCensus census = JSONCensus::Of(text);
+        EXPECT_EQ(std::tie(census.newKeys, census.filled), std::tie(newKeys, filled)) << text.substr(0, 60);
+    }
+}
+
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 // The checkers' runtime counts what its heap holds.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
