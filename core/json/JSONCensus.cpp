@@ -1,6 +1,7 @@
 #include "core/json/JSONCensus.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -29,6 +30,16 @@ bool EndsToken(char byte) {
         case '\n': return true;
         default: return false;
     }
+}
+
+/// Keys are short: comparing them here is faster than calling the C library to.
+bool AreSame(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    if (a.size() > 16) return a == b;
+    for (size_t at = 0; at < a.size(); ++at) {
+        if (a[at] != b[at]) return false;
+    }
+    return true;
 }
 
 /// The quote that closes a text which begins at `from`, or the end of the text.
@@ -82,11 +93,13 @@ JSONCensus JSONCensus::Of(std::string_view text) {
         bool hasValue;
         size_t values;
     };
+    // Most texts nest a few levels deep, and their objects have a few dozen keys: room for those is taken at once.
     std::vector<Open> open;
+    open.reserve(16);
     std::vector<size_t> mostMembers;  // Of one object, by depth.
     // The keys of the object open at each depth, and of the last that closed there, as far as they are remembered. A
     // key of more than one text in quotes is none that a later one can repeat.
-    std::vector<std::vector<std::string_view>> keys(RememberedDepth), lastKeys(RememberedDepth);
+    std::array<std::vector<std::string_view>, RememberedDepth> keys, lastKeys;
     std::string_view pendingKey;
     size_t waiting = 0;
     bool expectsKey = false;
@@ -140,9 +153,10 @@ JSONCensus JSONCensus::Of(std::string_view text) {
             return;
         }
         std::vector<std::string_view>& seen = keys[depth];
+        if (seen.capacity() == 0) seen.reserve(32);
         const std::vector<std::string_view>& last = lastKeys[depth];
         const size_t place = seen.size();
-        if (!key.data() || place >= last.size() || !last[place].data() || last[place] != key) ++census.newKeys;
+        if (!key.data() || place >= last.size() || !last[place].data() || !AreSame(last[place], key)) ++census.newKeys;
         seen.push_back(key);
     };
     const char* at = text.data();
