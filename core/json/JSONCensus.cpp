@@ -56,14 +56,18 @@ const char* ClosingQuote(const char* from, const char* end) {
 
 }  // namespace
 
+size_t JSONCensus::InBlocks() const {
+    using namespace json;
+    // The nodes (none larger than a text's), the lists of the containers, and the copies of the texts and keys, each
+    // aligned to 8 bytes. The values after the outermost container lie on the heap instead.
+    return arrays * sizeof(ArrayStorage) + objects * sizeof(ObjectStorage) +
+           (elements + members - trailing) * (sizeof(StringStorage) + 8) + elements * sizeof(Storage*) +
+           members * sizeof(Members::Slot) + textBytes + keyBytes + plainBytes;
+}
+
 size_t JSONCensus::KeptTreeBytes(size_t textSize) const {
     using namespace json;
-    // In the document's blocks: the nodes (none larger than a text's), the lists of the containers, and the copies of
-    // the texts and keys, each aligned to 8 bytes. The values after the outermost container lie on the heap instead.
-    const size_t inBlocks = arrays * sizeof(ArrayStorage) + objects * sizeof(ObjectStorage) +
-                            (elements + members - trailing) * (sizeof(StringStorage) + 8) +
-                            elements * sizeof(Storage*) + members * sizeof(Members::Slot) + textBytes + keyBytes +
-                            plainBytes;
+    const size_t inBlocks = InBlocks();
     // Chunks leave less than a shared list's room unused, and the heads of the lists with a chunk of their own are
     // fewer still: one in 64 for both. The first chunk is four times the text, and the last may be empty but for a
     // node.
@@ -73,6 +77,16 @@ size_t JSONCensus::KeptTreeBytes(size_t textSize) const {
     // its place in the container's list, which grows by doubling, and for an object the slot and the chains.
     const size_t afterwards = trailing * 168 + movedValues * 104 + trailingBytes;
     return blocks + chainBytes + afterwards;
+}
+
+size_t JSONCensus::CachedTreeBytes(size_t textSize) const {
+    // Only chunks of the largest size are kept. The tree fills each before it takes the next, but for less than one in
+    // 64, and the last may be all but empty.
+    using json::Blocks;
+    const size_t filled = (InBlocks() + InBlocks() / 64) / Blocks::LargestBlock + 2;
+    const size_t chunks =
+        std::min({filled, KeptTreeBytes(textSize) / Blocks::LargestBlock, size_t{Blocks::CachedChunks}});
+    return chunks * Blocks::LargestBlock;
 }
 
 size_t JSONCensus::TreeBytes(size_t textSize) const {

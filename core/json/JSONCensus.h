@@ -20,6 +20,10 @@ struct JSONCensus {
     /// What of that the tree holds once the parse has ended: its nodes, lists, texts and keys, without the parser's
     /// own lists, which are gone by then.
     size_t KeptTreeBytes(size_t textSize) const;
+    /// What of that the thread that parsed keeps once the tree is gone, for its next parse.
+    size_t CachedTreeBytes(size_t textSize) const;
+    /// What the tree's nodes, lists, texts and keys take in the document's chunks.
+    size_t InBlocks() const;
 
     /// The census counts a text only up to a container this deep, and says it was cut there: the tree's parser stops
     /// at JSONNode::MaxDepth, and cjson at 1000 unless a script raises its limit, so that a reader refuses what nests

@@ -10,9 +10,7 @@ namespace {
 
 constexpr size_t LargestBlock = Blocks::LargestBlock;
 
-// A thread that parses large texts over and over would take fresh pages from the system for each. It keeps the last
-// few largest blocks instead.
-constexpr int CachedBlocks = 8;
+constexpr int CachedBlocks = Blocks::CachedChunks;
 thread_local void* cachedBlocks[CachedBlocks];
 thread_local int cachedCount = 0;
 thread_local bool cacheClosed = false;

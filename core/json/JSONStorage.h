@@ -24,6 +24,9 @@ public:
     /// A list or a text larger than this takes a chunk of its own: the room that it leaves in a chunk, which is never
     /// used, stays below it, under 1 % of the chunk.
     static constexpr size_t LargestShared = 4096;
+    /// A thread that parses large texts over and over would take fresh pages from the system for each. It keeps this
+    /// many of the largest chunks of the documents it has freed instead.
+    static constexpr int CachedChunks = 8;
 
     /// Room for about `bytes` at first.
     explicit Blocks(size_t bytes);

@@ -135,8 +135,11 @@ size_t Serialization::ReadingBytes(std::string_view text) {
     constexpr size_t record = sizeof(ResVO) + 16 + 24;
     const size_t check = 8 * (census.longestToken + 64);
     const size_t maps = census.elements * slot + census.objects * record + 3 * longTexts + check;
-    // The parser's own lists are gone before the entries are read, and the tree before the maps are made.
-    return std::max(census.TreeBytes(text.size()), entries + std::max(census.KeptTreeBytes(text.size()), maps));
+    // The parser's own lists are gone before the entries are read, and the tree before the maps are made, but for the
+    // chunks that the thread keeps for its next parse.
+    const size_t size = text.size();
+    return std::max(census.TreeBytes(size),
+                    entries + std::max(census.KeptTreeBytes(size), maps + census.CachedTreeBytes(size)));
 }
 
 std::string Serialization::ToJson() const {

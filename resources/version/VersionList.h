@@ -49,18 +49,19 @@ public:
     static void Describe(TypeBuilder<Serialization>& type);
     static Serialization Parse(std::string_view text);
 
-    /// What reading an honest list holds, for each byte of its text, at most: from a megabyte of text on, plain files
-    /// of short names count 8, bundles of short paths 7 and of long ones 6.5, while a list of other things counts 22
-    /// and more (76 for empty arrays, of which a list of 250 MiB once built 7 GB). A shorter list counts more for each
-    /// byte, as any parse holds some hundreds of kilobytes.
+    /// What reading an honest list holds, for each byte of its text, at most: from 16 MiB of text on, plain files of
+    /// short names count 8, bundles of short paths 7 and of long ones 6.5 (12 at a megabyte), while a list of other
+    /// things counts 22 and more (76 for empty arrays, of which a list of 250 MiB once built 7 GB). A shorter list
+    /// counts more for each byte, as any parse holds some hundreds of kilobytes.
     static constexpr size_t ReadingBytesPerTextByte = 16;
     /// The most that reading a list of this text holds at once, counted before anything is built: the parse, then the
     /// tree with the entries read from it, then the entries with the version maps made of them.
     static size_t ReadingBytes(std::string_view text);
-    /// What an honest list of so many bytes holds at most, and four megabytes for any short list, of whatever shape:
-    /// an honest list of some 260 KB counts up to 2.9 MB.
+    /// What an honest list of so many bytes holds at most, and eight megabytes for any short list, of whatever shape:
+    /// an honest list of plain files of some 500 KB counts up to 7.1 MB, as the thread that parsed it keeps a few
+    /// chunks of its tree while the maps are made.
     static size_t MaxReadingBytes(size_t textSize) {
-        return std::max(ReadingBytesPerTextByte * textSize, size_t{4} << 20);
+        return std::max(ReadingBytesPerTextByte * textSize, size_t{8} << 20);
     }
 
     Serialization() = default;

@@ -241,7 +241,8 @@ constexpr bool IsExact = testing::HeapPeak::IsBlockExact;
 // Sizes each side of a power of two catch a container that doubles past its count. An honest list stays well below
 // the most that is read, at any size.
 TEST_F(Naming, AnHonestServerListIsReadWithinItsCount) {
-    const size_t sizes[] = {1023, 1025, IsExact ? size_t{65535} : 4095, IsExact ? size_t{65537} : 4097, 0};
+    // Also lists of a megabyte and more, of which the thread keeps a part of the tree while the maps are made.
+    const size_t sizes[] = {1023, 1025, IsExact ? size_t{65535} : 4095, IsExact ? size_t{65537} : 4097, 0, 0};
     const struct {
         const char* name;
         std::string (*record)(size_t index);
@@ -252,8 +253,10 @@ TEST_F(Naming, AnHonestServerListIsReadWithinItsCount) {
         {"files of short names", FileOfShortName, true},
     };
     for (const auto& [name, record, isFiles] : shapes) {
+        size_t fills = 0;
         for (size_t entries : sizes) {
-            const std::string text = ServerList(record, isFiles, entries, IsExact ? 16 * MiB : MiB);
+            const size_t fill = entries ? 0 : fills++ ? (IsExact ? 16 * MiB : 2 * MiB) : MiB;
+            const std::string text = ServerList(record, isFiles, entries, fill);
             ExpectWithinItsCount(fmt::format("{}, {} entries", name, entries), text);
             const GameVersion& lists = GameVersion::instance();
             EXPECT_EQ(lists.ServerBundles().size() + lists.ServerFiles().size(), entries) << name;
