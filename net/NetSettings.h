@@ -17,11 +17,18 @@ struct NetSettings {
     /// The longest frame that the game server may send, counted as its length field counts (all after that field).
     /// A longer one is refused at its head, before any of it is held.
     static inline size_t maxFrameBytes = DefaultMaxFrameBytes;
-    /// The most that the answers read but not yet handed out may hold, counted as their payloads' bytes (inflated),
-    /// what decoding them will build and a fixed cost for the records of each. Past it the connection drops, as for an
-    /// over-long frame: a server could otherwise push small frames faster than 30 a frame are handed out until the
-    /// memory is full. One answer alone is always taken.
+    /// The most that the answers read but not yet handed out may hold before the receive thread stops reading,
+    /// counted as their payloads' bytes (inflated), what decoding them will build and a fixed cost for the records of
+    /// each. A server could otherwise push small frames faster than 30 a frame are handed out until the memory is full.
+    /// Past it the system's receive buffer fills and the server's sends wait, until the hand-out has brought the queue
+    /// under `ResumeQueuedBytes`. So the queue holds at most this, and what one read of 4,096 bytes completes on top:
+    /// one answer, however large its other bounds let it be, or the small frames inside the chunk; beside it, the frame
+    /// being read. No answer is refused for it.
     static inline size_t maxQueuedBytes = DefaultMaxQueuedBytes;
+    /// The low mark below which a paused receive thread reads again: half the limit. Between the two marks it keeps
+    /// what it is doing, so that it does not stop and start on every pass, and the hand-out still has half a limit of
+    /// answers to work through while the reads pick up again.
+    static size_t ResumeQueuedBytes() { return maxQueuedBytes / 2; }
 
     /// What decoding an honest answer builds for the scripts, for each byte of its text, at most: a list of small
     /// records counts 12, with the text and the decoder's copy of it. One of empty tables counts 34, and took 2 GB for

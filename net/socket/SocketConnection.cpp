@@ -188,7 +188,8 @@ void SocketConnection::StartThreads(const LinkPtr& established) {
         if (link == established) OnDisconnect(true, true, errorId);
     };
     const SocketThread::Owner owner{
-        .parse = [this, established](ByteSpan chunk) { return TryParse(*established, chunk); },
+        .mayRead = [this] { return MayRead(); },
+        .parse = [this, established](ByteSpan chunk) { return TryParse(*established, chunk, false); },
         .disconnect = disconnect,
         .isInBackground = [this] { return backType.load(); }};
     const auto socketThread = std::make_shared<SocketThread>(established->_socket, owner, backgroundLimitSeconds);
@@ -298,22 +299,24 @@ void SocketConnection::WriteToSocket(const Request& request) {
 void SocketConnection::ParseResponse(ByteSpan srcBytes, int dataAvailable, int& dest, int& cmd) {
     const LinkPtr from = CurrentLink();
     const std::lock_guard lock(from->readerMutex);
+    RequireRoomInQueue();
     Parse(*from, Filled(srcBytes, dataAvailable));
     dest = from->reader.dest;
     cmd = from->reader.cmd;
 }
 
 bool SocketConnection::OnResponse(const SocketStream& stream) {
-    return !TryParse(*CurrentLink(), Filled(stream.Bytes(), stream.position));
+    return !TryParse(*CurrentLink(), Filled(stream.Bytes(), stream.position), true);
 }
 
 void SocketConnection::Parse(Link& from, ByteSpan chunk) {
     from.reader.Read(chunk, [&](const ResponseFrame& frame) { Receive(from, frame); });
 }
 
-bool SocketConnection::TryParse(Link& from, ByteSpan chunk) {
+bool SocketConnection::TryParse(Link& from, ByteSpan chunk, bool isScripts) {
     const std::lock_guard lock(from.readerMutex);
     try {
+        if (isScripts) RequireRoomInQueue();
         Parse(from, chunk);
         return true;
     } catch (const std::exception& error) {
@@ -349,15 +352,28 @@ void SocketConnection::Receive(const Link& from, const ResponseFrame& frame) {
 
     const std::lock_guard lock(mutex);
     if (link.get() != &from) return;
-    if (queuedBytes > 0 && queuedBytes + response->queuedBytes > NetSettings::maxQueuedBytes) {
-        Throw<FormatError>("The answers waiting to be handed out would hold {} bytes, above the limit of {} bytes",
-                           queuedBytes + response->queuedBytes, NetSettings::maxQueuedBytes);
-    }
     if (response->instruction) {
         if (auto record = _clientDataTable.extract(frame.sn)) response->client = std::move(record.mapped());
     }
     queuedBytes += response->queuedBytes;
     _responses.push_back(std::move(response));
+}
+
+bool SocketConnection::MayRead() {
+    const std::lock_guard lock(mutex);
+    isReadingPaused =
+        isReadingPaused ? queuedBytes >= NetSettings::ResumeQueuedBytes() : queuedBytes > NetSettings::maxQueuedBytes;
+    return !isReadingPaused;
+}
+
+void SocketConnection::RequireRoomInQueue() const {
+    const std::lock_guard lock(mutex);
+    if (queuedBytes > NetSettings::maxQueuedBytes) {
+        Throw<FormatError>(
+            "The answers waiting to be handed out hold {} bytes, above the limit of {} bytes: hand them "
+            "out before parsing more",
+            queuedBytes, NetSettings::maxQueuedBytes);
+    }
 }
 
 size_t SocketConnection::QueueCost(const Response& response) {
@@ -381,6 +397,11 @@ void SocketConnection::ClearEvent() {
 int SocketConnection::GetResponsesCount() const {
     const std::lock_guard lock(mutex);
     return static_cast<int>(_responses.size());
+}
+
+size_t SocketConnection::QueuedBytes() const {
+    const std::lock_guard lock(mutex);
+    return queuedBytes;
 }
 
 }  // namespace zorva::net

@@ -38,7 +38,9 @@ public:
     void SendMsg(const Instruction& instruction);
     void WriteToSocket(const Request& request);
 
-    /// Queues the answers in a chunk, as the receive thread does. Throws when the bytes are no frames.
+    /// Queues the answers in a chunk, as the receive thread does. Throws when the bytes are no frames, and, reading
+    /// nothing of them, while the answers waiting to be handed out count more than the queue's limit: the caller is
+    /// the thread that hands them out, so it is told rather than made to wait.
     void ParseResponse(ByteSpan srcBytes, int dataAvailable, int& dest, int& cmd);
     /// The same for a stream's bytes up to its position; logs a failure and gives true for it.
     bool OnResponse(const SocketStream& stream);
@@ -55,6 +57,8 @@ public:
 
     bool connected() const { return _connected; }
     int GetResponsesCount() const;
+    /// What the answers waiting to be handed out count for, against the queue's limit.
+    size_t QueuedBytes() const;
     bool isMainThread() const { return std::this_thread::get_id() == mainThread; }
 
     Callback protocolEventHandler;
@@ -78,8 +82,14 @@ private:
     LinkPtr CurrentLink() const;
 
     void Parse(Link& from, ByteSpan chunk);
-    bool TryParse(Link& from, ByteSpan chunk);
+    /// A script's chunk, unlike the receive thread's, needs room in the queue.
+    bool TryParse(Link& from, ByteSpan chunk, bool isScripts);
     void Receive(const Link& from, const ResponseFrame& frame);
+    /// Whether the receive thread may read: not once the answers waiting count more than the queue's limit, and then
+    /// not again until the hand-out has brought them under its low mark. Until then the system's buffer fills and the
+    /// server's sends wait.
+    bool MayRead();
+    void RequireRoomInQueue() const;
 
     /// What an answer counts for in the queue: its payload's bytes, inflated, what decoding them builds, and its
     /// records.
@@ -111,6 +121,7 @@ private:
     std::unordered_map<int, std::shared_ptr<SocketClientVO>> _clientDataTable;
     std::deque<Item> _responses;
     size_t queuedBytes = 0;  ///< What the answers and the errors made of them in `_responses` count for.
+    bool isReadingPaused = false;
     /// What a disconnect dropped. It may hold anything of the scripts', so only the main thread lets go of it.
     std::vector<Item> discarded;
 

@@ -74,7 +74,7 @@ void SocketThread::SendFrame(ByteSpan frame) {
 void SocketThread::ReceiveLoop() {
     for (; !_isEnd; Sleep(20)) {
         if (IsBackgroundTimeOver()) return owner.disconnect(SocketEvent::SOCKET_BACK_TYPE_TIME_OUT);
-        ReceiveChunk();
+        if (owner.mayRead()) ReceiveChunk();
     }
 }
 

@@ -351,40 +351,169 @@ TEST_F(ConnectionThreadTest, BurstsOfPushesLeaveLittleBehind) {
     EXPECT_THAT(Await(1), ElementsAre("still"));
 }
 
-TEST_F(ConnectionThreadTest, AnswersPastTheQueuesLimitEndTheConnection) {
-    constexpr size_t limit = 64 << 10;  // The client reads 200 KB a second.
-    const std::string longText = std::string(40 << 10, '0');
+/// Watches the queue from a thread of its own while it lives, and keeps the most it counted.
+class QueueWatch {
+public:
+    explicit QueueWatch(const SocketConnection& connection)
+        : watcher([this, &connection](const std::stop_token& stop) {
+              for (; !stop.stop_requested(); std::this_thread::sleep_for(std::chrono::microseconds(100)))
+                  most = std::max(most.load(), connection.QueuedBytes());
+          }) {}
+
+    size_t Most() const { return most; }
+
+private:
+    std::atomic<size_t> most = 0;
+    std::jthread watcher;
+};
+
+class QueueLimitThreadTest : public ConnectionThreadTest {
+protected:
+    static constexpr size_t limit = 64 << 10;  // The client reads 200 KB a second.
+
+    void SetUp() override {
+        ConnectionThreadTest::SetUp();
+        RunLua(R"(
+            function onAnswer(answer)
+                local data = answer.serverData
+                if type(data) == "table" then note(type(data[1]) == "number" and data[1] or "tables " .. #data)
+                else note(#data > 9 and "text " .. #data or data) end
+            end
+        )");
+        NetSettings::maxQueuedBytes = limit;
+    }
+
+    void TearDown() override {
+        NetSettings::maxQueuedBytes = NetSettings::DefaultMaxQueuedBytes;
+        ConnectionThreadTest::TearDown();
+    }
+
+    /// Hands nothing out until the receive thread has stopped reading: the queue counts more than its limit and has
+    /// not grown for ten of the thread's passes. Gives how many answers it holds.
+    int AwaitPausedReads() {
+        size_t last = 0;
+        int still = 0;
+        EXPECT_TRUE(StepUntil([&] {
+            const size_t now = connection.QueuedBytes();
+            still = now == last && now > limit ? still + 1 : 0;
+            last = now;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return still == 10;
+        }));
+        return connection.GetResponsesCount();
+    }
+
+    /// Small answers that note their number, 100,000 and up, all of one size.
+    static std::string Numbered(int count) {
+        std::string all;
+        for (int index = 0; index < count; ++index) all += ResponseBytes{fmt::format("[{}]", 100'000 + index)};
+        return all;
+    }
+    static std::vector<std::string> Numbers(int count) {
+        std::vector<std::string> all;
+        for (int index = 0; index < count; ++index) all.push_back(std::to_string(100'000 + index));
+        return all;
+    }
+};
+
+// Long answers, short ones that inflate to long, and short ones that decode to many tables each count more than the
+// limit by themselves, and a thousand small ones that follow count far more: the reads wait for the hand-out, and
+// nothing is lost.
+TEST_F(QueueLimitThreadTest, AnswersPastTheLimitPauseTheReadsAndAllArriveInOrder) {
+    const std::string longText = std::string(200 << 10, 'x');
     std::string tables = "[[]";
     while (tables.size() < (2 << 10)) tables += ",[]";
     tables += "]";
-    // Many small pushes, long answers, short ones that inflate to long, and short ones that decode to many tables: each
-    // counts as its payload, inflated, and what decoding it builds.
-    const std::pair<ResponseBytes, int> cases[] = {
-        {{.payload = R"({"x":1})", .dest = 77}, 200},
-        {{.payload = longText, .dest = 77}, 3},
-        {{.payload = std::string(AsText(Zlib::Deflate(AsBytes(longText)))), .dest = 77, .isCompressed = true}, 3},
-        {{.payload = tables, .dest = 77}, 3},
+    const std::tuple<ResponseBytes, int, std::string> cases[] = {
+        {{longText}, 1, "text 204800"},
+        {{.payload = std::string(AsText(Zlib::Deflate(AsBytes(longText)))), .isCompressed = true}, 3, "text 204800"},
+        {{tables}, 3, fmt::format("tables {}", (tables.size() + 1) / 3)},
     };
-    ExpectFreshConnection();
-    NetSettings::maxQueuedBytes = limit;
-    for (const auto& [frame, count] : cases) {
+    constexpr int small = 1000;
+    Connect();
+    for (const auto& [large, count, note] : cases) {
         std::string burst;
-        for (int index = 0; index < count; ++index) burst += frame;
-        std::jthread writer([&] { server.Write(burst); });
-        ASSERT_TRUE(StepUntil([&] { return !connection.connected(); })) << frame.payload.size();
-        EXPECT_THAT(Await(1), ElementsAre("DISCONNECT -1002"));
-        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Socket解析发送过来的数据包错误"),
-                                                    HasSubstr(fmt::format("above the limit of {} bytes", limit)),
-                                                    HasSubstr(fmt::format("peer=127.0.0.1:{}", server.Port())))));
-        ExpectFreshConnection();
-    }
+        for (int index = 0; index < count; ++index) burst += large;
+        burst += Numbered(small);
+        const std::jthread writer([&] { server.Write(burst); });
+        EXPECT_LT(AwaitPausedReads(), count + small) << note;
 
-    // One answer alone is taken, however long.
-    server.Answer({.payload = std::string(2 * limit, 'x'), .dest = 77});
-    ASSERT_TRUE(StepUntil([&] { return connection.GetResponsesCount() == 1; }));
-    connection.DispatchResponse();
+        std::vector<std::string> expected(count, note);
+        std::ranges::move(Numbers(small), std::back_inserter(expected));
+        EXPECT_EQ(Await(expected.size()), expected);
+        EXPECT_TRUE(connection.connected());
+    }
+    EXPECT_EQ(connection.QueuedBytes(), 0u);
+}
+
+// The reads stop, with the system's buffers full, while the hand-out waits, and go on whenever it has caught up: the
+// queue never counts more than its limit and what one read completes.
+TEST_F(QueueLimitThreadTest, ABurstOfSmallPushesIsHandedOutInOrderWithinTheBound) {
+    constexpr int pushes = 100'000;
+    const std::string burst = Numbered(pushes);
+    const size_t frameSize = burst.size() / pushes;
+    ASSERT_EQ(burst.size(), frameSize * pushes);
+    Connect();
+    const QueueWatch watch(connection);
+    const std::jthread writer([&] { server.Write(burst); });
+    const int held = AwaitPausedReads();
+    EXPECT_LT(held, pushes);
+    const size_t each = connection.QueuedBytes() / static_cast<size_t>(held);
+
+    // Slower than the reads, so that they pause again and again.
+    std::vector<std::string> notes;
+    for (int calls = 0; notes.size() < pushes && calls < 100 * pushes; ++calls) {
+        connection.DispatchResponse();
+        std::ranges::move(TakeNotes(), std::back_inserter(notes));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(notes, Numbers(pushes));
+    EXPECT_LE(watch.Most(), limit + (SocketConnection::STREAM_BUF_LEN / frameSize + 1) * each);
     EXPECT_TRUE(connection.connected());
-    NetSettings::maxQueuedBytes = NetSettings::DefaultMaxQueuedBytes;
+}
+
+// Whatever ends the connection while its reads wait ends its threads at once.
+TEST_F(QueueLimitThreadTest, APausedConnectionEndsAtOnce) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"disconnect", [&] { RunLua("socket:Disconnect(true, true, -1003)"); }},
+        {"connect again",
+         [&] {
+             connection.Connect("127.0.0.1", server.Port());
+             server.Accept();
+         }},
+        {"shut down", [&] { connection.Shutdown(); }},
+    };
+    for (const auto& [name, end] : cases) {
+        Connect();
+        std::jthread writer([&] { server.Write(Numbered(10'000)); });
+        AwaitPausedReads();
+        const auto begun = std::chrono::steady_clock::now();
+        end();
+        connection.Shutdown();  // Waits for every thread.
+        EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(5)) << name;
+        writer.join();  // The client's end is closed.
+        server.Close();
+        EndGame();
+        StartScripts();
+        SetUpScripts();
+    }
+    ExpectFreshConnection();
+}
+
+// The background rule holds while the reads wait: with the hand-out stopped, the connection ends after its time.
+TEST_F(QueueLimitThreadTest, ThePausedReadsOfAConnectionInTheBackgroundEndAfterItsTime) {
+    connection.backgroundLimitSeconds = 0.5;
+    Connect();
+    std::jthread writer([&] { server.Write(Numbered(10'000)); });
+    AwaitPausedReads();
+    connection.backType = true;
+    ASSERT_TRUE(StepUntil([&] { return !connection.connected(); }));
+    EXPECT_THAT(Await(1), ElementsAre("DISCONNECT -10010"));
+    connection.backType = false;
+    connection.backgroundLimitSeconds = 180;
+    writer.join();
+    server.Close();
+    ExpectFreshConnection();
 }
 
 /// The processor time that this thread has used, in seconds.
@@ -491,6 +620,18 @@ TEST_F(ConnectionThreadTest, ErrorAnswersCountInTheQueueUntilTheyAreHandedOut) {
     EXPECT_THROW(for (;; ++fits) parse(), FormatError);
     connection.DispatchResponse();
     EXPECT_THROW(parse(), FormatError) << "after 30 of " << fits << " became events";
+
+    // A script that has bytes parsed meanwhile is told, and nothing of them is read.
+    SetGlobal("frame", error);
+    EXPECT_THAT(ErrorOf("socket:ParseResponse(frame, #frame)"), HasSubstr("hand them out before parsing more"));
+    RunLua(R"(
+        local stream = GameFrameWork.Borvik.SocketStream()
+        stream:InitStream(4096)
+        stream:WriteString(frame)
+        note(socket:OnResponse(stream))
+    )");
+    EXPECT_THAT(TakeNotes(), ElementsAre("true"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("hand them out before parsing more")));
     EXPECT_EQ(Await(fits).size(), static_cast<size_t>(fits));
     for (int index = 0; index < fits; ++index) parse();  // Once all are handed out, the queue counts nothing.
     connection.Disconnect(false, true, 0);
