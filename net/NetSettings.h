@@ -21,13 +21,14 @@ struct NetSettings {
     /// counted as their payloads' bytes (inflated), what decoding them will build and a fixed cost for the records of
     /// each. A server could otherwise push small frames faster than 30 a frame are handed out until the memory is full.
     /// Past it the system's receive buffer fills and the server's sends wait, until the hand-out has brought the queue
-    /// under `ResumeQueuedBytes`. So the queue holds at most this, and what one read of 4,096 bytes completes on top:
-    /// one answer, however large its other bounds let it be, or the small frames inside the chunk; beside it, the frame
-    /// being read. No answer is refused for it.
+    /// down to `ResumeQueuedBytes`. So the queue holds at most this and, on top, what one read of 4,096 bytes
+    /// completes: the frame it ends and those after it in the chunk, each within its own bounds. Beside it are the
+    /// frame being read and the answer being handed out, and what a script's own chunk adds when it has bytes parsed
+    /// within the limit. No answer is refused for it.
     static inline size_t maxQueuedBytes = DefaultMaxQueuedBytes;
-    /// The low mark below which a paused receive thread reads again: half the limit. Between the two marks it keeps
-    /// what it is doing, so that it does not stop and start on every pass, and the hand-out still has half a limit of
-    /// answers to work through while the reads pick up again.
+    /// The low mark at or below which a paused receive thread reads again: half the limit. Between the two marks it
+    /// keeps what it is doing, so that it does not stop and start on every pass, and the hand-out still has half a
+    /// limit of answers to work through while the reads pick up again.
     static size_t ResumeQueuedBytes() { return maxQueuedBytes / 2; }
 
     /// What decoding an honest answer builds for the scripts, for each byte of its text, at most: a list of small

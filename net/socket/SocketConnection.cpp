@@ -361,8 +361,7 @@ void SocketConnection::Receive(const Link& from, const ResponseFrame& frame) {
 
 bool SocketConnection::MayRead() {
     const std::lock_guard lock(mutex);
-    isReadingPaused =
-        isReadingPaused ? queuedBytes >= NetSettings::ResumeQueuedBytes() : queuedBytes > NetSettings::maxQueuedBytes;
+    isReadingPaused = queuedBytes > (isReadingPaused ? NetSettings::ResumeQueuedBytes() : NetSettings::maxQueuedBytes);
     return !isReadingPaused;
 }
 

@@ -52,6 +52,7 @@ protected:
 
     void TearDown() override {
         EndGame();
+        NetSettings::maxQueuedBytes = NetSettings::DefaultMaxQueuedBytes;  // Once no thread reads it.
         ScriptTest::TearDown();
     }
 
@@ -383,11 +384,6 @@ protected:
         NetSettings::maxQueuedBytes = limit;
     }
 
-    void TearDown() override {
-        NetSettings::maxQueuedBytes = NetSettings::DefaultMaxQueuedBytes;
-        ConnectionThreadTest::TearDown();
-    }
-
     /// Hands nothing out until the receive thread has stopped reading: the queue counts more than its limit and has
     /// not grown for ten of the thread's passes. Gives how many answers it holds.
     int AwaitPausedReads() {
@@ -395,7 +391,7 @@ protected:
         int still = 0;
         EXPECT_TRUE(StepUntil([&] {
             const size_t now = connection.QueuedBytes();
-            still = now == last && now > limit ? still + 1 : 0;
+            still = now == last && now > NetSettings::maxQueuedBytes ? still + 1 : 0;
             last = now;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             return still == 10;
@@ -450,6 +446,7 @@ TEST_F(QueueLimitThreadTest, AnswersPastTheLimitPauseTheReadsAndAllArriveInOrder
 // queue never counts more than its limit and what one read completes.
 TEST_F(QueueLimitThreadTest, ABurstOfSmallPushesIsHandedOutInOrderWithinTheBound) {
     constexpr int pushes = 100'000;
+    const size_t most = NetSettings::maxQueuedBytes = 256 << 10;  // Wider between the marks than one hand-out.
     const std::string burst = Numbered(pushes);
     const size_t frameSize = burst.size() / pushes;
     ASSERT_EQ(burst.size(), frameSize * pushes);
@@ -460,38 +457,70 @@ TEST_F(QueueLimitThreadTest, ABurstOfSmallPushesIsHandedOutInOrderWithinTheBound
     EXPECT_LT(held, pushes);
     const size_t each = connection.QueuedBytes() / static_cast<size_t>(held);
 
-    // Slower than the reads, so that they pause again and again.
     std::vector<std::string> notes;
-    for (int calls = 0; notes.size() < pushes && calls < 100 * pushes; ++calls) {
+    const auto handOut = [&] {
         connection.DispatchResponse();
         std::ranges::move(TakeNotes(), std::back_inserter(notes));
+    };
+    // Between the marks the reads stay paused for ten passes and more; at the low mark they go on.
+    while (connection.QueuedBytes() > most) handOut();
+    ASSERT_GT(connection.QueuedBytes(), NetSettings::ResumeQueuedBytes());
+    const int between = connection.GetResponsesCount();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(connection.GetResponsesCount(), between);
+    while (connection.QueuedBytes() > NetSettings::ResumeQueuedBytes()) handOut();
+    const int low = connection.GetResponsesCount();
+    EXPECT_TRUE(StepUntil([&] { return connection.GetResponsesCount() > low; }, 30));
+
+    // Slower than the reads, so that they pause again and again.
+    for (int calls = 0; notes.size() < pushes && calls < 100 * pushes; ++calls) {
+        handOut();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_EQ(notes, Numbers(pushes));
-    EXPECT_LE(watch.Most(), limit + (SocketConnection::STREAM_BUF_LEN / frameSize + 1) * each);
+    EXPECT_LE(watch.Most(), most + (SocketConnection::STREAM_BUF_LEN / frameSize + 1) * each);
     EXPECT_TRUE(connection.connected());
 }
 
-// Whatever ends the connection while its reads wait ends its threads at once.
+// All that a server sent before it closed is handed out, in order, before the connection's end.
+TEST_F(QueueLimitThreadTest, AServerThatClosesDuringAPauseHasAllItSentHandedOutFirst) {
+    constexpr int pushes = 10'000;
+    Connect();
+    const std::jthread writer([&] {
+        server.Write(Numbered(pushes));
+        server.Close();
+    });
+    AwaitPausedReads();
+    std::vector<std::string> expected = Numbers(pushes);
+    expected.emplace_back("DISCONNECT -10013");
+    EXPECT_EQ(Await(expected.size()), expected);
+}
+
+// Whatever ends the connection while its reads wait ends its threads at once, also when it keeps what is queued and so
+// leaves the queue past its limit.
 TEST_F(QueueLimitThreadTest, APausedConnectionEndsAtOnce) {
-    const std::pair<const char*, std::function<void()>> cases[] = {
-        {"disconnect", [&] { RunLua("socket:Disconnect(true, true, -1003)"); }},
+    const auto threads = [] { return Directory::GetDirectories("/proc/self/task").size(); };
+    const std::tuple<const char*, std::function<void()>, size_t> cases[] = {
+        {"disconnect", [&] { RunLua("socket:Disconnect(true, true, -1003)"); }, 0},
+        {"disconnect keeping the queue", [&] { connection.Disconnect(false, false, 0); }, 0},
         {"connect again",
          [&] {
              connection.Connect("127.0.0.1", server.Port());
              server.Accept();
-         }},
-        {"shut down", [&] { connection.Shutdown(); }},
+         },
+         2},
+        {"shut down", [&] { connection.Shutdown(); }, 0},
     };
-    for (const auto& [name, end] : cases) {
+    for (const auto& [name, end, left] : cases) {
+        const size_t before = threads();
         Connect();
         std::jthread writer([&] { server.Write(Numbered(10'000)); });
         AwaitPausedReads();
-        const auto begun = std::chrono::steady_clock::now();
         end();
-        connection.Shutdown();  // Waits for every thread.
-        EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(5)) << name;
         writer.join();  // The client's end is closed.
+        // Nothing is handed out meanwhile: the threads of the connection that ended are gone, the new one's stay.
+        EXPECT_TRUE(StepUntil([&] { return threads() <= before + left; }, 5)) << name;
+        connection.Shutdown();
         server.Close();
         EndGame();
         StartScripts();
@@ -573,7 +602,6 @@ TEST_F(ConnectionThreadTest, LargeAnswersLetGoOfAreCollectedInStepsOverTheFrames
     for (int frame = 0; frame < 30; ++frame) connection.DispatchResponse();
     EXPECT_EQ(RunLua("return cycles").ToDouble(), 2);
     RunLua(R"(kept = nil; collectgarbage("setpause", 200))");
-    NetSettings::maxQueuedBytes = NetSettings::DefaultMaxQueuedBytes;
 }
 
 // A script's finaliser that raises while the collector steps fails that frame's dispatch, which says so, and the
@@ -617,7 +645,7 @@ TEST_F(ConnectionThreadTest, ErrorAnswersCountInTheQueueUntilTheyAreHandedOut) {
         connection.ParseResponse(AsBytes(error), static_cast<int>(error.size()), dest, cmd);
     };
     int fits = 0;
-    EXPECT_THROW(for (;; ++fits) parse(), FormatError);
+    EXPECT_THROW(for (; fits < 10'000; ++fits) parse(), FormatError);
     connection.DispatchResponse();
     EXPECT_THROW(parse(), FormatError) << "after 30 of " << fits << " became events";
 
@@ -635,7 +663,6 @@ TEST_F(ConnectionThreadTest, ErrorAnswersCountInTheQueueUntilTheyAreHandedOut) {
     EXPECT_EQ(Await(fits).size(), static_cast<size_t>(fits));
     for (int index = 0; index < fits; ++index) parse();  // Once all are handed out, the queue counts nothing.
     connection.Disconnect(false, true, 0);
-    NetSettings::maxQueuedBytes = NetSettings::DefaultMaxQueuedBytes;
 }
 
 TEST_F(ConnectionThreadTest, TooLongInTheBackgroundEndsTheConnectionAfterARead) {
