@@ -55,6 +55,29 @@ def is_sanitized(program):
     return bool(re.search(r"lib[at]san", subprocess.run(["ldd", program], capture_output=True, text=True).stdout))
 
 
+def peak_of(client):
+    """Watches a running client; once it has ended, the list gets its highest resident size in MiB, and whether it ran
+    under a sanitizer, which holds on to freed memory so that the size says nothing."""
+    peak = []
+
+    def watch():
+        highest, sanitized = 0, None
+        while client.poll() is None:
+            try:
+                status = Path(f"/proc/{client.pid}/status").read_text()
+                highest = max(highest, int(re.search(r"VmHWM:\s+(\d+)", status).group(1)) // 1024)
+                if sanitized is None and "python" not in status.partition("\n")[0]:  # Once the client's program runs.
+                    sanitized = bool(re.search(r"lib[at]san", Path(f"/proc/{client.pid}/maps").read_text()))
+            except (OSError, AttributeError):
+                pass
+            time.sleep(0.02)
+        peak.extend((highest, sanitized))
+
+    thread = threading.Thread(target=watch, daemon=True)
+    thread.start()
+    return peak, thread
+
+
 def frame(module, command, payload, sn=0):
     """A frame of the game server; without `sn` a push. The payload is JSON text, or what json.dumps makes of it."""
     data = payload if isinstance(payload, bytes) else json.dumps(payload, ensure_ascii=False).encode()

@@ -1,11 +1,12 @@
 """The chat window against a game server that sends long histories, and lines that do not parse."""
+import json
 import os
 import re
 import shutil
 import types
 from unittest import mock
 
-from harness import IN_THE_LOBBY, SAMPLE, PushingProxy, SampleTest, frame
+from harness import IN_THE_LOBBY, SAMPLE, PushingProxy, SampleTest, frame, is_sanitized, peak_of
 
 CHAT, HISTORY, HEARD = 5, 2, 100
 # Appended to the entry script. Once the chat window's list holds the lines that the test awaits, or the window has been
@@ -42,8 +43,9 @@ CHAT_STEPS = ("0 click @LobbyWindow/Menu/Chat\n0 wait ChatWindow\n0 wait ChatFil
               "0 click @LobbyWindow/Menu/Chat\n0 wait ChatWindow\n0.5 click @Frame/Close\n0 wait ChatClosed2\n")
 LONGEST_STALL_MS = 1000
 # Far longer than the longest history takes in any build, and far shorter than the steps' time limit.
-PATIENCE_SECONDS = 120
+PATIENCE_SECONDS = 400
 HONEST = ("#[orange]Queen:", "#[teal]Scout:")  # The sample server's history.
+PEAK_MIB = 512
 
 
 def history_lines(count):
@@ -62,6 +64,16 @@ def said(count):
     return b"".join(frame(CHAT, HEARD, {"name": "Eve", "text": f"My line {index}"}) for index in range(count))
 
 
+def said_with_records(mib):
+    """A line that carries some `mib` MiB of JSON records beside its text, which the chat does not show. Small members
+    make each byte build some eight bytes of tables: 8 MiB count more than the queue's limit of 64 MiB."""
+    def record(index):
+        return {"id": index, "name": f"R{index}", "x": index % 7, "y": index % 5, "z": index % 3, "w": 1}
+
+    records = [record(index) for index in range((mib << 20) // len(json.dumps(record(100_000))))]
+    return frame(CHAT, HEARD, {"name": "Eve", "text": f"{mib} MiB of records", "records": records})
+
+
 class ChatTest(SampleTest):
     def setUp(self):
         super().setUp()
@@ -71,13 +83,20 @@ class ChatTest(SampleTest):
         self.sample.pack(content=content)
         self.game_server_port = int(self.sample.game_server.address)
 
-    def play_chat(self, burst, awaited, expected=(), **proxy):
+    def play_chat(self, burst, awaited, *options, expected=(), **proxy):
         """Opens the chat behind a proxy that sends `burst` on the history's answer, and closes it once the list holds
-        `awaited` lines. Gives the lines that it held, in their order, and the longest frame while it was open."""
+        `awaited` lines. Gives the lines that it held, in their order, and the longest frame while it was open. The
+        client keeps its one connection throughout, and its memory within PEAK_MIB unless a sanitizer holds on to it."""
         proxy = PushingProxy(self, self.game_server_port, burst, after=(CHAT, HISTORY), **proxy)
         self.sample.game_server = types.SimpleNamespace(address=proxy.port)
         with mock.patch.dict(os.environ, CHAT_AWAITED=str(awaited), CHAT_PATIENCE=str(PATIENCE_SECONDS)):
-            log = self.play(IN_THE_LOBBY + CHAT_STEPS, expected=expected)
+            client = self.start(IN_THE_LOBBY + CHAT_STEPS, *options)
+            peak, watch = peak_of(client)
+            log = self.finish(client, expected)
+            watch.join()
+        self.assertEqual((proxy.connections, log.count("CONNECTED SUCCESS")), (1, 1))
+        if not peak[1]:
+            self.assertLess(peak[0], PEAK_MIB)
         held = re.findall(r"The chat held (\d+) lines, and its longest frame took (\d+) ms", log)
         lines = [re.findall(rf"^.*?The chat's line {closes}: (.*)$", log, re.M) for closes in (1, 2)]
         self.assertEqual([int(count) for count, _ in held], [len(shown) for shown in lines])
@@ -102,6 +121,27 @@ class ChatTest(SampleTest):
             with self.subTest(case):
                 lines, longest = self.play_chat(burst, len(first) + len(rest), instead=instead)
                 self.assertHistoryThen(lines, first, rest)
+                self.assertLess(longest, LONGEST_STALL_MS)
+
+    def test_what_passes_the_queues_limit_waits_and_is_all_shown_in_order(self):
+        # Each answer counts for what its JSON builds besides its bytes: a line of 8 MiB of records alone passes the
+        # limit of 64 MiB, and the line sent with it is read in the same chunk. The lines said one by one count three
+        # times their limit; the chat shows some 700 a second, and a sanitizer makes that many times fewer, so there
+        # they are a quarter as many under a quarter of the limit. The last of them comes a moment after the rest.
+        count, limit = (15_000, 4) if is_sanitized(self.sample.client) else (60_000, 16)
+        later = frame(CHAT, HEARD, {"name": "Eve", "text": "Later"})
+        cases = {
+            "8 MiB of records, then a line": ([said_with_records(8) + later], (),
+                                              ["#[lightblue]Eve:#n 8 MiB of records"]),
+            "16 MiB of records, then a line": ([said_with_records(16) + later], (),
+                                               ["#[lightblue]Eve:#n 16 MiB of records"]),
+            f"{count:,} lines at once under a limit of {limit} MiB, then one": (
+                [said(count), later], ("--max-queued-mib", str(limit)), said_lines(count)),
+        }
+        for case, (burst, options, shown) in cases.items():
+            with self.subTest(case):
+                lines, longest = self.play_chat(burst, len(HONEST) + len(shown) + 1, *options, pace=0.5)
+                self.assertHistoryThen(lines, HONEST, shown + ["#[lightblue]Eve:#n Later"])
                 self.assertLess(longest, LONGEST_STALL_MS)
 
     def test_what_does_not_parse_is_left_out_and_the_chat_goes_on(self):

@@ -10,7 +10,7 @@ import time
 import types
 from pathlib import Path
 
-from harness import IN_THE_LOBBY, SAMPLE, PushingProxy, SampleTest, frame, is_sanitized, patient, pixel
+from harness import IN_THE_LOBBY, SAMPLE, PushingProxy, SampleTest, frame, is_sanitized, patient, peak_of, pixel
 
 ASSETS = "Assets/ResourcesData"
 UNPACKED = "lzma解压成功"
@@ -24,29 +24,6 @@ local function Watch()
 end
 Watch()
 """
-
-
-def peak_of(client):
-    """Watches a running client; once it has ended, the list gets its highest resident size in MiB, and whether it ran
-    under a sanitizer, which holds on to freed memory so that the size says nothing."""
-    peak = []
-
-    def watch():
-        highest, sanitized = 0, None
-        while client.poll() is None:
-            try:
-                status = Path(f"/proc/{client.pid}/status").read_text()
-                highest = max(highest, int(re.search(r"VmHWM:\s+(\d+)", status).group(1)) // 1024)
-                if sanitized is None and "python" not in status.partition("\n")[0]:  # Once the client's program runs.
-                    sanitized = bool(re.search(r"lib[at]san", Path(f"/proc/{client.pid}/maps").read_text()))
-            except (OSError, AttributeError):
-                pass
-            time.sleep(0.02)
-        peak.extend((highest, sanitized))
-
-    thread = threading.Thread(target=watch, daemon=True)
-    thread.start()
-    return peak, thread
 
 
 def watch_main_thread(client):
@@ -179,17 +156,18 @@ class StartTest(SampleTest):
         self.sample.start_game_server(port)
         self.assertEqual(self.finish(client, expected=["Socket"]).count("【接收】【1_1】"), 2)
 
-    def test_a_flood_of_pushes_past_the_queues_limit_ends_the_connection_and_the_sample_logs_in_again(self):
-        proxy = PushingProxy(self, int(self.sample.game_server.address), frame(77, 77, b'{"x":1}') * 88_549)
+    def test_a_flood_of_pushes_far_past_the_queues_limit_is_taken_on_the_same_connection(self):
+        proxy = PushingProxy(self, int(self.sample.game_server.address), frame(77, 77, b'{"x":1}') * 9_000)
         self.sample.game_server = types.SimpleNamespace(address=proxy.port)  # The real one still stops at the end.
-        # While it waits, the client hands out 900 items a second, and reads more.
-        log = self.play(IN_THE_LOBBY + "0 wait WaitingPanel\n0 wait-gone WaitingPanel\n0 wait FlyWord\n",
-                        "--max-queued-mib", "1", expected=["Socket解析发送过来的数据包错误"])
-        self.assertEqual(log.count("【接收】【1_1】"), 2)
-        self.assertEqual(proxy.connections, 2)
-        errors = (self.folder / "error.log").read_text()
-        self.assertIn("above the limit of 1048576 bytes", errors)
-        self.assertIn("peer=127.0.0.1:", errors)
+        # The flood follows the answer to the log-in and counts some ten times the limit in the queue, so the client
+        # stops reading and starts again over and over. The answer to the harvest's request comes behind it.
+        steps = ("0 wait Layer_TIPS/FlyWord\n0 wait-gone Layer_TIPS/FlyWord\n0.2 click @LobbyWindow/Hive\n"
+                 "0 wait Layer_TIPS/FlyWord\n")
+        log = self.play(IN_THE_LOBBY + steps, "--max-queued-mib", "1")
+        self.assertEqual(log.count("【接收】【1_1】"), 1)
+        self.assertEqual(log.count("【接收】【1_3】"), 1)
+        self.assertEqual(log.count("CONNECTED SUCCESS"), 1)
+        self.assertEqual(proxy.connections, 1)
 
     def test_answers_that_decode_to_far_more_than_their_bytes_end_the_connection_and_the_sample_logs_in_again(self):
         # Each inflates to just under the 64 MiB that an answer may: a table of 22 million tables, which took 2 GB.
