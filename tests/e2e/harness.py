@@ -160,7 +160,11 @@ class SampleTest(unittest.TestCase):
 
     def start(self, steps, *options, size="667x375", language="en_US", fixed_step=True):
         """A headless client that replays the steps (docs/player.md). Its screenshots go to `self.folder`."""
-        environment = os.environ | {"LANGUAGE": language, "LC_ALL": language, "SDL_AUDIODRIVER": "dummy"}
+        # Under the address checker, its leak check at exit can crash on a wrong record of a block of thread-local
+        # storage that a library loaded at run time took; without those records the check itself still runs.
+        checker = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "intercept_tls_get_addr=0"]))
+        environment = os.environ | {"LANGUAGE": language, "LC_ALL": language, "SDL_AUDIODRIVER": "dummy",
+                                    "ASAN_OPTIONS": checker}
         with open(self.folder / "out.log", "w") as out, open(self.folder / "error.log", "w") as errors:
             command = self.sample.replay_command(patient(steps), "--size", size, *options, fixed_step=fixed_step)
             client = subprocess.Popen(command, cwd=self.folder, env=environment, stdout=out, stderr=errors)
