@@ -66,7 +66,8 @@ def peak_of(client):
             try:
                 status = Path(f"/proc/{client.pid}/status").read_text()
                 highest = max(highest, int(re.search(r"VmHWM:\s+(\d+)", status).group(1)) // 1024)
-                if sanitized is None and "python" not in status.partition("\n")[0]:  # Once the client's program runs.
+                # Once the client's program runs, and again until its libraries are all loaded.
+                if not sanitized and "python" not in status.partition("\n")[0]:
                     sanitized = bool(re.search(r"lib[at]san", Path(f"/proc/{client.pid}/maps").read_text()))
             except (OSError, AttributeError):
                 pass
