@@ -511,6 +511,7 @@ TEST_F(QueueLimitThreadTest, APausedConnectionEndsAtOnce) {
          2},
         {"shut down", [&] { connection.Shutdown(); }, 0},
     };
+    std::thread([] {}).join();  // The thread checker starts a thread of its own with the first, which stays.
     for (const auto& [name, end, left] : cases) {
         const size_t before = threads();
         Connect();
