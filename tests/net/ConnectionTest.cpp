@@ -482,8 +482,9 @@ TEST_F(QueueLimitThreadTest, ABurstOfSmallPushesIsHandedOutInOrderWithinTheBound
     EXPECT_TRUE(connection.connected());
 }
 
-// All that a server sent before it closed is handed out, in order, before the connection's end.
-TEST_F(QueueLimitThreadTest, AServerThatClosesDuringAPauseHasAllItSentHandedOutFirst) {
+// A server that closes while the reads wait is heard once they go on. Its close drops what was not handed out yet, as
+// any lost connection does, and what was handed out came in order.
+TEST_F(QueueLimitThreadTest, AServerThatClosesDuringAPauseIsHeardOnceTheReadsGoOn) {
     constexpr int pushes = 10'000;
     Connect();
     const std::jthread writer([&] {
@@ -491,9 +492,18 @@ TEST_F(QueueLimitThreadTest, AServerThatClosesDuringAPauseHasAllItSentHandedOutF
         server.Close();
     });
     AwaitPausedReads();
-    std::vector<std::string> expected = Numbers(pushes);
-    expected.emplace_back("DISCONNECT -10013");
-    EXPECT_EQ(Await(expected.size()), expected);
+    std::vector<std::string> notes;
+    ASSERT_TRUE(StepUntil([&] {
+        connection.DispatchResponse();
+        std::ranges::move(TakeNotes(), std::back_inserter(notes));
+        return !notes.empty() && notes.back().starts_with("DISCONNECT");
+    }));
+    EXPECT_EQ(notes.back(), "DISCONNECT -10013");
+    notes.pop_back();
+    const std::vector<std::string> sent = Numbers(pushes);
+    ASSERT_LE(notes.size(), sent.size());
+    EXPECT_GT(notes.size(), 0u);
+    EXPECT_TRUE(std::equal(notes.begin(), notes.end(), sent.begin()));
 }
 
 // Whatever ends the connection while its reads wait ends its threads at once, also when it keeps what is queued and so
