@@ -10,6 +10,7 @@
 #include "resources/TypeAB.h"
 #include "resources/files/InstalledFiles.h"
 #include "resources/version/ResVO.h"
+#include "tools/pack/LanguageCheck.h"
 
 namespace zorva {
 namespace {
@@ -41,6 +42,7 @@ public:
         std::ranges::copy(ListContent(options.contentFolder, "Resources"), std::back_inserter(paths));
         for (size_t index = 0; index < paths.size(); ++index) {
             CheckReferences(paths[index]);
+            CheckTexts(paths[index]);
             options.ShowProgress("Checking the content", index + 1, paths.size());
         }
         NameBundles();
@@ -95,6 +97,15 @@ private:
         } catch (const Error& error) {
             Refuse("{}", error.what());
         }
+    }
+
+    /// The client skips a malformed line of a language file without a word, and so its key would show on screen.
+    void CheckTexts(const std::string& path) {
+        const std::optional<LanguageFile> kind = LanguageFileAt(path);
+        if (!kind) return;
+        for (const std::string& fault :
+             CheckLanguageFile(File::ReadAllBytes(options.contentFolder + "/" + path), *kind))
+            Refuse("{}: {}", path, fault);
     }
 
     void AddDependency(const std::string& path, const std::string& target) {

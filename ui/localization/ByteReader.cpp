@@ -13,6 +13,7 @@ std::optional<std::string> ByteReader::ReadLine() {
     while (mOffset < mBuffer.size() && static_cast<uint8_t>(mBuffer[mOffset]) < 0x20) ++mOffset;
     if (mOffset >= mBuffer.size()) return std::nullopt;
 
+    mLineAt = mOffset;
     const std::string_view line = mBuffer.substr(mOffset, mBuffer.find_first_of("\r\n", mOffset) - mOffset);
     mOffset += line.size();
     return ToValidUtf8(line);
@@ -29,16 +30,29 @@ std::optional<ByteReader::Row> ByteReader::ReadCSV() {
 OrderedMap<std::string, std::string> ByteReader::ReadDictionary() {
     OrderedMap<std::string, std::string> entries;
     while (const std::optional<std::string> line = ReadLine()) {
-        if (line->starts_with("//")) continue;
-        // Empty parts are dropped, so a run of "=" counts as one and leading ones as none.
-        const size_t keyAt = line->find_first_not_of('=');
-        const size_t keyEnd = line->find('=', keyAt);
-        const size_t valueAt = line->find_first_not_of('=', keyEnd);
-        if (valueAt == line->npos) continue;
-        const std::string_view view = *line;
-        entries[Trim(view.substr(keyAt, keyEnd - keyAt))] = WithLineFeeds(Trim(view.substr(valueAt)));
+        if (IsComment(*line)) continue;
+        if (auto pair = ReadPair(*line)) entries[std::move(pair->first)] = std::move(pair->second);
     }
     return entries;
+}
+
+std::optional<std::pair<std::string, std::string>> ByteReader::ReadPair(std::string_view line) {
+    // Empty parts are dropped, so a run of "=" counts as one and leading ones as none.
+    const size_t keyAt = line.find_first_not_of('=');
+    const size_t keyEnd = line.find('=', keyAt);
+    const size_t valueAt = line.find_first_not_of('=', keyEnd);
+    if (valueAt == line.npos) return std::nullopt;
+    return std::pair(std::string(Trim(line.substr(keyAt, keyEnd - keyAt))), WithLineFeeds(Trim(line.substr(valueAt))));
+}
+
+size_t ByteReader::LineNumber() {
+    if (mCountedTo > mLineAt) mCountedTo = mLineEnds = 0;
+    for (; mCountedTo < mLineAt; ++mCountedTo) {
+        const char byte = mBuffer[mCountedTo];
+        if (byte == '\n' || (byte == '\r' && (mCountedTo + 1 == mBuffer.size() || mBuffer[mCountedTo + 1] != '\n')))
+            ++mLineEnds;
+    }
+    return mLineEnds + 1;
 }
 
 }  // namespace zorva

@@ -68,7 +68,7 @@ bool XLocalization::LoadCSV(const BytesPtr& bytes) {
     std::string firstRepeated;
     size_t repeated = 0;
     while (const std::optional<ByteReader::Row> row = reader.ReadCSV()) {
-        if (!row->text || row->key.empty()) continue;
+        if (!row->IsEntry()) continue;
         if (mDictionary.Contains(row->key) && repeated++ == 0) firstRepeated = row->key;
         mDictionary.Set(row->key, *row->text);
     }

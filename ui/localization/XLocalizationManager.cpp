@@ -22,8 +22,7 @@ namespace {
 constexpr int placeholderCount = 11;
 
 std::string LanguageFolder() {
-    return fmt::format("{}/language_F/{}", XLocalizationTextPath::LgFatherFolder,
-                       XLocalizationTextPath::GetCurrentLgFolder());
+    return fmt::format("{}/{}", XLocalizationTextPath::LanguagesFolder, XLocalizationTextPath::GetCurrentLgFolder());
 }
 
 std::string_view DeviceLanguageCode() {
@@ -116,7 +115,7 @@ std::optional<std::string> XLocalizationManager::GetValue(std::string_view fileN
 
 std::optional<std::string> XLocalizationManager::GetResourcesLanguage(std::string_view key) {
     if (!_prelocalization) {
-        _prelocalization = std::make_shared<XLocalization>("PreLanguage/Language");
+        _prelocalization = std::make_shared<XLocalization>(XLocalizationTextPath::PreLanguage);
         _prelocalization->loadFunction = ReadPackagedText;
         _preLanguageCode = DeviceLanguageCode();
     }

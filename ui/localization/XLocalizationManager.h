@@ -7,6 +7,10 @@ namespace zorva {
 /// The current language, and where its files lie.
 struct XLocalizationTextPath {
     static constexpr char LgFatherFolder[] = "GameData";
+    /// Below the bundles' root: a folder for each language, holding a file for each module.
+    static constexpr char LanguagesFolder[] = "GameData/language_F";
+    /// Among the packaged resources: the texts of the first screens, for every language.
+    static constexpr char PreLanguage[] = "PreLanguage/Language";
 
     static void ChangeLg(std::string_view lgId) { _currentLgFolder = _currentLgId = lgId; }
     static const std::string& GetCurrentLgFolder() { return _currentLgFolder; }

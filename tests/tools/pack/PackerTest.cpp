@@ -65,6 +65,10 @@ TEST_F(Packing, RefusesWhatTheClientCouldNotLoad) {
         {{{"CustomDatas/empty", ""}}, "is empty"},
         {{{"pack.json", R"({"dinamic": []})"}}, "pack.json: unknown key"},
         {{{"pack.json", R"({"version": "22.0.0"})"}}, "is not a version"},
+        {{{root + "GameData/language_F/en/Ui.txt", "KEY,Text\nok,1\ntitle Shop\n"}},
+         root + "GameData/language_F/en/Ui.txt: line 3: no comma"},
+        {{{"Resources/PreLanguage/Language.txt", "KEY,Text\n,Loading\n"}},
+         "Resources/PreLanguage/Language.txt: line 2: the key before the comma is empty"},
     };
     for (const auto& [files, message] : cases) {
         const TempFolder folder;
