@@ -12,6 +12,7 @@ namespace zorva::detail {
 template <class Parameter, class Bare = std::remove_cvref_t<Parameter>>
 struct Argument {
     static constexpr const TypeRef* input = &Convert<Bare>::type;
+    static constexpr const TypeRef* output = nullptr;
 
     Argument(Frame& frame, size_t index) : held(Convert<Bare>::Read(frame, index)) {}
     Parameter Get() { return static_cast<decltype(held)&&>(held); }
@@ -30,6 +31,7 @@ struct Argument<const Handle<T>&, Handle<T>> : Argument<Handle<T>> {
 template <class Bare>
 requires(!std::derived_from<Bare, Object> && !SharedContainer<Bare>) struct Argument<Bare&, Bare> {
     static constexpr const TypeRef* input = nullptr;
+    static constexpr const TypeRef* output = &Convert<Bare>::type;
 
     Argument(Frame&, size_t) {}
     Bare& Get() { return held; }
@@ -42,6 +44,7 @@ requires(!std::derived_from<Bare, Object> && !SharedContainer<Bare>) struct Argu
 template <class Reference, SharedContainer Bare>
 struct ContainerArgument {
     static constexpr const TypeRef* input = &Convert<Bare>::type;
+    static constexpr const TypeRef* output = nullptr;
 
     ContainerArgument(Frame& frame, size_t index) : held(Convert<std::shared_ptr<Bare>>::Read(frame, index)) {
         if (!held) frame.Reject(index, *input);
@@ -67,6 +70,7 @@ template <class T>
 requires(!SharedContainer<std::vector<T>>) struct Argument<std::vector<T>&, std::vector<T>> {
     using Vector = std::vector<T>;
     static constexpr const TypeRef* input = &Convert<Vector>::type;
+    static constexpr const TypeRef* output = nullptr;
 
     Argument(Frame& frame, size_t index) : live(Convert<Vector>::ReadLive(frame, index)) {
         if (!live) copy = Convert<Vector>::Read(frame, index);
@@ -117,6 +121,8 @@ struct Signature {
 
     /// The parameters' types, with null for each out-parameter.
     static constexpr std::array<const TypeRef*, sizeof...(Parameters)> inputs{Argument<Parameters>::input...};
+    /// The out-parameters' types, with null for each parameter that takes an argument.
+    static constexpr std::array<const TypeRef*, sizeof...(Parameters)> outputs{Argument<Parameters>::output...};
 
     template <class Function>
     static void Call(Frame& frame, Function&& function) {

@@ -51,6 +51,7 @@ struct PropertyInfo : MemberInfo {
     Invoker getter;
     Invoker setter;  // Empty when read-only.
     PlainField plain;
+    bool isConstant = false;  // Its value never changes.
 };
 
 /// One overload of a method or of a constructor.
@@ -69,6 +70,9 @@ struct MethodInfo : MemberInfo {
     List defaults;                           // Of the last parameters.
     const TypeRef* result = nullptr;
     Invoker invoker;
+    // For the reference of the script API only: calls never read these.
+    std::vector<const TypeRef*> outputs;      // The out-parameters, which scripts get as further results.
+    std::vector<std::string> parameterNames;  // One for each parameter, or none where the class doesn't name them.
 };
 
 using Overloads = std::vector<const MethodInfo*>;

@@ -32,9 +32,13 @@ void TypeBuilderBase::AddMethod(std::string_view name, bool isStatic, const deta
     for (const TypeRef* input : bound.inputs) {
         if (input) method.parameters.push_back(input);
     }
+    for (const TypeRef* output : bound.outputs) {
+        if (output) method.outputs.push_back(output);
+    }
     if (defaults.size() > method.parameters.size())
         Throw<ArgumentError>("{}.{} has too many defaults", type.name, name);
     last = &type.methods.emplace_back(std::move(method));
+    lastMethod = &type.methods.back();
 }
 
 void TypeBuilderBase::AddField(std::string_view name, bool isStatic, const TypeRef& fieldType, Invoker getter,
@@ -57,6 +61,7 @@ void TypeBuilderBase::AddConstant(std::string_view name, Value value) {
         detail::MakeInvoker(constant, [](const Invoker& invoker, void*,
                                          Frame& frame) { frame.PushValue(*detail::TargetOf<const Value*>(invoker)); }),
         {});
+    type.properties.back().isConstant = true;
 }
 
 void TypeBuilderBase::SetLastStored(bool isStored) {
@@ -65,6 +70,15 @@ void TypeBuilderBase::SetLastStored(bool isStored) {
 
 void TypeBuilderBase::HideLast() {
     Require(last).isHidden = true;
+}
+
+void TypeBuilderBase::NameLast(std::initializer_list<std::string_view> names) {
+    if (!last || last != lastMethod) Throw<StateError>("{}: only a method's parameters have names", type.name);
+    if (names.size() != lastMethod->parameters.size()) {
+        Throw<ArgumentError>("{}.{} takes {} arguments, not {}", type.name, lastMethod->name,
+                             lastMethod->parameters.size(), names.size());
+    }
+    lastMethod->parameterNames.assign(names.begin(), names.end());
 }
 
 }  // namespace zorva

@@ -43,9 +43,13 @@ T& SelfAs(void* self) {
 struct Bound {
     template <class Signature>
     Bound(Signature, Invoker invoker)
-        : inputs(Signature::inputs), result(&Convert<typename Signature::BareResult>::type), invoker(invoker) {}
+        : inputs(Signature::inputs),
+          outputs(Signature::outputs),
+          result(&Convert<typename Signature::BareResult>::type),
+          invoker(invoker) {}
 
     std::span<const TypeRef* const> inputs;
+    std::span<const TypeRef* const> outputs;
     const TypeRef* result;
     Invoker invoker;
 };
@@ -145,11 +149,13 @@ protected:
     void AddConstant(std::string_view name, Value value);
     void SetLastStored(bool isStored);
     void HideLast();
+    void NameLast(std::initializer_list<std::string_view> names);
 
     Type& type;
 
 private:
     MemberInfo* last = nullptr;
+    MethodInfo* lastMethod = nullptr;
 };
 
 /// Lists the members of T, in its `static void Describe(TypeBuilder<T>&)`. T derives from Object, or is a struct that
@@ -293,6 +299,14 @@ public:
     /// The member just listed is private: scripts and JSON conversion don't see it.
     TypeBuilder& Hidden() {
         HideLast();
+        return *this;
+    }
+
+    /// Names the parameters of the method or constructor just listed, for the reference of the script API: one name
+    /// for each parameter that takes an argument. Calls don't read them.
+    template <std::convertible_to<std::string_view>... Names>
+    TypeBuilder& Named(Names... names) {
+        NameLast({std::string_view(names)...});
         return *this;
     }
 

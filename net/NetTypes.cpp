@@ -20,7 +20,8 @@ void SimpleInstrSend(int moduleId, int cmd, const LuaTable* data, Value clientDa
 }
 
 void DescribeSending(TypeBuilder<LuaManager>& type) {
-    type.StaticMethod("SimpleInstrSend", &SimpleInstrSend, {0});
+    type.StaticMethod("SimpleInstrSend", &SimpleInstrSend, {0})
+        .Named("moduleId", "cmd", "data", "clientData", "showLoading", "duration");
 }
 
 }  // namespace

@@ -17,8 +17,11 @@ void ServerTimeManager::Describe(TypeBuilder<ServerTimeManager>& type) {
         .Property("curTime", &ServerTimeManager::curTime)
         .Method("InitTime", &ServerTimeManager::InitTime)
         .Method("UpdateTime", &ServerTimeManager::UpdateTime)
+        .Named("time")
         .Method("AddTimeCountEvent", &ServerTimeManager::AddTimeCountEvent, {Value()})
-        .Method("RemoveTimeCountEvent", &ServerTimeManager::RemoveTimeCountEvent);
+        .Named("key", "action", "parm")
+        .Method("RemoveTimeCountEvent", &ServerTimeManager::RemoveTimeCountEvent)
+        .Named("key");
 }
 
 ServerTimeManager& ServerTimeManager::instance() {

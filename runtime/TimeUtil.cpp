@@ -34,9 +34,13 @@ void TimeUtil::Describe(TypeBuilder<TimeUtil>& type) {
         .StaticMethod("CreatUtcServerTime", Overload<int64_t>(&CreatUtcServerTime))
         .StaticMethod("CreatUtcServerTime", Overload<int, int, int>(&CreatUtcServerTime))
         .StaticMethod("TimeToHHMMSS", &TimeToHHMMSS)
+        .Named("seconds", "splitor")
         .StaticMethod("TimeToMMSS", &TimeToMMSS)
+        .Named("seconds", "splitor")
         .StaticMethod("TimeToDDHHMMSS", &TimeToDDHHMMSS)
+        .Named("seconds", "splitor")
         .StaticMethod("TimeToDHMS", &TimeToDHMS)
+        .Named("seconds")
         .StaticMethod("TimeToYMDHMS", &TimeToYMDHMS);
 }
 

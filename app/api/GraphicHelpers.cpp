@@ -34,11 +34,17 @@ void SetFontTextureRebuildCallback(const LuaFunctionPtr& call) {
 void DescribeGraphicHelpers(TypeBuilder<LuaManager>& type) {
     LuaManager::Closing().Add([] { engine::Text::FontTextureRebuilt().Clear(); });
     type.StaticMethod("SetImage", [](ui::ImageEx& com, engine::Sprite* sprite) { com.SetSprite(sprite); })
+        .Named("com", "sprite")
         .StaticMethod("SetNativeSize", [](ui::ImageEx& com) { com.MakePixelPerfect(); })
+        .Named("com")
         .StaticMethod("GetSpriteSize", &GetSpriteSize)
+        .Named("com")
         .StaticMethod("CacheSpriteSheetToLuaTable", &CacheSpriteSheetToLuaTable)
+        .Named("sheetData", "table")
         .StaticMethod("SetFontTextureRebuildCallback", &SetFontTextureRebuildCallback)
-        .StaticMethod("SetOutlineWidth", [](float width) { ui::OutlineEx::WIDTH_RATE = width; });
+        .Named("call")
+        .StaticMethod("SetOutlineWidth", [](float width) { ui::OutlineEx::WIDTH_RATE = width; })
+        .Named("width");
 }
 
 }  // namespace zorva

@@ -62,21 +62,35 @@ void DescribeObjectHelpers(TypeBuilder<LuaManager>& type) {
     using engine::SceneObject;
     type.StaticMethod("GetComponent",
                       [](SceneObject& target, const Type& wanted) { return target.FindComponent(wanted); })
+        .Named("target", "type")
         .StaticMethod("GetComponentStr",
                       [](SceneObject& target, std::string_view name) { return target.FindComponent(name); })
+        .Named("target", "type")
         .StaticMethod("GetComponentViaChildPath", &GetComponentViaChildPath)
+        .Named("target", "childPath", "type")
         .StaticMethod("GetComponentsInChildren", &GetComponentsInChildren)
+        .Named("target", "type", "includeInactive", "table")
         .StaticMethod("SetActive", [](GameObject& go, bool isActive) { go.SetActive(isActive); })
+        .Named("go", "isActive")
         .StaticMethod("SetUIActive", &SetUIActive)
+        .Named("go", "isActive")
         .StaticMethod("ChangeLayer", &ChangeLayer, {false})
+        .Named("go", "layer", "isRecursively")
         .StaticMethod("ChangeLayer", &ChangeLayerByName, {false})
+        .Named("go", "layerName", "isRecursively")
         .StaticMethod("GetSortingLayerID", &engine::SortingLayer::NameToID)
+        .Named("name")
         .StaticMethod("InitWithPos", &InitWithPos)
+        .Named("go", "x", "y", "z")
         .StaticMethod("InitWithParent",
                       [](GameObject& go, Transform* parent) { return engine::Instantiate(&go, parent); })
+        .Named("go", "parent")
         .StaticMethod("DestroyChildren", &DestroyChildren)
+        .Named("go")
         .StaticMethod("GetGOFullPath", [](const GameObject* go) { return go ? go->GetPath() : ""; })
-        .StaticMethod("RegisterUIEvent", &RegisterUIEvent);
+        .Named("go")
+        .StaticMethod("RegisterUIEvent", &RegisterUIEvent)
+        .Named("go", "func", "owner");
 }
 
 }  // namespace zorva

@@ -38,31 +38,42 @@ void DescribeRectHelpers(TypeBuilder<LuaManager>& type) {
                       [](RectTransform& rect, float x, float y) {
                           rect.SetSizeDelta({x, y});
                       })
+        .Named("rect", "value", "value1")
         .StaticMethod("SetWidth",
                       [](RectTransform& rect, float x) {
                           rect.SetSizeDelta({x, rect.GetSizeDelta().y});
                       })
+        .Named("rect", "value")
         .StaticMethod("SetHeight",
                       [](RectTransform& rect, float y) {
                           rect.SetSizeDelta({rect.GetSizeDelta().x, y});
                       })
+        .Named("rect", "value")
         .StaticMethod("GetRectTransformWidth", [](RectTransform& rect) { return rect.GetSizeDelta().x; })
+        .Named("rect")
         .StaticMethod("GetRectTransformHeight", [](RectTransform& rect) { return rect.GetSizeDelta().y; })
+        .Named("rect")
         .StaticMethod("SetPivot",
                       [](RectTransform& rect, float x, float y) {
                           rect.SetPivot({x, y});
                       })
+        .Named("rect", "x", "y")
         .StaticMethod("SetPivotX",
                       [](RectTransform& rect, float x) {
                           rect.SetPivot({x, rect.GetPivot().y});
                       })
+        .Named("rect", "value")
         .StaticMethod("SetPivotY",
                       [](RectTransform& rect, float y) {
                           rect.SetPivot({rect.GetPivot().x, y});
                       })
+        .Named("rect", "value")
         .StaticMethod("SetRectTransformPivotWithoutOffset", &ui::SetRectTransformPivotWithoutOffset)
+        .Named("target", "pivot")
         .StaticMethod("GetWidgetFun", &GetWidgetFun)
-        .StaticMethod("CalculateRectBounds", &CalculateRectBounds);
+        .Named("box")
+        .StaticMethod("CalculateRectBounds", &CalculateRectBounds)
+        .Named("rectRoot");
 }
 
 }  // namespace zorva

@@ -42,14 +42,20 @@ void InitMainThreadObject() {
 
 void DescribeServiceHelpers(TypeBuilder<LuaManager>& type) {
     type.StaticMethod("StopTween", &StopTween, {false})
+        .Named("tween", "isComplete")
         .StaticMethod("SetTweenEase", [](Tween& tween, engine::Ease ease) { tween.SetEase(ease); })
+        .Named("tween", "ease")
         .StaticMethod("SetTweenOnComplete", &SetTweenOnComplete, {nullptr})
+        .Named("tween", "onComplete", "parm")
         .StaticMethod("SetParticeSystemSpeed", &SetParticeSystemSpeed)
+        .Named("p", "speed")
         .StaticMethod("GetRaycaseHitInfo", &GetRaycaseHitInfo)
+        .Named("origin", "direction")
         .StaticMethod("GCCollect", &CollectGarbage)
         .StaticMethod("GCCollectCompactionMode", &CollectGarbage)
         .StaticMethod("InitMainThreadObject", &InitMainThreadObject)
-        .StaticMethod("AddCrashSceneData", &CrashReporter::AddSceneData);
+        .StaticMethod("AddCrashSceneData", &CrashReporter::AddSceneData)
+        .Named("key", "value");
 }
 
 }  // namespace zorva

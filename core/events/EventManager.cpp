@@ -48,9 +48,13 @@ void EventManager::Describe(TypeBuilder<EventManager>& type) {
         .StaticProperty("instance", &instance)
         .Method("Init", &EventManager::Init)
         .Method("AddHandler", add, {nullptr, nullptr})
+        .Named("name", "handler", "target", "parmSelf")
         .Method("DelHandler", remove)
+        .Named("name", "token")
         .Method("IsRegister", has, {nullptr, nullptr})
-        .Method("SendEvent", send, {nullptr, nullptr});
+        .Named("name", "handler", "target", "parmSelf")
+        .Method("SendEvent", send, {nullptr, nullptr})
+        .Named("name", "target", "args");
 }
 
 EventManager& EventManager::instance() {

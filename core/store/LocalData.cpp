@@ -15,12 +15,17 @@ void LocalData::Describe(TypeBuilder<LocalData>& type) {
         .StaticProperty("data", &instance)
         .Method("InitData", &LocalData::InitData)
         .Method("SetData", &LocalData::SetData)
+        .Named("key", "value")
         .Method("GetData", &LocalData::GetData)
+        .Named("key")
         .Indexer(&LocalData::GetData, &LocalData::SetData)
         .Method("Judge", &LocalData::Judge)
+        .Named("key")
         .Method("RemoveKey", &LocalData::RemoveKey)
+        .Named("key")
         .Method("ClearAll", &LocalData::ClearAll)
-        .Method("GetDataLua", &LocalData::GetDataLua);
+        .Method("GetDataLua", &LocalData::GetDataLua)
+        .Named("value");
 }
 
 LocalData& LocalData::instance() {

@@ -21,10 +21,13 @@ void EngineObject::Describe(TypeBuilder<EngineObject>& type) {
     type.Property("name", &EngineObject::GetName, &EngineObject::SetName)
         .Method("GetInstanceID", &EngineObject::GetInstanceID)
         .StaticMethod("Destroy", &Destroy, {0})
+        .Named("object", "delay")
         .StaticMethod("DestroyImmediate", &DestroyImmediate)
         .StaticMethod("DontDestroyOnLoad", &DontDestroyOnLoad)
         .StaticMethod("Instantiate", InstantiateUnder, {nullptr, false})
-        .StaticMethod("Instantiate", InstantiateAt, {nullptr});
+        .Named("original", "parent", "inWorldSpace")
+        .StaticMethod("Instantiate", InstantiateAt, {nullptr})
+        .Named("original", "position", "rotation", "parent");
 }
 
 EngineObject::EngineObject() : instanceId(++lastInstanceId) {}

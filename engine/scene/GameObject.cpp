@@ -45,7 +45,9 @@ bool HasPath(const Transform* transform, std::string_view path) {
 void GameObject::Describe(TypeBuilder<GameObject>& type) {
     type.Base<SceneObject>()
         .Factory(&Create, {"GameObject", nullptr})
+        .Named("name", "parent")
         .StaticMethod("Find", &Find)
+        .Named("name")
         .StaticMethod("FindWithTag", &FindWithTag)
         .StaticMethod("FindGameObjectsWithTag", &FindGameObjectsWithTag)
         .Property("scene", &GameObject::GetScene)
@@ -53,7 +55,9 @@ void GameObject::Describe(TypeBuilder<GameObject>& type) {
         .Property("activeSelf", &GameObject::IsActiveSelf)
         .Property("activeInHierarchy", &GameObject::IsActiveInHierarchy)
         .Method("SetActive", &GameObject::SetActive)
-        .Method("AddComponent", [](GameObject& self, const Type& added) { return self.AddComponent(added); });
+        .Named("value")
+        .Method("AddComponent", [](GameObject& self, const Type& added) { return self.AddComponent(added); })
+        .Named("type");
 }
 
 GameObject::GameObject() {

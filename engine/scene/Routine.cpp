@@ -48,7 +48,9 @@ Routine WaitForYielded(Value yielded) {
 void Wait::Describe(TypeBuilder<Wait>& type) {
     type.StaticMethod("NextFrame", &NextFrame)
         .StaticMethod("Seconds", &Seconds)
+        .Named("seconds")
         .StaticMethod("RealSeconds", &RealSeconds)
+        .Named("seconds")
         .StaticMethod("FixedUpdate", &FixedUpdate)
         .StaticMethod("EndOfFrame", &EndOfFrame);
 }

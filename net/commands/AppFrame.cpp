@@ -18,10 +18,15 @@ void AppFrame::Describe(TypeBuilder<AppFrame>& type) {
     type.StaticProperty("instance", &instance)
         .Method("InitGame", &AppFrame::InitGame)
         .Method("RegisterSender", &AppFrame::RegisterSender)
+        .Named("moduleId", "cmd", "handler")
         .Method("RegisterReceiver", &AppFrame::RegisterReceiver)
+        .Named("moduleId", "cmd", "handler")
         .Method("SimpleInstrSend", &AppFrame::SimpleInstrSend)
+        .Named("moduleId", "cmd", "data", "clientData", "showLoading", "duration")
         .Method("SendInstruction", &AppFrame::SendInstruction)
+        .Named("instruction")
         .Method("SendSocketInstruction", &AppFrame::SendSocketInstruction)
+        .Named("instruction")
         .Method("ProcessInstruction", [](AppFrame&, SendHandler handler, Instruction& instruction) {
             ProcessInstruction(std::move(handler), instruction);
         });

@@ -50,6 +50,7 @@ void GameCommandBase::Describe(TypeBuilder<GameCommandBase>& type) {
         .Constant("RECEIVE_TF", RECEIVE_TF)
         .Field("isBackType", &GameCommandBase::isBackType)
         .Method("FlyErrorCode", &GameCommandBase::FlyErrorCode, {0})
+        .Named("result", "flyTxt", "customModuleId")
         .StaticMethod("ClearWait", &ClearWait)
         .StaticMethod("Destroy", &Destroy);
 }
@@ -115,8 +116,11 @@ void GameCommandBase::Destroy() {
 void GameLuaCommand::Describe(TypeBuilder<GameLuaCommand>& type) {
     type.Base<GameCommandBase>()
         .Constructor<int>()
+        .Named("moduleId")
         .Method("LuaRegisterHandler", &GameLuaCommand::RegisterHandler)
-        .Method("FlyErrorCodeByCustomMid", &GameLuaCommand::FlyErrorCode);
+        .Named("cmd", "receiveHandler", "logTxt", "sendHandler")
+        .Method("FlyErrorCodeByCustomMid", &GameLuaCommand::FlyErrorCode)
+        .Named("result", "flyTxt", "customModuleId");
 }
 
 std::string ErrorCodeManager::GetErrorCodeTxt(int dest, int selfDest, int result) {

@@ -48,7 +48,10 @@ void LuaRoutineExtension::YieldBreak::Describe(TypeBuilder<YieldBreak>& type) {
 }
 
 void LuaRoutineExtension::Describe(TypeBuilder<LuaRoutineExtension>& type) {
-    type.StaticMethod("StartRoutine", &StartRoutine).StaticMethod("LuaRoutine", &MakeRoutine);
+    type.StaticMethod("StartRoutine", &StartRoutine)
+        .Named("mb", "func")
+        .StaticMethod("LuaRoutine", &MakeRoutine)
+        .Named("func");
 }
 
 std::shared_ptr<engine::RunningRoutine> LuaRoutineExtension::StartRoutine(engine::Behaviour& mb, LuaFunction& func) {

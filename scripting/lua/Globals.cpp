@@ -62,15 +62,19 @@ int ToLuaTable(const LuaStack& stack) {
 struct Global {
     const char* name;
     int (*function)(const LuaStack&);
+    std::string_view call;  // As the reference of the script API shows it.
+    std::string_view summary;
 };
 
 constexpr Global globals[] = {
-    {"print", Write<&ScriptEnvironment::Print>},
-    {"printerror", Write<&ScriptEnvironment::ReportError>},
-    {"warn", Write<&ScriptEnvironment::ReportWarning>},
-    {"typeof", TypeOfArgument},
-    {"isnull", IsNull},
-    {"totable", ToLuaTable},
+    {"print", Write<&ScriptEnvironment::Print>, "print(...)",
+     "writes its arguments to the log, with tabs between them"},
+    {"printerror", Write<&ScriptEnvironment::ReportError>, "printerror(...)", "logs its arguments as an error"},
+    {"warn", Write<&ScriptEnvironment::ReportWarning>, "warn(...)", "logs its arguments as a warning"},
+    {"typeof", TypeOfArgument, "typeof(value)", "the `Type` of a native object or of a class table; nil for others"},
+    {"isnull", IsNull, "isnull(value)", "whether the value is nil or a destroyed native object"},
+    {"totable", ToLuaTable, "totable(container)",
+     "a native list or table as a Lua table, for `pairs` and `ipairs`; what it holds is not converted"},
 };
 
 int CallGlobal(lua_State* lua) {
@@ -85,6 +89,21 @@ int CallGlobal(lua_State* lua) {
 }
 
 }  // namespace
+
+std::vector<ScriptGlobal> ScriptGlobals() {
+    std::vector<ScriptGlobal> all;
+    for (const Global& global : globals) all.push_back({global.name, global.call, global.summary});
+    all.insert(all.end(),
+               {
+                   {"cjson", "cjson.encode(value), cjson.decode(text)", "the JSON module, also `require \"cjson\"`"},
+                   {"require", "require(path)",
+                    "runs a script once, by its resource path (\"LuaScript/Lobby.lua\"), and gives its result"},
+                   {"dofile", "dofile(path)", "runs a script by its resource path and gives its results"},
+                   {"loadfile", "loadfile(path)",
+                    "compiles a script by its resource path; nil and a message when there is none"},
+               });
+    return all;
+}
 
 void OpenGlobals(LuaVm& vm) {
     const LuaVm::Entry entry(vm);

@@ -82,7 +82,9 @@ void XLocalizationManager::Describe(TypeBuilder<XLocalizationManager>& type) {
         .Field("mLocalDice", &Self::mLocalDice)
         .Field("replaceList", &Self::replaceList)
         .Method("GetValue", &Self::GetValue)
+        .Named("fileName", "key", "parameters")
         .Method("GetResourcesLanguage", &Self::GetResourcesLanguage)
+        .Named("key")
         .Method("GetModuleLocal", &Self::GetModuleLocal)
         .Method("ReplaceTextLabel", &Self::ReplaceTextLabel)
         .Method("ParseText",

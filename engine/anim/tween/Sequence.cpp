@@ -84,11 +84,17 @@ void Sequence::Release() {
 void Sequence::Describe(TypeBuilder<Sequence>& type) {
     type.Base<Tween>()
         .Method("Append", &Sequence::Append)
+        .Named("tween")
         .Method("Join", &Sequence::Join)
+        .Named("tween")
         .Method("Insert", &Sequence::Insert)
+        .Named("atSeconds", "tween")
         .Method("AppendInterval", &Sequence::AppendInterval)
+        .Named("seconds")
         .Method("AppendCallback", &Sequence::AppendCallback)
-        .Method("InsertCallback", &Sequence::InsertCallback);
+        .Named("callback")
+        .Method("InsertCallback", &Sequence::InsertCallback)
+        .Named("atSeconds", "callback");
 }
 
 }  // namespace zorva::engine

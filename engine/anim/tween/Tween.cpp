@@ -198,8 +198,10 @@ void Tween::Describe(TypeBuilder<Tween>& type) {
         .Method("Rewind", &Tween::Rewind)
         .Method("Restart", &Tween::Restart)
         .Method("Goto", &Tween::Goto)
+        .Named("seconds")
         .Method("Complete", &Tween::Complete)
-        .Method("Kill", &Tween::Kill, {false});
+        .Method("Kill", &Tween::Kill, {false})
+        .Named("complete");
 }
 
 }  // namespace zorva::engine

@@ -27,7 +27,9 @@ void ButtonEx::SetColor(engine::Color color) {
 void ButtonEx::Describe(TypeBuilder<ButtonEx>& type) {
     type.Base<engine::Button>()
         .Method("Add", &ButtonEx::Add)
+        .Named("owner", "call")
         .Method("SetButtonEnable", &ButtonEx::SetButtonEnable)
+        .Named("isEnabled")
         .Method("SetColor", &ButtonEx::SetColor);
     DescribePublicPress(type);
 }

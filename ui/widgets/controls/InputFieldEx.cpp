@@ -35,6 +35,7 @@ void InputFieldEx::Describe(TypeBuilder<InputFieldEx>& type) {
     using Self = InputFieldEx;
     type.Base<InputField>()
         .Method("Add", &Self::Add)
+        .Named("owner", "call")
         .Method("AddEndEdit", &Self::AddEndEdit)
         .Property("value", &Self::GetText, &Self::SetText);
     type.Property("caretHeightOffset", &Self::GetCaretHeightOffset, &Self::SetCaretHeightOffset).Stored();

@@ -80,6 +80,7 @@ void ScrollRectEx::Describe(TypeBuilder<ScrollRectEx>& type) {
         .Field("onEndDrag", &ScrollRectEx::onEndDrag)
         .Field("IsCancelDragIfFits", &ScrollRectEx::IsCancelDragIfFits)
         .Method("Add", &ScrollRectEx::Add)
+        .Named("owner", "call")
         .Method("AddDrag", &ScrollRectEx::AddDrag)
         .Method("AddOnBeginDrag", &ScrollRectEx::AddOnBeginDrag)
         .Method("AddOnDrag", &ScrollRectEx::AddOnDrag)

@@ -12,7 +12,9 @@ void ToggleEx::Describe(TypeBuilder<ToggleEx>& type) {
     type.Base<engine::Toggle>()
         .Property("value", &ToggleEx::IsOn)
         .Method("Add", &ToggleEx::Add)
-        .Method("Set", &ToggleEx::Set, {true});
+        .Named("owner", "call")
+        .Method("Set", &ToggleEx::Set, {true})
+        .Named("value", "isNotify");
     DescribePublicPress(type);
 }
 

@@ -48,7 +48,7 @@ EngineObject* UGUITweenAlpha::FindSource() {
 
 void UGUITweenAlpha::Describe(TypeBuilder<UGUITweenAlpha>& type) {
     DescribeValue(type, "alpha", &UGUITweenAlpha::GetValue, &UGUITweenAlpha::SetValue);
-    type.StaticMethod("Begin", &Begin);
+    type.StaticMethod("Begin", &Begin).Named("go", "duration", "alpha");
 }
 
 void UGUITweenColor::SetValue(engine::Color color) {
@@ -70,7 +70,7 @@ EngineObject* UGUITweenColor::FindSource() {
 
 void UGUITweenColor::Describe(TypeBuilder<UGUITweenColor>& type) {
     DescribeValue(type, "color", &UGUITweenColor::GetValue, &UGUITweenColor::SetValue);
-    type.StaticMethod("Begin", &Begin);
+    type.StaticMethod("Begin", &Begin).Named("go", "duration", "color");
 }
 
 float UGUITweenFillAmount::GetValue() {

@@ -40,7 +40,9 @@ void UGUITweenPosition::Describe(TypeBuilder<UGUITweenPosition>& type) {
     type.Field("worldSpace", &UGUITweenPosition::worldSpace)
         .Property("cachedTransform", &UGUITweenPosition::GetTransform)
         .StaticMethod("Begin", &RangeTween::Begin)
-        .StaticMethod("Begin", Overload<GameObject&, float, Vector3, bool>(&Begin));
+        .Named("go", "duration", "pos")
+        .StaticMethod("Begin", Overload<GameObject&, float, Vector3, bool>(&Begin))
+        .Named("go", "duration", "pos", "worldSpace");
 }
 
 UGUITweenRotation* UGUITweenRotation::Begin(GameObject& go, float duration, Quaternion rotation) {
@@ -58,7 +60,8 @@ void UGUITweenRotation::Describe(TypeBuilder<UGUITweenRotation>& type) {
         [](UGUITweenRotation& self, Quaternion rotation) { self.GetTransform()->SetLocalRotation(rotation); });
     type.Field("quaternionLerp", &UGUITweenRotation::quaternionLerp)
         .Property("cachedTransform", &UGUITweenRotation::GetTransform)
-        .StaticMethod("Begin", &Begin);
+        .StaticMethod("Begin", &Begin)
+        .Named("go", "duration", "rot");
 }
 
 void UGUITweenScale::OnUpdate(float factor, bool) {
@@ -67,7 +70,9 @@ void UGUITweenScale::OnUpdate(float factor, bool) {
 
 void UGUITweenScale::Describe(TypeBuilder<UGUITweenScale>& type) {
     DescribeValue(type, "scale", &UGUITweenScale::GetValue, &UGUITweenScale::SetValue);
-    type.Property("cachedTransform", &UGUITweenScale::GetTransform).StaticMethod("Begin", &Begin);
+    type.Property("cachedTransform", &UGUITweenScale::GetTransform)
+        .StaticMethod("Begin", &Begin)
+        .Named("go", "duration", "scale");
 }
 
 UGUITweenTransform::Pose::Pose(const Transform& transform)
