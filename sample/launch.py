@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Packs the sample, starts its servers on loopback and runs the client; ./run.sh builds the programs first.
 
-Options that are not listed here go to the client.
+Its first line names the run's log, which keeps all that the packer and the client write. A tour fails on any warning or
+error that the client logs, and ends with a summary of them. Options that are not listed here go to the client.
 """
 import argparse
 import contextlib
@@ -55,6 +56,9 @@ class RunLog(contextlib.AbstractContextManager):
                 self.write(line)
                 if on_line:
                     on_line(line.decode(errors="replace").rstrip("\r\n"))
+        except BaseException:  # Such as the user's interrupt, or the launcher's own end: the program goes too.
+            process.kill()
+            raise
         finally:
             process.stdout.close()
             status = process.wait()
