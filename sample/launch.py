@@ -183,7 +183,7 @@ class Origins:
         if not 1 <= line <= len(self.lines):
             return f"line {line} of the steps"
         source, number, step = self.lines[line - 1]
-        step = step.split("#")[0].strip()
+        step = step.strip()
         if isinstance(source, Path):
             return f"{shown(source)}:{number} ({step})"
         return f"{source} ({step})"
@@ -227,9 +227,9 @@ class TourWatch:
         counted = " and ".join(f"{count} {kind}{'s' * (count != 1)}" for count, kind in counts if count)
         lines = [f"The tour logged {counted}, which fail it. The first of them:"]
         for level, text in sorted(self.problems, key=lambda problem: problem[0] != "error")[:SHOWN_PROBLEMS]:
-            where = next((found[0] for each in text if (found := SCRIPT_LINE.search(each))), "no script")
+            where = next((f" at {found[0]}" for each in text if (found := SCRIPT_LINE.search(each))), "")
             message = text[0] if len(text[0]) <= 200 else text[0][:200] + "..."
-            lines.append(f"  {level} at {where}: {message}")
+            lines.append(f"  {level}{where}: {message}")
         return lines
 
 
