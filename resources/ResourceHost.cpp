@@ -1,5 +1,7 @@
 #include "resources/ResourceHost.h"
 
+#include "core/log/LogManager.h"
+
 namespace zorva {
 namespace {
 
@@ -13,6 +15,11 @@ ResourceHost& ResourceHost::Current() {
 
 void ResourceHost::Set(ResourceHost* host) {
     current = host;
+}
+
+void ResourceHost::LogCallingScript(const std::string& path) {
+    const std::string where = current ? current->CallingScript() : "";
+    if (!where.empty()) LogManager::instance().LogNormal(fmt::format("  {} was asked for at {}", path, where));
 }
 
 }  // namespace zorva

@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Packs the sample, starts its servers on loopback and runs the client; ./run.sh builds the programs first.
 
-Options that are not listed here go to the client.
+Its first line names the run's log, which keeps all that the packer and the client write. A tour fails on any warning or
+error that the client logs, and ends with a summary of them. Options that are not listed here go to the client.
 """
 import argparse
 import contextlib
+import hashlib
 import json
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -19,6 +22,47 @@ SAMPLE = Path(__file__).resolve().parent
 IN_THE_LOBBY = "0 wait Layer_MENU/LobbyWindow/Player\n0.3 wait-gone Layer_LOADING/WaitingPanel\n"
 # A player's quit from the lobby: the window is closed, as a phone's player swipes the game away.
 QUIT = "0.5 quit\n"
+
+
+class RunLog(contextlib.AbstractContextManager):
+    """The run's log. What the programs that `run` starts write, on either stream, goes to the console and to this file
+    in the order written, and each line to `on_line` as text."""
+
+    def __init__(self, path):
+        self.path = Path(path).resolve()
+        self.path.parent.mkdir(parents=True, exist_ok=True)
+        self.file = open(self.path, "wb")
+        self.say(f"The run's log is {self.path}")
+
+    def __exit__(self, *_):
+        self.file.close()
+
+    def say(self, text):
+        """A line of the launcher's own."""
+        self.write(f"{text}\n".encode())
+
+    def write(self, data):
+        sys.stdout.buffer.write(data)
+        sys.stdout.buffer.flush()
+        self.file.write(data)
+        self.file.flush()
+
+    def run(self, command, on_line=None, **options):
+        """Runs a program to its end through one pipe for both its streams, and gives its exit code."""
+        process = subprocess.Popen(list(map(str, command)), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                   stderr=subprocess.STDOUT, **options)
+        try:
+            for line in process.stdout:
+                self.write(line)
+                if on_line:
+                    on_line(line.decode(errors="replace").rstrip("\r\n"))
+        except BaseException:  # Such as the user's interrupt, or the launcher's own end: the program goes too.
+            process.kill()
+            raise
+        finally:
+            process.stdout.close()
+            status = process.wait()
+        return status
 
 
 class Server:
@@ -48,10 +92,14 @@ class Sample(contextlib.ExitStack):
         self.client = self.build / "bin/zorva-client"
         self.game_server = self.resource_server = self.verifier = None
 
-    def pack(self, *options, content=SAMPLE / "content", out=None):
+    def pack(self, *options, content=SAMPLE / "content", out=None, log=None):
+        """Quietly, or into the run's `log`. Raises CalledProcessError when the packer refuses the content."""
         command = [self.build / "bin/zorva-pack", "--content", content, "--out", out or self.folder,
                    "--battle-module", self.build / "bin/TDBattle.so", *options]
-        subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
+        if not log:
+            subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
+        elif status := log.run(command):
+            raise subprocess.CalledProcessError(status, command)
 
     def serve(self, *command, prefix=""):
         server = Server(command, prefix)
@@ -97,35 +145,126 @@ class Sample(contextlib.ExitStack):
         return self.client_command("--headless", *pace, "--input", self.folder / "steps.input", *options)
 
 
-def tour_steps(screens=()):
-    """The files of tour/ in the order of their names, or those whose names hold one of `screens`. Each begins in the lobby.
-    The tour ends as a player ends the game."""
+def tour_plan(screens=()):
+    """The tour's steps as pieces of whole lines, each with where it comes from: a file of tour/, or else a text that
+    names the launcher's own steps. The files are in the order of their names, or only those whose names hold one of
+    `screens`. Each begins in the lobby; the tour ends as a player ends the game."""
     files = [file for file in sorted((SAMPLE / "tour").glob("*.input"))
              if not screens or any(screen.lower() in file.stem for screen in screens)]
-    return "".join(f"{IN_THE_LOBBY}{file.read_text()}\n" for file in files) + IN_THE_LOBBY + QUIT
+    pieces = []
+    for file in files:
+        pieces += [(IN_THE_LOBBY, f"the launcher's way into the lobby, before {shown(file)}"), (f"{file.read_text()}\n", file)]
+    return pieces + [(IN_THE_LOBBY, "the launcher's way into the lobby, at the end"), (QUIT, "the launcher's quit")]
 
 
-def play_tour(sample, screens, client_options):
+def tour_steps(screens=()):
+    """The steps of `tour_plan` as the text of one input file."""
+    return "".join(text for text, _ in tour_plan(screens))
+
+
+def shown(path):
+    """A path as short as it can be shown: from the working folder, when it lies below it."""
+    path = Path(path).resolve()
+    return str(path.relative_to(Path.cwd())) if path.is_relative_to(Path.cwd()) else str(path)
+
+
+class Origins:
+    """Where each line of the steps that `tour_plan` makes comes from."""
+
+    def __init__(self, pieces):
+        self.lines = []
+        for text, source in pieces:
+            count = text.count("\n")
+            steps = text.split("\n")
+            self.lines += [(source, number, steps[number - 1]) for number in range(1, count + 1)]
+
+    def describe(self, line):
+        """The place of a line of the steps, as its writer knows it, and the step's text."""
+        if not 1 <= line <= len(self.lines):
+            return f"line {line} of the steps"
+        source, number, step = self.lines[line - 1]
+        step = step.strip()
+        if isinstance(source, Path):
+            return f"{shown(source)}:{number} ({step})"
+        return f"{source} ({step})"
+
+
+# A line that the client logs as a warning or an error, and one that goes on with what the line before it began.
+PROBLEM = re.compile(r"^(warning|error): (.*)")
+GOES_ON = re.compile(r"^(\s|stack traceback:)")
+SCRIPT_LINE = re.compile(r"([\w./-]+\.lua):(\d+)")
+# How the client names the step that failed.
+FAILED_STEP = re.compile(r"Line (\d+) of the input file: (.*)")
+SHOWN_PROBLEMS = 5
+
+
+class TourWatch:
+    """Follows the client's output through a tour: counts what it logs as warnings and errors, with the script's file
+    and line that each names, and names the tour file and line of a step that fails."""
+
+    def __init__(self, log, origins):
+        self.log, self.origins = log, origins
+        self.problems = []  # Of each: its level, and its lines.
+        self.failed_step = None
+        self.goes_on = False
+
+    def __call__(self, line):
+        if problem := PROBLEM.match(line):
+            self.problems.append((problem[1], [problem[2]]))
+            self.goes_on = True
+        elif self.goes_on and GOES_ON.match(line):
+            self.problems[-1][1].append(line.strip())
+        else:
+            self.goes_on = False
+        if not self.failed_step and (failed := FAILED_STEP.search(line)):
+            self.failed_step = f"The step at {self.origins.describe(int(failed[1]))} failed: {failed[2]}"
+
+    def summary(self):
+        """Lines that end the tour's output."""
+        if not self.problems:
+            return ["The tour logged no warning or error."]
+        counts = [(sum(level == kind for level, _ in self.problems), kind) for kind in ("error", "warning")]
+        counted = " and ".join(f"{count} {kind}{'s' * (count != 1)}" for count, kind in counts if count)
+        lines = [f"The tour logged {counted}, which fail it. The first of them:"]
+        for level, text in sorted(self.problems, key=lambda problem: problem[0] != "error")[:SHOWN_PROBLEMS]:
+            where = next((f" at {found[0]}" for each in text if (found := SCRIPT_LINE.search(each))), "")
+            message = text[0] if len(text[0]) <= 200 else text[0][:200] + "..."
+            lines.append(f"  {level}{where}: {message}")
+        return lines
+
+
+def play_tour(sample, screens, client_options, log):
     shots = sample.folder / "screenshots"
     for folder in (sample.storage, shots):
         shutil.rmtree(folder, ignore_errors=True)
     shots.mkdir()
     os.environ["SDL_AUDIODRIVER"] = "dummy"
-    with open(sample.folder / "client.log", "w") as log:
-        print("Playing the tour; the client's log is", log.name, flush=True)
-        status = subprocess.call(sample.replay_command(tour_steps(screens), *client_options), cwd=shots, stdout=log)
-    print("The screenshots are in", shots)
-    return status
+    plan = tour_plan(screens)
+    watch = TourWatch(log, Origins(plan))
+    log.say("Playing the tour")
+    status = log.run(sample.replay_command(tour_steps(screens), *client_options), watch, cwd=shots)
+    log.say(f"The screenshots are in {shots}")
+    for line in ([watch.failed_step] if watch.failed_step else []) + watch.summary():
+        log.say(line)
+    return status or int(bool(watch.problems))
 
 
-def play(sample, client_options):
+def play(sample, client_options, log):
     """Content that was edited without a new version would go unnoticed, so the client is then asked for a repair."""
     packed, last_played = sample.package / "Resources/Version.txt", sample.folder / "last-played.txt"
     command = sample.client_command(*client_options)
     if last_played.exists() and last_played.read_bytes() != packed.read_bytes():
         (sample.storage / "FixGame.txt").write_text("fixgame")
     shutil.copyfile(packed, last_played)
-    return subprocess.call(command)
+    return log.run(command)
+
+
+def run_suffix(build):
+    """Runs of the sample beside the build's sources go to its "tour" and "play" folders; those of a copy elsewhere,
+    to folders of their own, so that copies can run at once."""
+    if Path(build).resolve().is_relative_to(SAMPLE.parent):
+        return ""
+    return "-" + hashlib.sha1(str(SAMPLE).encode()).hexdigest()[:8]
 
 
 def main():
@@ -137,11 +276,12 @@ def main():
     has_display = os.environ.get("DISPLAY") or os.environ.get("WAYLAND_DISPLAY")
     tours = options.tour is not None or not has_display
 
-    with Sample(options.build, options.build / ("tour" if tours else "play")) as sample:
+    folder = options.build / (("tour" if tours else "play") + run_suffix(options.build))
+    with RunLog(folder / "run.log") as log, Sample(options.build, folder) as sample:
         try:
-            sample.pack()
+            sample.pack(log=log)
             sample.start_servers()
-            return play_tour(sample, options.tour, client_options) if tours else play(sample, client_options)
+            return play_tour(sample, options.tour, client_options, log) if tours else play(sample, client_options, log)
         except subprocess.CalledProcessError as failure:  # The packer has said why.
             return failure.returncode
         except KeyboardInterrupt:

@@ -60,6 +60,10 @@ class GameResourceHost final : public ResourceHost {
     Value MakeSpriteSheet(const std::string& path, const ListPtr& assets) override {
         return ui::SpriteSheetData::Get(path, Require(assets));
     }
+    std::string CallingScript() const override {
+        const std::shared_ptr<LuaSvr> server = LuaManager::luaSvr;
+        return server ? server->CallerLocation() : "";
+    }
 };
 
 class Hosts {

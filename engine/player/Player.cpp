@@ -57,7 +57,7 @@ int Player::Run(const std::string& startScene) {
 }
 
 void Player::Play(const std::string& startScene) {
-    if (!options.inputFile.empty()) replay.emplace(std::move(replaySteps));
+    if (!options.inputFile.empty()) replay.emplace(std::move(replaySteps), options.fixedStep);
     nextTick = Clock::now();
     SceneManager::LoadScene(startScene);
     RunTick();

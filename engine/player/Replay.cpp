@@ -43,14 +43,18 @@ void PostPointer(const ReplayStep& step, PointerAction action, Vector2 position)
 
 }  // namespace
 
-Replay::Replay(std::vector<ReplayStep> steps) : steps(std::move(steps)), timeZero(Time::GetRealtimeAsDouble()) {}
+Replay::Replay(std::vector<ReplayStep> steps, bool onGameTime)
+    : steps(std::move(steps)), onGameTime(onGameTime), timeZero(Time::GetRealtimeAsDouble()) {}
 
 void Replay::Advance() {
     while (!IsFinished() && !Application::GetQuitRequest()) {
         const ReplayStep& step = steps[next];
         const double now = Time::GetRealtimeAsDouble();
         if (now + ClockTolerance < timeZero + step.time) return;
-        if (!stepStart) stepStart = now;
+        if (!stepStart) {
+            stepStart = now;
+            stepStartOnWall = std::chrono::steady_clock::now();
+        }
         try {
             if (!Run(step)) return;
         } catch (const Error& error) {
@@ -117,9 +121,16 @@ bool Replay::RunWait(const ReplayStep& step, bool wantsPresent) {
         return true;
     }
     if (SecondsInStep() > step.amount) {
-        Throw<StateError>("\"{}\" is {} active after {} s", step.text, wantsPresent ? "not" : "still", step.amount);
+        Throw<StateError>("\"{}\" is {} active after {} s {}", step.text, wantsPresent ? "not" : "still", step.amount,
+                          ClockOfWait());
     }
     return false;
+}
+
+std::string Replay::ClockOfWait() const {
+    if (!onGameTime) return "of real time";
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - stepStartOnWall;
+    return fmt::format("of game time (--fixed-step), which took {:.0f} s of real time", wall.count());
 }
 
 double Replay::SecondsInStep() const {

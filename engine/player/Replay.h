@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -10,8 +11,9 @@ namespace zorva::engine {
 /// Plays the steps of an input file in order, on the engine's real clock. Owned by the player.
 class Replay {
 public:
-    /// Times count from now.
-    explicit Replay(std::vector<ReplayStep> steps);
+    /// Times count from now. `onGameTime` says that the real clock is the game's, which a fixed step moves, so that
+    /// a failed wait can say which clock its limit counted.
+    explicit Replay(std::vector<ReplayStep> steps, bool onGameTime = false);
 
     /// Runs the steps that are due; call it between frames. Throws, naming the line, when a step fails.
     void Advance();
@@ -33,12 +35,16 @@ private:
     bool RunWait(const ReplayStep& step, bool wantsPresent);
 
     double SecondsInStep() const;
+    std::string ClockOfWait() const;
 
     std::vector<ReplayStep> steps;
+    bool onGameTime;
     size_t next = 0;
     double timeZero;
     /// When the next step began, once it has.
     std::optional<double> stepStart;
+    /// The same on the wall clock.
+    std::chrono::steady_clock::time_point stepStartOnWall;
     std::optional<DragPath> drag;
 };
 

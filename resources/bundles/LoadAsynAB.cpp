@@ -4,6 +4,7 @@
 
 #include "core/log/LogManager.h"
 #include "engine/device/Console.h"
+#include "resources/ResourceHost.h"
 #include "resources/TypeAB.h"
 #include "resources/bundles/ABAdapter.h"
 #include "resources/download/DynamicDownManager.h"
@@ -33,7 +34,10 @@ void LoadAsynAB::JLoadAsynFromFile(const std::string& pathName, const LoadCallba
                                    bool isABPackage, int backgrounpIndex) {
     const std::string fullPath = TypeAB::FullPath(pathName);
     const ResVOPtr record = GameVersion::instance().GetResVOByAssetPath(fullPath);
-    if (!record) return Warn(fullPath + "  == 找不到对应ab资源");
+    if (!record) {
+        Warn(fullPath + "  == 找不到对应ab资源");
+        return ResourceHost::LogCallingScript(fullPath);
+    }
     const AssetRequest request{TypeAB::GetFileABName(fullPath), action, parm};
     const std::string realPath = record->realPath();
 

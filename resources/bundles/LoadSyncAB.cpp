@@ -1,6 +1,7 @@
 #include "resources/bundles/LoadSyncAB.h"
 
 #include "core/log/LogManager.h"
+#include "resources/ResourceHost.h"
 #include "resources/TypeAB.h"
 #include "resources/bundles/ABAdapter.h"
 #include "resources/bundles/ABAsset.h"
@@ -18,7 +19,11 @@ Value Refuse(const std::string& warning) {
 
 Value LoadSyncAB::JLoadSyncFromFile(const std::string& pathName, bool isABPackage) {
     const ResVOPtr record = GameVersion::instance().GetResVOByAssetPath(pathName);
-    if (!record) return Refuse(fmt::format("{}  == 找不到对应ab资源,stack:{}\n", pathName, __func__));
+    if (!record) {
+        Refuse(fmt::format("{}  == 找不到对应ab资源,stack:{}\n", pathName, __func__));
+        ResourceHost::LogCallingScript(pathName);
+        return {};
+    }
     const std::string realPath = record->realPath();
 
     auto bundle = _abAdapter.GetAB(realPath);

@@ -94,7 +94,7 @@ int Invoke(const Binding& binding, const Overloads& overloads, lua_State* lua) {
 
 int CallMethod(lua_State* lua) {
     const Binding& binding = BindingOf(lua);
-    const LuaVm::NativeCall call(binding.vm);
+    const LuaVm::NativeCall call(binding.vm, lua);
     return Guarded(
         lua, [&] { return Invoke(binding, binding.overloads, lua); },
         [&] { return binding.type.Name() + "." + binding.overloads.front()->name; });
@@ -273,7 +273,7 @@ int ClassNewIndex(const Binding& binding, lua_State* lua) {
 template <int (*access)(const Binding&, lua_State*)>
 int Access(lua_State* lua) {
     const Binding& binding = BindingOf(lua);
-    const LuaVm::NativeCall call(binding.vm);
+    const LuaVm::NativeCall call(binding.vm, lua);
     return Guarded(
         lua, [&] { return access(binding, lua); },
         [&] {

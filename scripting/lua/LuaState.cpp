@@ -28,6 +28,10 @@ bool LuaState::IsRunning() const {
     return vm->IsRunning();
 }
 
+std::string LuaState::CallerLocation() const {
+    return vm->CallerLocation();
+}
+
 LuaTablePtr LuaState::Globals() const {
     const LuaVm::Entry entry(*vm);
     return std::make_shared<LuaTable>(*vm, vm->Main(), LUA_GLOBALSINDEX);

@@ -20,6 +20,8 @@ public:
     void Bind(const Type& type);
     /// Whether a script is on the stack.
     bool IsRunning() const;
+    /// The script's file and line of the call into native code under way, as "path:line"; empty when there is none.
+    std::string CallerLocation() const;
 
     LuaTablePtr Globals() const;
     LuaTablePtr NewTable() const;

@@ -96,6 +96,18 @@ LuaVm::LuaVm(std::shared_ptr<ScriptEnvironment> environment) : environment(std::
     setTable = RetainFunction([](lua_State* lua) { return lua_settable(lua, 1), 0; });
 }
 
+std::string LuaVm::CallerLocation() const {
+    if (!caller || !IsMainThread()) return "";
+    lua_Debug frame;
+    for (int level = 0; lua_getstack(caller, level, &frame); ++level) {
+        lua_getinfo(caller, "Sl", &frame);
+        if (frame.currentline <= 0) continue;  // The bound member itself, or another C function.
+        const std::string_view source = frame.source ? frame.source : "";
+        return fmt::format("{}:{}", source.starts_with('@') ? source.substr(1) : frame.short_src, frame.currentline);
+    }
+    return "";
+}
+
 void LuaVm::Close() {
     if (isOpen.exchange(false)) FreeIfIdle();
 }

@@ -37,8 +37,10 @@ public:
     /// own object or argument: a weak key still gives a script a userdata that is waiting for its finaliser.
     class NativeCall {
     public:
-        explicit NativeCall(LuaVm& vm) : vm(vm) { ++vm.nativeCalls; }
+        /// `lua` is the thread that calls.
+        NativeCall(LuaVm& vm, lua_State* lua) : vm(vm), outer(std::exchange(vm.caller, lua)) { ++vm.nativeCalls; }
         ~NativeCall() {
+            vm.caller = outer;
             if (--vm.nativeCalls == 0 && !vm.finalised.empty()) List().swap(vm.finalised);
         }
         NativeCall(const NativeCall&) = delete;
@@ -46,6 +48,7 @@ public:
 
     private:
         LuaVm& vm;
+        lua_State* outer;
     };
 
     explicit LuaVm(std::shared_ptr<ScriptEnvironment> environment);
@@ -73,6 +76,9 @@ public:
     bool IsMainThread() const { return std::this_thread::get_id() == mainThread; }
 
     lua_State* Main() const { return main; }
+    /// The script's file and line from which the innermost call of a bound member came, as "path:line"; empty when
+    /// none is under way, or off the main thread.
+    std::string CallerLocation() const;
     ScriptEnvironment& Environment() const { return *environment; }
     ClassBinder& Classes() { return classes; }
 
@@ -109,6 +115,7 @@ private:
     std::atomic<bool> isOpen = true;
     int depth = 0;
     int nativeCalls = 0;
+    lua_State* caller = nullptr;
     List finalised;
     int userdataCache, errorHandler, getTable, setTable;
 

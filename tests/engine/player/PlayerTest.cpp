@@ -14,6 +14,7 @@
 namespace zorva::engine {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
@@ -103,9 +104,12 @@ TEST_F(PlayerTest, AUIObjectIsPressedInTheMiddleOfItsRectangle) {
     EXPECT_THAT(Witness::notes, ElementsAre("2 -1 began 130,60", "2 quit"));
 }
 
-TEST_F(PlayerTest, AFailedStepEndsTheGameProperlyAndNamesItsLine) {
-    EXPECT_THAT([&] { Play("\n0 wait-gone \"Main Camera\" 0.1"); }, ThrowsMessage<Error>(HasSubstr("Line 2")));
+TEST_F(PlayerTest, AFailedStepEndsTheGameProperlyAndNamesItsLineAndTheClockOfItsLimit) {
+    EXPECT_THAT([&] { Play("\n0 wait-gone \"Main Camera\" 0.1"); },
+                ThrowsMessage<Error>(AllOf(HasSubstr("Line 2"), HasSubstr("after 0.1 s of game time (--fixed-step)"))));
     EXPECT_THAT(Witness::notes, ElementsAre(HasSubstr("quit")));
+    options.fixedStep = false;
+    EXPECT_THAT([&] { Play("0 wait Nowhere 0.1"); }, ThrowsMessage<Error>(HasSubstr("after 0.1 s of real time")));
     for (const std::string line : {"soon quit", "-1 quit", "0 dance", "0 click 10", "0 click 1,NaN", "0 drag 0,0 1,1",
                                    "0 key Any", "0 text \"open", "0 quit now"}) {
         EXPECT_THAT([&] { ParseReplayScript("\n\n" + line); }, ThrowsMessage<FormatError>(HasSubstr("Line 3"))) << line;

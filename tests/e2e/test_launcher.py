@@ -1,0 +1,83 @@
+"""The launcher of ./run.sh as a script writer meets it: a copy of the sample, edited, played with --tour."""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+from harness import SAMPLE, TIME_LIMIT
+
+LOBBY = "content/Assets/ResourcesData/LuaScript/Screens/Lobby/LobbyWindow.lua"
+
+
+class LauncherTest(unittest.TestCase):
+    def setUp(self):
+        self.sample = Path(self.enterContext(tempfile.TemporaryDirectory())) / "sample"
+        shutil.copytree(SAMPLE, self.sample, ignore=shutil.ignore_patterns("__pycache__"))
+
+    def edit(self, name, old, new):
+        """Replaces a text of a file of the copy; gives the line of the copy where the new text begins."""
+        file = self.sample / name
+        text = file.read_text()
+        self.assertIn(old, text)
+        file.write_text(text.replace(old, new, 1))
+        return text[:text.index(old)].count("\n") + 1
+
+    def tour(self, *screens):
+        """The launcher's exit code, its output, and the text of the run's log that it names first."""
+        checker = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "intercept_tls_get_addr=0"]))
+        environment = os.environ | {"LANGUAGE": "en_US", "LC_ALL": "en_US", "ASAN_OPTIONS": checker}
+        command = [sys.executable, "-B", self.sample / "launch.py", "--build", os.environ["ZORVA_BUILD"],
+                   "--tour", *screens, "--size", "667x375"]
+        run = subprocess.run(command, stdin=subprocess.DEVNULL, capture_output=True, text=True, errors="replace",
+                             env=environment, timeout=TIME_LIMIT)
+        output = run.stdout + run.stderr
+        named = re.match(r"The run's log is (.+)\n", output)
+        self.assertTrue(named, output[:2000])
+        return run.returncode, output, Path(named[1]).read_text(errors="replace")
+
+    def test_a_clean_tour_ends_0_and_says_so(self):
+        status, output, log = self.tour("lobby")
+        self.assertEqual(status, 0, output[-3000:])
+        for text in (output, log):
+            self.assertIn("Packed version", text)  # The packer's output too.
+            self.assertIn("GameStart OnDestroy", text)  # And the client's.
+            self.assertIn("The tour logged no warning or error.", text)
+
+    def test_a_script_error_and_a_missing_resource_fail_the_tour_naming_the_script_lines(self):
+        # Both happen after the lobby is shown, so that every step of the tour still passes.
+        error_line = self.edit(LOBBY, '    Sound.Play("Welcome")\n',
+                               '    Sound.Play("Welcome")\n    local offer = nil\n    self.price = offer.price\n') + 2
+        asking_line = self.edit(LOBBY, '    self:Child("Player"):SetActive(true)\n',
+                                '    GameFrameWork.AssetManager.LoadAsset("UI/Icons/Shpo.png", function() end)\n'
+                                '    self:Child("Player"):SetActive(true)\n')
+        error_line += 1
+        status, output, log = self.tour("lobby")
+        self.assertNotEqual(status, 0, output[-3000:])
+        error = f"LuaScript/Screens/Lobby/LobbyWindow.lua:{error_line}"
+        asking = f"LuaScript/Screens/Lobby/LobbyWindow.lua:{asking_line}"
+        for text in (output, log):
+            self.assertIn(f"error: luaError:{error}: attempt to index local 'offer' (a nil value)", text)
+            self.assertIn("warning: Assets/ResourcesData/UI/Icons/Shpo.png  == 找不到对应ab资源\n"
+                          f"  Assets/ResourcesData/UI/Icons/Shpo.png was asked for at {asking}\n", text)
+            summary = text[text.index("The tour logged 1 error and 1 warning"):]
+            self.assertRegex(summary, rf"\n  error at {error}: luaError:")
+            self.assertRegex(summary, rf"\n  warning at {asking}: Assets/ResourcesData/UI/Icons/Shpo.png  ==")
+
+    def test_a_failing_step_names_the_tour_file_and_line_and_its_clock(self):
+        tour = self.sample / "tour/10-lobby.input"
+        line = tour.read_text().count("\n") + 1
+        with tour.open("a") as steps:
+            steps.write("0.5  wait LobbyWindow/Nowhere 1\n")
+        status, output, log = self.tour("lobby")
+        self.assertNotEqual(status, 0, output[-3000:])
+        for text in (output, log):
+            self.assertIn(f"The step at {tour}:{line} (0.5  wait LobbyWindow/Nowhere 1) failed: "
+                          '"LobbyWindow/Nowhere" is not active after 1 s of game time (--fixed-step)', text)
+
+
+if __name__ == "__main__":
+    unittest.main()
