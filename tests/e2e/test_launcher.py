@@ -21,9 +21,9 @@ class LauncherTest(unittest.TestCase):
     def edit(self, name, old, new):
         """Replaces a text of a file of the copy; gives the line of the copy where the new text begins."""
         file = self.sample / name
-        text = file.read_text()
+        text = file.read_text("utf-8")
         self.assertIn(old, text)
-        file.write_text(text.replace(old, new, 1))
+        file.write_text(text.replace(old, new, 1), "utf-8")
         return text[:text.index(old)].count("\n") + 1
 
     def tour(self, *screens):
@@ -78,6 +78,17 @@ class LauncherTest(unittest.TestCase):
             self.assertIn(f"The step at {tour}:{line} (0.5  wait LobbyWindow/Nowhere 1) failed: "
                           '"LobbyWindow/Nowhere" is not active after 1 s of game time (--fixed-step)', text)
 
+
+    def test_an_english_line_without_its_comma_ends_the_run_with_the_file_and_line(self):
+        texts = "Assets/ResourcesData/GameData/language_F/en/Lobby.txt"
+        lines = (self.sample / "content" / texts).read_text("utf-8").splitlines(keepends=True)
+        # A text with a comma of its own would still be read, under a longer key.
+        broken = next(index for index, line in enumerate(lines) if index and line.count(",") == 1)
+        self.edit(f"content/{texts}", lines[broken], lines[broken].replace(",", ""))
+        status, output, log = self.tour("lobby")
+        self.assertNotEqual(status, 0, output[-3000:])
+        for text in (output, log):
+            self.assertIn(f"{texts}: line {broken + 1}: no comma after the key", text)
 
 if __name__ == "__main__":
     unittest.main()
