@@ -6,7 +6,6 @@ error that the client logs, and ends with a summary of them. Options that are no
 """
 import argparse
 import contextlib
-import hashlib
 import json
 import os
 import re
@@ -212,6 +211,8 @@ class TourWatch:
         if problem := PROBLEM.match(line):
             self.problems.append((problem[1], [problem[2]]))
             self.goes_on = True
+        elif self.goes_on and not line:
+            pass  # Some warnings end in a line feed of their own.
         elif self.goes_on and GOES_ON.match(line):
             self.problems[-1][1].append(line.strip())
         else:
@@ -259,12 +260,11 @@ def play(sample, client_options, log):
     return log.run(command)
 
 
-def run_suffix(build):
-    """Runs of the sample beside the build's sources go to its "tour" and "play" folders; those of a copy elsewhere,
-    to folders of their own, so that copies can run at once."""
-    if Path(build).resolve().is_relative_to(SAMPLE.parent):
-        return ""
-    return "-" + hashlib.sha1(str(SAMPLE).encode()).hexdigest()[:8]
+def run_folder(build, tours):
+    """Runs of the sample beside the build's sources go to the build's "tour" and "play" folders; those of a copy
+    elsewhere, into the copy, so that copies can run at once and go with it."""
+    beside = Path(build).resolve().is_relative_to(SAMPLE.parent)
+    return (Path(build) if beside else SAMPLE / "runs") / ("tour" if tours else "play")
 
 
 def main():
@@ -276,7 +276,7 @@ def main():
     has_display = os.environ.get("DISPLAY") or os.environ.get("WAYLAND_DISPLAY")
     tours = options.tour is not None or not has_display
 
-    folder = options.build / (("tour" if tours else "play") + run_suffix(options.build))
+    folder = run_folder(options.build, tours)
     with RunLog(folder / "run.log") as log, Sample(options.build, folder) as sample:
         try:
             sample.pack(log=log)

@@ -53,19 +53,23 @@ class LauncherTest(unittest.TestCase):
                                '    Sound.Play("Welcome")\n    local offer = nil\n    self.price = offer.price\n') + 2
         asking_line = self.edit(LOBBY, '    self:Child("Player"):SetActive(true)\n',
                                 '    GameFrameWork.AssetManager.LoadAsset("UI/Icons/Shpo.png", function() end)\n'
+                                '    GameFrameWork.AssetManager.LoadAssetSync("UI/Icons/Shpo2.png")\n'
                                 '    self:Child("Player"):SetActive(true)\n')
-        error_line += 1
+        error_line += 2
         status, output, log = self.tour("lobby")
         self.assertNotEqual(status, 0, output[-3000:])
         error = f"LuaScript/Screens/Lobby/LobbyWindow.lua:{error_line}"
         asking = f"LuaScript/Screens/Lobby/LobbyWindow.lua:{asking_line}"
+        asking_sync = f"LuaScript/Screens/Lobby/LobbyWindow.lua:{asking_line + 1}"
         for text in (output, log):
             self.assertIn(f"error: luaError:{error}: attempt to index local 'offer' (a nil value)", text)
             self.assertIn("warning: Assets/ResourcesData/UI/Icons/Shpo.png  == 找不到对应ab资源\n"
                           f"  Assets/ResourcesData/UI/Icons/Shpo.png was asked for at {asking}\n", text)
-            summary = text[text.index("The tour logged 1 error and 1 warning"):]
+            self.assertIn(f"  Assets/ResourcesData/UI/Icons/Shpo2.png was asked for at {asking_sync}\n", text)
+            summary = text[text.index("The tour logged 1 error and 2 warnings"):]
             self.assertRegex(summary, rf"\n  error at {error}: luaError:")
             self.assertRegex(summary, rf"\n  warning at {asking}: Assets/ResourcesData/UI/Icons/Shpo.png  ==")
+            self.assertRegex(summary, rf"\n  warning at {asking_sync}: Assets/ResourcesData/UI/Icons/Shpo2.png  ==")
 
     def test_a_failing_step_names_the_tour_file_and_line_and_its_clock(self):
         tour = self.sample / "tour/10-lobby.input"

@@ -50,7 +50,7 @@ private:
                 "not \"key = value\", so the client skips the line: it reads a file whose first line has no comma "
                 "as such lines");
         }
-        if (pair->first.empty()) return Fault("the key before the \"=\" is empty, so the client skips the line");
+        if (pair->first.empty()) return Fault("the key before the \"=\" is empty, so no text can ask for it");
         CheckKey(pair->first);
     }
 
@@ -75,7 +75,8 @@ private:
 
 std::optional<LanguageFile> LanguageFileAt(std::string_view path) {
     static const std::string modules =
-        fmt::format("{}/{}/", PathData::URL_RESOURCES, XLocalizationTextPath::LanguagesFolder);
+        fmt::format("{}/{}{}", PathData::URL_RESOURCES, XLocalizationTextPath::LgFatherFolder,
+                    XLocalizationTextPath::LanguagesFolder);
     static const std::string packaged =
         fmt::format("{}{}", engine::Resources::PathPrefix, XLocalizationTextPath::PreLanguage);
     if (path.starts_with(modules) && path.ends_with(".txt")) return LanguageFile::Module;

@@ -219,7 +219,8 @@ std::string WriteScriptReference(const std::vector<const Type*>& types, const st
     std::string out(heading);
     out += "\n## Contents\n\n- [Globals](#globals)\n";
     for (const auto& [name, members] : namespaces) {
-        out += fmt::format("- [{}](#{}) ({} types)\n", title(name), Anchor(title(name)), members.size());
+        out += fmt::format("- [{}](#{}) ({} type{})\n", title(name), Anchor(title(name)), members.size(),
+                           members.size() == 1 ? "" : "s");
     }
 
     out +=

@@ -22,7 +22,8 @@ namespace {
 constexpr int placeholderCount = 11;
 
 std::string LanguageFolder() {
-    return fmt::format("{}/{}", XLocalizationTextPath::LanguagesFolder, XLocalizationTextPath::GetCurrentLgFolder());
+    return fmt::format("{}{}{}", XLocalizationTextPath::LgFatherFolder, XLocalizationTextPath::LanguagesFolder,
+                       XLocalizationTextPath::GetCurrentLgFolder());
 }
 
 std::string_view DeviceLanguageCode() {

@@ -7,8 +7,8 @@ namespace zorva {
 /// The current language, and where its files lie.
 struct XLocalizationTextPath {
     static constexpr char LgFatherFolder[] = "GameData";
-    /// Below the bundles' root: a folder for each language, holding a file for each module.
-    static constexpr char LanguagesFolder[] = "GameData/language_F";
+    /// Within LgFatherFolder: a folder for each language, holding a file for each module.
+    static constexpr char LanguagesFolder[] = "/language_F/";
     /// Among the packaged resources: the texts of the first screens, for every language.
     static constexpr char PreLanguage[] = "PreLanguage/Language";
 
