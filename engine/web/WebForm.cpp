@@ -22,6 +22,7 @@ void WebForm::Describe(TypeBuilder<WebForm>& type) {
     type.Constructor<>()
         .Method("AddField", [](WebForm& form, std::string name,
                                const Value& value) { form.AddField(std::move(name), value.ToString()); })
+        .Named("name", "value")
         .Method("AddBinaryData", &WebForm::AddBinaryData, {"", ""});
 }
 

@@ -44,7 +44,7 @@ std::optional<Value> LuaRoutine::Step(int depth) {
 }
 
 void LuaRoutineExtension::YieldBreak::Describe(TypeBuilder<YieldBreak>& type) {
-    type.Constructor<ListPtr>().Field("values", &YieldBreak::values);
+    type.Constructor<ListPtr>().Named("values").Field("values", &YieldBreak::values);
 }
 
 void LuaRoutineExtension::Describe(TypeBuilder<LuaRoutineExtension>& type) {

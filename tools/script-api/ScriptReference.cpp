@@ -27,7 +27,8 @@ How to read it:
   indexer. A field or property is read and assigned as `object.name` or `Class.name`.
 - Types are those scripts see: `number`, `integer` (a whole number; errors call it `int32` or the like), `string`,
   `bool`, `function`, `table`, `list` (an `ArrayList`, or a Lua table that is copied into one; native lists count from
-  0), `any`, or a class name. `X or nil` takes nil too. A class table serves as a `Type`.
+  0), `any`, a class name, or `object` (a native object of a class that scripts can hold but not name). `X or nil`
+  takes nil too. A class table serves as a `Type`.
 - Parameters have their names where the class gives them. A parameter with `= value` may be left out.
 - `→` gives the results: the result first, then what the method writes into its out-parameters, as further results.
 - Members that a class inherits are listed under its base, which each class names. Every class has those of
@@ -134,11 +135,22 @@ std::string Escaped(std::string_view text) {
     return ReplaceAll(text, "|", "\\|");
 }
 
+/// Whether scripts can make or hold a value of it: it has a constructor or a member that is not static.
+bool HasInstances(const Type& type) {
+    const auto isOfInstances = [](const MemberInfo& member) {
+        return IsVisible(member) && (!member.isStatic || member.name == Type::constructorName);
+    };
+    return std::ranges::any_of(type.OwnMethods(), isOfInstances) ||
+           std::ranges::any_of(type.OwnProperties(), isOfInstances);
+}
+
 void WriteType(std::string& out, const Type& type) {
     out += fmt::format("\n### `{}`\n\n", type.Name());
     switch (type.GetKind()) {
         case Type::Kind::Enum: out += type.IsFlags() ? "Flags: any sum of these numbers.\n" : "Enumeration.\n"; break;
-        case Type::Kind::Struct: out += "Value type, copied when assigned or passed.\n"; break;
+        case Type::Kind::Struct:
+            out += HasInstances(type) ? "Value type, copied when assigned or passed.\n" : "Static members only.\n";
+            break;
         case Type::Kind::Class:
             if (const Type* base = type.Base(); base && base->Base()) {
                 out += fmt::format("Class, derives from [`{}`](#{}).\n", base->Name(), Anchor(base->Name()));
