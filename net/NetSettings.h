@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 
 namespace zorva::net {
@@ -10,6 +11,7 @@ struct NetSettings {
     static constexpr size_t DefaultMaxInflatedBytes = size_t{64} << 20;
     static constexpr size_t DefaultMaxFrameBytes = size_t{64} << 20;
     static constexpr size_t DefaultMaxQueuedBytes = size_t{64} << 20;
+    static constexpr std::chrono::microseconds DefaultHandOutBudget{20000};
 
     /// The most that a compressed answer, or a compressed text that a script has decoded, may inflate to. A peer
     /// could otherwise make a few kilobytes fill the memory.
@@ -30,6 +32,11 @@ struct NetSettings {
     /// keeps what it is doing, so that it does not stop and start on every pass, and the hand-out still has half a
     /// limit of answers to work through while the reads pick up again.
     static size_t ResumeQueuedBytes() { return maxQueuedBytes / 2; }
+
+    /// The time that a frame's hand-out may take: once it has spent this, it takes no further item, though it always
+    /// takes one. 30 items are still the most. An answer is decoded as it is handed out, some 1 s for one of 16 MiB of
+    /// rows, so that a second large one waits for the next frame rather than making this one twice as late.
+    static inline std::chrono::microseconds handOutBudget = DefaultHandOutBudget;
 
     /// What decoding an honest answer builds for the scripts, for each byte of its text, at most: a list of small
     /// records counts 12, with the text and the decoder's copy of it. One of empty tables counts 34, and took 2 GB for

@@ -208,15 +208,36 @@ size_t ScriptData::RequireDecodable(std::string_view text, Decoder decoder) {
     return decoded;
 }
 
-void ScriptData::CollectInSteps(size_t decodedBytes) {
-    if (!LuaManager::luaSvr) return;
+void ScriptData::CollectInSteps(size_t decodedBytes, bool isWaitedFor) {
+    if (!LuaManager::luaSvr) {  // A VM that closed freed all.
+        tablesLetGo = letGoThisCycle = letGoLastCycle = 0;
+        countedVm = nullptr;
+        return;
+    }
     LuaState& lua = LuaManager::luaSvr->State();
+    CountCycles(&lua, lua.CyclesEnded());
     tablesLetGo += decodedBytes;
-    if (tablesLetGo >= LargeDecodedBytes) {
+    letGoThisCycle += decodedBytes;
+    if (tablesLetGo >= LargeDecodedBytes || (isWaitedFor && UncollectedBytes() > 0 && !lua.IsCollectorOwed())) {
         tablesLetGo = 0;
         lua.OweCycles();
     }
-    if (lua.StepCollector(CollectStepKiB, std::chrono::steady_clock::now() + collectTimePerFrame)) GiveBackFreePages();
+    collectTime = isWaitedFor ? std::min(collectTime * 2, mostCollectTimePerFrame) : collectTimePerFrame;
+    const bool isFreed = lua.StepCollector(CollectStepKiB, std::chrono::steady_clock::now() + collectTime);
+    CountCycles(&lua, lua.CyclesEnded());
+    if (isFreed) GiveBackFreePages();
+}
+
+void ScriptData::CountCycles(const void* vm, uint64_t cyclesEnded) {
+    if (vm != countedVm) {
+        countedVm = vm;
+        letGoCycle = cyclesEnded;
+        letGoThisCycle = letGoLastCycle = 0;
+    }
+    if (cyclesEnded == letGoCycle) return;
+    letGoLastCycle = cyclesEnded == letGoCycle + 1 ? letGoThisCycle : 0;
+    letGoThisCycle = 0;
+    letGoCycle = cyclesEnded;
 }
 
 Value ScriptData::NarrowNumber(double number) {
