@@ -23,6 +23,7 @@ namespace {
 
 using ::testing::AllOf;
 using testing::BigEndian;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using testing::ResponseBytes;
@@ -619,7 +620,7 @@ TEST_F(QueueLimitThreadTest, TheReadsWaitForTheCollectorToFreeWhatHandedOutAnswe
         std::ranges::move(TakeNotes(), std::back_inserter(notes));
     };
     handOut();
-    ASSERT_EQ(notes.size(), 1u);
+    ASSERT_THAT(notes, Contains(manyTablesNote));
     ASSERT_GT(connection.UnfreedBytes(), NetSettings::maxQueuedBytes);
     while (connection.QueuedBytes() > NetSettings::ResumeQueuedBytes()) handOut();
     ASSERT_GT(connection.UnfreedBytes(), NetSettings::maxQueuedBytes) << "freed after " << notes.size() << " answers";
