@@ -222,8 +222,19 @@ void ScriptData::CollectInSteps(size_t decodedBytes, bool isWaitedFor) {
         tablesLetGo = 0;
         lua.OweCycles();
     }
-    collectTime = isWaitedFor ? std::min(collectTime * 2, mostCollectTimePerFrame) : collectTimePerFrame;
+    // Hurrying pays where most of the heap is what the reads wait for: a cycle goes through all that the heap holds,
+    // and among many tables that the scripts keep it would take far more time for as much freed.
+    const size_t held = lua.HeapBytes();
+    const bool isHurried = isWaitedFor && 2 * UncollectedBytes() >= held;
+    collectTime = isHurried ? std::min(collectTime * 2, mostCollectTimePerFrame) : collectTimePerFrame;
     const bool isFreed = lua.StepCollector(CollectStepKiB, std::chrono::steady_clock::now() + collectTime);
+    // What the steps freed counts off what was let go of, the oldest first: the heap is as much smaller.
+    size_t freed = held - std::min(held, lua.HeapBytes());
+    for (size_t* letGo : {&letGoLastCycle, &letGoThisCycle}) {
+        const size_t counted = std::min(*letGo, freed);
+        *letGo -= counted;
+        freed -= counted;
+    }
     CountCycles(&lua, lua.CyclesEnded());
     if (isFreed) GiveBackFreePages();
 }

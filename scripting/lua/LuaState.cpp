@@ -135,6 +135,11 @@ bool LuaState::StepCollector(int kib, std::chrono::steady_clock::time_point unti
     return cyclesOwed == 0;
 }
 
+size_t LuaState::HeapBytes() const {
+    lua_State* lua = vm->Main();
+    return (static_cast<size_t>(lua_gc(lua, LUA_GCCOUNT, 0)) << 10) + static_cast<size_t>(lua_gc(lua, LUA_GCCOUNTB, 0));
+}
+
 BytesPtr LuaState::loadFile(std::string_view path) {
     return LoadScriptBytes(vm->Environment(), path);
 }

@@ -44,6 +44,8 @@ public:
     /// has passed. Whether the last that were owed ended.
     bool StepCollector(int kib, std::chrono::steady_clock::time_point until);
     bool IsCollectorOwed() const { return cyclesOwed > 0; }
+    /// What the VM's heap holds.
+    size_t HeapBytes() const;
     /// How many cycles of the collector have ended, whether StepCollector or the scripts' allocations ran them. A cycle
     /// frees what was unreachable when it began.
     uint64_t CyclesEnded() const { return *cyclesEnded; }
