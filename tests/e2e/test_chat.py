@@ -168,7 +168,8 @@ class ChatTest(SampleTest):
         }
         for case, (burst, options, shown) in cases.items():
             with self.subTest(case):
-                lines, longest, _, _ = self.play_chat(burst, len(HONEST) + len(shown) + 1, *options, pace=0.5)
+                lines, longest, filled, peak = self.play_chat(burst, len(HONEST) + len(shown) + 1, *options, pace=0.5)
+                print(f"{case}: peak {peak} MiB, longest frame {longest} ms, all shown in {filled} ms", flush=True)
                 self.assertHistoryThen(lines, HONEST, shown + ["#[lightblue]Eve:#n Later"])
                 self.assertLess(longest, LONGEST_STALL_MS)
 
