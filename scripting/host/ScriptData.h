@@ -63,8 +63,8 @@ struct ScriptData {
     /// A list of records of about 1.5 MB builds as much.
     static constexpr size_t LargeDecodedBytes = size_t{16} << 20;
     static inline std::chrono::microseconds collectTimePerFrame{3000};
-    /// The collector's most time in a frame while the reads wait for it. What a line of 16 MiB of rows built, some
-    /// 350 MB, is freed in ten such frames, and none of them is late by more than a frame of 30 a second takes.
+    /// The collector's most time in a frame while the reads wait for it. What a line of 16 MiB of rows built is
+    /// freed in some ten such frames, and none of them is late by more than a frame of 30 a second takes.
     static inline std::chrono::microseconds mostCollectTimePerFrame{24000};
     /// The collector's work in one step: some 25 us of it.
     static constexpr int CollectStepKiB = 16;
