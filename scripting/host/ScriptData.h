@@ -52,9 +52,9 @@ struct ScriptData {
     /// collectTimePerFrame in each however large the heap is, and then the allocator's free pages go back to the
     /// system. Else they would wait for a cycle that begins only when the heap has grown by half of what it held with
     /// them, which an idle client never reaches, and be kept all the while. While `isWaitedFor`, for the reads of the
-    /// connection wait until what was let go of is freed, the collector begins on it however little it is; and where
-    /// that is half the VM's heap or more, its time doubles in each frame that they go on waiting, up to
-    /// mostCollectTimePerFrame.
+    /// connection wait until what was let go of is freed, the collector begins on it however little it is, and its
+    /// time doubles in each frame that they go on waiting: up to mostCollectTimePerFrame where that is half the VM's
+    /// heap or more, else up to twice collectTimePerFrame.
     static void CollectInSteps(size_t decodedBytes, bool isWaitedFor = false);
     /// What decoding built of the tables let go of that the collector may not have freed yet: all that was let go of
     /// since the end of the cycle before the last, since a cycle frees only what nothing held when it began, less what
