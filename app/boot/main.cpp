@@ -83,7 +83,8 @@ void AddDeploymentOptions(CLI::App& app) {
         ->transform(WholeNumberIn(1, int64_t{1} << 10, "MiB"));
     app.add_option_function<int64_t>(
            "--max-queued-mib", [](int64_t mib) { net::NetSettings::maxQueuedBytes = static_cast<size_t>(mib) << 20; },
-           fmt::format("The most that the game server's answers waiting to be handed out may hold ({})",
+           fmt::format("The most that the game server's answers waiting to be handed out, and what those handed out "
+                       "built until it is freed, may hold ({})",
                        net::NetSettings::DefaultMaxQueuedBytes >> 20))
         ->type_name("MiB")
         ->transform(MostMebibytes);

@@ -2,6 +2,7 @@
 
 #include "core/log/ErrorTrace.h"
 #include "core/log/LogManager.h"
+#include "net/NetSettings.h"
 #include "net/commands/AppFrame.h"
 #include "net/commands/GameCommandBase.h"
 #include "net/socket/SocketConnection.h"
@@ -32,8 +33,11 @@ const char* DescriptionOf(int8_t state) {
 void SocketConnection::DispatchResponse() {
     threads.JoinFinished();
     std::optional<std::string> lastAnswer;  // Not the answer itself, which would keep its tables from the collector.
+    const auto begun = std::chrono::steady_clock::now();
     try {
         for (int taken = 0; taken < MAX_RESPONSE_HANDLE_NUM; ++taken) {
+            // One large answer is all that a frame decodes: a second would wait a whole decode more.
+            if (taken > 0 && std::chrono::steady_clock::now() - begun >= NetSettings::handOutBudget) break;
             Item item = TakeItem();
             if (!item) break;
             if (const auto* response = dynamic_cast<const Response*>(item.get())) {
@@ -44,12 +48,13 @@ void SocketConnection::DispatchResponse() {
             }
         }
         // In every call, for all that the calls before let go of too. After a failure, in the next call.
-        ScriptData::CollectInSteps(std::exchange(decodedLetGo, 0));
+        ScriptData::CollectInSteps(std::exchange(decodedLetGo, 0), IsCollectorWaitedFor());
     } catch (const std::exception& error) {
         const std::string head = lastAnswer ? fmt::format("【Socket 派发消息错误】:{},解析出现问题 请检查", *lastAnswer)
                                             : "Socket 派发消息错误: ";
         LogManager::instance().LogWarning(fmt::format("{}{},{}", head, error.what(), ErrorTrace(error)));
     }
+    CountUnfreed();
 }
 
 SocketConnection::Item SocketConnection::TakeItem() {
@@ -59,12 +64,26 @@ SocketConnection::Item SocketConnection::TakeItem() {
     if (_responses.empty()) return nullptr;
     Item oldest = std::move(_responses.front());
     _responses.pop_front();
+    size_t cost = 0;
     if (auto* response = dynamic_cast<Response*>(oldest.get())) {
-        queuedBytes -= std::exchange(response->queuedBytes, 0);
+        cost = std::exchange(response->queuedBytes, 0);
     } else if (auto* error = dynamic_cast<ProtocolEvent*>(oldest.get())) {
-        queuedBytes -= std::exchange(error->queuedBytes, 0);
+        cost = std::exchange(error->queuedBytes, 0);
     }
+    queuedBytes -= cost;
+    handedOutBytes += cost;
     return oldest;
+}
+
+bool SocketConnection::IsCollectorWaitedFor() const {
+    const std::lock_guard lock(mutex);
+    return isReadingPaused && queuedBytes <= NetSettings::ResumeQueuedBytes();
+}
+
+void SocketConnection::CountUnfreed() {
+    const size_t unfreed = decodedLetGo + ScriptData::UncollectedBytes();
+    const std::lock_guard lock(mutex);
+    handedOutBytes = unfreed;
 }
 
 void SocketConnection::DispatchEvent(Item item) {

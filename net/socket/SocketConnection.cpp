@@ -188,7 +188,7 @@ void SocketConnection::StartThreads(const LinkPtr& established) {
         if (link == established) OnDisconnect(true, true, errorId);
     };
     const SocketThread::Owner owner{
-        .mayRead = [this] { return MayRead(); },
+        .mayRead = [this, established] { return MayRead(*established); },
         .parse = [this, established](ByteSpan chunk) { return TryParse(*established, chunk, false); },
         .disconnect = disconnect,
         .isInBackground = [this] { return backType.load(); }};
@@ -359,10 +359,12 @@ void SocketConnection::Receive(const Link& from, const ResponseFrame& frame) {
     _responses.push_back(std::move(response));
 }
 
-bool SocketConnection::MayRead() {
+bool SocketConnection::MayRead(Link& from) {
+    const std::lock_guard readerLock(from.readerMutex);
     const std::lock_guard lock(mutex);
-    isReadingPaused = queuedBytes > (isReadingPaused ? NetSettings::ResumeQueuedBytes() : NetSettings::maxQueuedBytes);
-    return !isReadingPaused;
+    isReadingPaused = queuedBytes + handedOutBytes >
+                      (isReadingPaused ? NetSettings::ResumeQueuedBytes() : NetSettings::maxQueuedBytes);
+    return !isReadingPaused || from.reader.Missing() > STREAM_BUF_LEN;
 }
 
 void SocketConnection::RequireRoomInQueue() const {
@@ -401,6 +403,11 @@ int SocketConnection::GetResponsesCount() const {
 size_t SocketConnection::QueuedBytes() const {
     const std::lock_guard lock(mutex);
     return queuedBytes;
+}
+
+size_t SocketConnection::UnfreedBytes() const {
+    const std::lock_guard lock(mutex);
+    return handedOutBytes;
 }
 
 }  // namespace zorva::net

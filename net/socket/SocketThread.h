@@ -15,7 +15,8 @@ class SocketThread : public std::enable_shared_from_this<SocketThread> {
 public:
     /// The connection, as its threads see it.
     struct Owner {
-        /// Gives false while the connection holds all that it may of what was read: the pass then skips its read.
+        /// Gives false while the connection holds all that it may of what was read and a read could complete a frame:
+        /// the pass then skips its read.
         std::function<bool()> mayRead;
         /// Gives false when the chunk can't be parsed.
         std::function<bool(ByteSpan chunk)> parse;

@@ -60,6 +60,7 @@ BytesPtr EncodeRequest(int32_t sn, int32_t dest, int32_t cmd, ByteSpan payload) 
 
 void FrameReader::Read(ByteSpan chunk, const std::function<void(const ResponseFrame&)>& onFrame) {
     dest = cmd = 0;
+    awaited = 0;
     ByteArray held = std::exchange(_buf, {});  // So that a failure drops it.
     held.insert(held.end(), chunk.begin(), chunk.end());
 
@@ -83,6 +84,7 @@ void FrameReader::Read(ByteSpan chunk, const std::function<void(const ResponseFr
     held.erase(held.begin(), held.end() - std::ssize(stream.Unread()));
     // A long frame gathers in one array of its size, rather than in ever larger ones that each copy the last.
     if (held.capacity() < frameSize) held.reserve(frameSize);
+    awaited = frameSize ? frameSize - held.size() : 0;
     _buf = std::move(held);
 }
 

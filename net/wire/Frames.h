@@ -53,6 +53,9 @@ public:
     /// start, or a frame is too short or longer than NetSettings::maxFrameBytes, and has then dropped all that it held.
     void Read(ByteSpan chunk, const std::function<void(const ResponseFrame&)>& onFrame);
 
+    /// How many bytes the frame that has begun still lacks, when its head has come; else 0.
+    size_t Missing() const { return awaited; }
+
     /// Of the last frame head in the last chunk, for error messages; 0 if there was none.
     int32_t dest = 0;
     int32_t cmd = 0;
@@ -61,6 +64,7 @@ private:
     ResponseFrame ReadBody(ByteSpan body);
 
     ByteArray _buf;  ///< The start of a frame that is not whole yet.
+    size_t awaited = 0;
 };
 
 }  // namespace zorva::net

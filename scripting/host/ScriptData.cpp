@@ -208,15 +208,47 @@ size_t ScriptData::RequireDecodable(std::string_view text, Decoder decoder) {
     return decoded;
 }
 
-void ScriptData::CollectInSteps(size_t decodedBytes) {
-    if (!LuaManager::luaSvr) return;
+void ScriptData::CollectInSteps(size_t decodedBytes, bool isWaitedFor) {
+    if (!LuaManager::luaSvr) {  // A VM that closed freed all.
+        tablesLetGo = letGoThisCycle = letGoLastCycle = 0;
+        countedVm = nullptr;
+        return;
+    }
     LuaState& lua = LuaManager::luaSvr->State();
+    CountCycles(&lua, lua.CyclesEnded());
     tablesLetGo += decodedBytes;
-    if (tablesLetGo >= LargeDecodedBytes) {
+    letGoThisCycle += decodedBytes;
+    if (tablesLetGo >= LargeDecodedBytes || (isWaitedFor && UncollectedBytes() > 0 && !lua.IsCollectorOwed())) {
         tablesLetGo = 0;
         lua.OweCycles();
     }
-    if (lua.StepCollector(CollectStepKiB, std::chrono::steady_clock::now() + collectTimePerFrame)) GiveBackFreePages();
+    // Hurrying pays most where what the reads wait for is most of the heap: a cycle goes through all that the heap
+    // holds, and among many tables that the scripts keep it takes far more time for as much freed.
+    const size_t held = lua.HeapBytes();
+    const auto most = 2 * UncollectedBytes() >= held ? mostCollectTimePerFrame : 2 * collectTimePerFrame;
+    collectTime = isWaitedFor ? std::min(collectTime * 2, most) : collectTimePerFrame;
+    const bool isFreed = lua.StepCollector(CollectStepKiB, std::chrono::steady_clock::now() + collectTime);
+    // What the steps freed counts off what was let go of, the oldest first: the heap is as much smaller.
+    size_t freed = held - std::min(held, lua.HeapBytes());
+    for (size_t* letGo : {&letGoLastCycle, &letGoThisCycle}) {
+        const size_t counted = std::min(*letGo, freed);
+        *letGo -= counted;
+        freed -= counted;
+    }
+    CountCycles(&lua, lua.CyclesEnded());
+    if (isFreed) GiveBackFreePages();
+}
+
+void ScriptData::CountCycles(const void* vm, uint64_t cyclesEnded) {
+    if (vm != countedVm) {
+        countedVm = vm;
+        letGoCycle = cyclesEnded;
+        letGoThisCycle = letGoLastCycle = 0;
+    }
+    if (cyclesEnded == letGoCycle) return;
+    letGoLastCycle = cyclesEnded == letGoCycle + 1 ? letGoThisCycle : 0;
+    letGoThisCycle = 0;
+    letGoCycle = cyclesEnded;
 }
 
 Value ScriptData::NarrowNumber(double number) {

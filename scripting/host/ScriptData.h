@@ -51,11 +51,21 @@ struct ScriptData {
     /// LargeDecodedBytes, the incremental collector frees them in steps over the frames that follow, at most
     /// collectTimePerFrame in each however large the heap is, and then the allocator's free pages go back to the
     /// system. Else they would wait for a cycle that begins only when the heap has grown by half of what it held with
-    /// them, which an idle client never reaches, and be kept all the while.
-    static void CollectInSteps(size_t decodedBytes);
+    /// them, which an idle client never reaches, and be kept all the while. While `isWaitedFor`, for the reads of the
+    /// connection wait until what was let go of is freed, the collector begins on it however little it is, and its
+    /// time doubles in each frame that they go on waiting: up to mostCollectTimePerFrame where that is half the VM's
+    /// heap or more, else up to twice collectTimePerFrame.
+    static void CollectInSteps(size_t decodedBytes, bool isWaitedFor = false);
+    /// What decoding built of the tables let go of that the collector may not have freed yet: all that was let go of
+    /// since the end of the cycle before the last, since a cycle frees only what nothing held when it began, less what
+    /// the steps have freed since.
+    static size_t UncollectedBytes() { return letGoThisCycle + letGoLastCycle; }
     /// A list of records of about 1.5 MB builds as much.
     static constexpr size_t LargeDecodedBytes = size_t{16} << 20;
     static inline std::chrono::microseconds collectTimePerFrame{3000};
+    /// The collector's most time in a frame while the reads wait for it. What a line of 16 MiB of rows built is
+    /// freed in some ten such frames, and none of them is late by more than a frame of 30 a second takes.
+    static inline std::chrono::microseconds mostCollectTimePerFrame{24000};
     /// The collector's work in one step: some 25 us of it.
     static constexpr int CollectStepKiB = 16;
     /// What decoding built of the tables let go of since the collector was last asked to free them.
@@ -76,6 +86,16 @@ struct ScriptData {
 
     /// A script's number as an int64 when it is whole, else as a double. Throws for NaN and beyond 64 bits.
     static Value NarrowNumber(double number);
+
+private:
+    /// Moves what was let go of on by the cycles that have ended since it was last called.
+    static void CountCycles(const void* vm, uint64_t cyclesEnded);
+
+    static inline std::chrono::microseconds collectTime = collectTimePerFrame;
+    /// The VM, and how many of its cycles had ended, when `letGoThisCycle` began.
+    static inline const void* countedVm = nullptr;
+    static inline uint64_t letGoCycle = 0;
+    static inline size_t letGoThisCycle = 0, letGoLastCycle = 0;
 };
 
 }  // namespace zorva

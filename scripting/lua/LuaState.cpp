@@ -6,6 +6,32 @@
 
 namespace zorva {
 
+namespace {
+
+void ArmCycleCount(lua_State* lua, int count);
+
+/// The finaliser of an object that nothing holds, so that the collector finalises one at the end of each cycle: it
+/// counts the cycle, and makes the next.
+int CountCycle(lua_State* lua) {
+    ++*static_cast<uint64_t*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    ArmCycleCount(lua, lua_upvalueindex(1));
+    return 0;
+}
+
+/// With the count at `count` on the stack.
+void ArmCycleCount(lua_State* lua, int count) {
+    lua_pushvalue(lua, count);
+    lua_newuserdata(lua, 0);
+    lua_createtable(lua, 0, 1);
+    lua_pushvalue(lua, -3);
+    lua_pushcclosure(lua, CountCycle, 1);
+    lua_setfield(lua, -2, "__gc");
+    lua_setmetatable(lua, -2);
+    lua_pop(lua, 2);
+}
+
+}  // namespace
+
 OrderedMap<std::string, bool> LuaState::cacheLuaBytes;
 OrderedMap<std::string, LuaTablePtr> LuaState::DictPathToMetaTable;
 
@@ -14,6 +40,14 @@ LuaState::LuaState(std::shared_ptr<ScriptEnvironment> environment)
     RegisterLuaTypes();
     OpenGlobals(*vm);
     OpenScriptLoader(*vm);
+    vm->Enter([&](const LuaVm::Entry&) {
+        lua_State* lua = vm->Main();
+        auto* count = static_cast<uint64_t*>(lua_newuserdata(lua, sizeof(uint64_t)));
+        *count = 0;
+        cyclesEnded = count;
+        vm->Retain(lua, -1);  // Until the VM closes.
+        ArmCycleCount(lua, lua_gettop(lua));
+    });
 }
 
 LuaState::~LuaState() {
@@ -103,6 +137,11 @@ bool LuaState::StepCollector(int kib, std::chrono::steady_clock::time_point unti
         } while (cyclesOwed > 0 && std::chrono::steady_clock::now() < until);
     });
     return cyclesOwed == 0;
+}
+
+size_t LuaState::HeapBytes() const {
+    lua_State* lua = vm->Main();
+    return (static_cast<size_t>(lua_gc(lua, LUA_GCCOUNT, 0)) << 10) + static_cast<size_t>(lua_gc(lua, LUA_GCCOUNTB, 0));
 }
 
 BytesPtr LuaState::loadFile(std::string_view path) {

@@ -45,6 +45,12 @@ public:
     /// Steps of the incremental collector, of `kib` KiB of its work each, while cycles are owed and until `until`
     /// has passed. Whether the last that were owed ended.
     bool StepCollector(int kib, std::chrono::steady_clock::time_point until);
+    bool IsCollectorOwed() const { return cyclesOwed > 0; }
+    /// What the VM's heap holds.
+    size_t HeapBytes() const;
+    /// How many cycles of the collector have ended, whether StepCollector or the scripts' allocations ran them. A cycle
+    /// frees what was unreachable when it began.
+    uint64_t CyclesEnded() const { return *cyclesEnded; }
 
     /// The bytes of a script, or null. Those of a marked path are read once.
     BytesPtr loadFile(std::string_view path);
@@ -60,6 +66,8 @@ public:
 private:
     std::shared_ptr<LuaVm> vm;
     int cyclesOwed = 0;
+    /// In a block of the VM's, which its finalisers may still count in after this is gone.
+    const uint64_t* cyclesEnded;
 };
 
 /// Registers what the binding itself needs: LuaTable, LuaFunction, and the types of bytes, lists and tables.

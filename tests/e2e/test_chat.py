@@ -1,4 +1,6 @@
 """The chat window against a game server that sends long histories, and lines that do not parse."""
+import collections
+import functools
 import json
 import os
 import re
@@ -11,7 +13,8 @@ from harness import IN_THE_LOBBY, SAMPLE, PushingProxy, SampleTest, frame, is_sa
 CHAT, HISTORY, HEARD = 5, 2, 100
 # Appended to the entry script. Once the chat window's list holds the lines that the test awaits, or the window has been
 # open for CHAT_PATIENCE seconds, it makes the object "ChatFilled". Once the window has closed, it logs how many lines the
-# list held, the longest frame so far, and each line, and makes "ChatClosed1" (the next time "ChatClosed2").
+# list held, the longest frame so far, how long the list took to fill, and each line, and makes "ChatClosed1" (the next
+# time "ChatClosed2").
 WATCH_THE_CHAT = """
 local Scheduler = require "LuaScript/Common/Scheduler.lua"
 local ChatCommands = require "LuaScript/Net/ChatCommands.lua"
@@ -19,7 +22,7 @@ local ChatCommands = require "LuaScript/Net/ChatCommands.lua"
 require "LuaScript/Net/BattleCommands.lua"
 require "LuaScript/Net/WorldCommands.lua"
 local awaited, patience = tonumber(os.getenv("CHAT_AWAITED")), tonumber(os.getenv("CHAT_PATIENCE"))
-local count, longest, last, opened, lines, closes = 0, 0, nil, nil, {}, 0
+local count, longest, last, opened, filled, lines, closes = 0, 0, nil, nil, nil, {}, 0
 Scheduler.EachFrame(function()
     local window, now = Engine.GameObject.Find("ChatWindow"), DateTime.UtcNow
     if window then
@@ -28,10 +31,14 @@ Scheduler.EachFrame(function()
         count = window:GetComponentInChildren(Zorva.UI.LuaUIScroller):GetNumberOfCells()
         lines = ChatCommands.listener and ChatCommands.listener.lines or lines
         local done = count >= awaited or (now - opened).TotalSeconds > patience
-        if done and not Engine.GameObject.Find("ChatFilled") then Engine.GameObject("ChatFilled") end
+        if done and not Engine.GameObject.Find("ChatFilled") then
+            filled = filled or (now - opened).TotalMilliseconds
+            Engine.GameObject("ChatFilled")
+        end
     elseif last then
         closes = closes + 1
-        print(string.format("The chat held %d lines, and its longest frame took %d ms", count, longest))
+        print(string.format("The chat held %d lines, and its longest frame took %d ms; it was filled in %d ms", count,
+                            longest, filled or -1))
         for index = 1, count do print(string.format("The chat's line %d: %s", closes, lines[index])) end
         Engine.GameObject("ChatClosed" .. closes)
     end
@@ -46,6 +53,7 @@ LONGEST_STALL_MS = 1000
 PATIENCE_SECONDS = 400
 HONEST = ("#[orange]Queen:", "#[teal]Scout:")  # The sample server's history.
 PEAK_MIB = 512
+QUEUE_LIMIT_MIB = 64  # The client's default.
 
 
 def history_lines(count):
@@ -74,6 +82,24 @@ def said_with_records(mib):
     return frame(CHAT, HEARD, {"name": "Eve", "text": f"{mib} MiB of records", "records": records})
 
 
+Played = collections.namedtuple("Played", "lines longest filled peak")
+
+
+@functools.cache
+def rows(mib):
+    """Some `mib` MiB of JSON rows of one number each, `[[0],[1],…,[999],[0],…]`, which compress to 109 KB for 16 MiB."""
+    text, count = [], 0
+    while count < mib << 20:
+        text.append(f"[{len(text) % 1000}]")
+        count += len(text[-1]) + 1
+    return "[" + ",".join(text) + "]"
+
+
+def said_with_rows(mib, text):
+    """A line whose text the chat shows, beside `mib` MiB of rows that it does not."""
+    return frame(CHAT, HEARD, f'{{"name":"Eve","text":"{text}","rows":{rows(mib)}}}'.encode())
+
+
 class ChatTest(SampleTest):
     def setUp(self):
         super().setUp()
@@ -83,10 +109,11 @@ class ChatTest(SampleTest):
         self.sample.pack(content=content)
         self.game_server_port = int(self.sample.game_server.address)
 
-    def play_chat(self, burst, awaited, *options, expected=(), **proxy):
+    def play_chat(self, burst, awaited, *options, expected=(), peak_mib=PEAK_MIB, **proxy):
         """Opens the chat behind a proxy that sends `burst` on the history's answer, and closes it once the list holds
-        `awaited` lines. Gives the lines that it held, in their order, and the longest frame while it was open. The
-        client keeps its one connection throughout, and its memory within PEAK_MIB unless a sanitizer holds on to it."""
+        `awaited` lines. Gives the lines that it held, in their order, the longest frame while it was open, how long the
+        list took to fill, and the client's highest resident size (None under a sanitizer, which holds on to freed
+        memory). The client keeps its one connection throughout, and its memory within `peak_mib`."""
         proxy = PushingProxy(self, self.game_server_port, burst, after=(CHAT, HISTORY), **proxy)
         self.sample.game_server = types.SimpleNamespace(address=proxy.port)
         with mock.patch.dict(os.environ, CHAT_AWAITED=str(awaited), CHAT_PATIENCE=str(PATIENCE_SECONDS)):
@@ -96,12 +123,13 @@ class ChatTest(SampleTest):
             watch.join()
         self.assertEqual((proxy.connections, log.count("CONNECTED SUCCESS")), (1, 1))
         if not peak[1]:
-            self.assertLess(peak[0], PEAK_MIB)
-        held = re.findall(r"The chat held (\d+) lines, and its longest frame took (\d+) ms", log)
+            self.assertLess(peak[0], peak_mib)
+        held = re.findall(r"The chat held (\d+) lines, and its longest frame took (\d+) ms; it was filled in (-?\d+) ms",
+                          log)
         lines = [re.findall(rf"^.*?The chat's line {closes}: (.*)$", log, re.M) for closes in (1, 2)]
-        self.assertEqual([int(count) for count, _ in held], [len(shown) for shown in lines])
+        self.assertEqual([int(count) for count, _, _ in held], [len(shown) for shown in lines])
         self.assertEqual(lines[1], lines[0], "The window opened again shows other lines")
-        return lines[0], int(held[-1][1])
+        return Played(lines[0], int(held[-1][1]), int(held[0][2]), None if peak[1] else peak[0])
 
     def assertHistoryThen(self, lines, history, rest):
         """The lines begin as those of `history`, and then are `rest`."""
@@ -119,7 +147,7 @@ class ChatTest(SampleTest):
         }
         for case, (burst, first, rest, instead) in cases.items():
             with self.subTest(case):
-                lines, longest = self.play_chat(burst, len(first) + len(rest), instead=instead)
+                lines, longest, _, _ = self.play_chat(burst, len(first) + len(rest), instead=instead)
                 self.assertHistoryThen(lines, first, rest)
                 self.assertLess(longest, LONGEST_STALL_MS)
 
@@ -140,9 +168,35 @@ class ChatTest(SampleTest):
         }
         for case, (burst, options, shown) in cases.items():
             with self.subTest(case):
-                lines, longest = self.play_chat(burst, len(HONEST) + len(shown) + 1, *options, pace=0.5)
+                lines, longest, filled, peak = self.play_chat(burst, len(HONEST) + len(shown) + 1, *options, pace=0.5)
+                print(f"{case}: peak {peak} MiB, longest frame {longest} ms, all shown in {filled} ms", flush=True)
                 self.assertHistoryThen(lines, HONEST, shown + ["#[lightblue]Eve:#n Later"])
                 self.assertLess(longest, LONGEST_STALL_MS)
+
+    def test_large_lines_one_after_another_cost_what_one_costs(self):
+        # A line of 16 MiB of rows is 109 KB on the wire and builds far more than the queue's limit of 64 MiB. Those
+        # that follow it wait for its hand-out and for the collector to free what it built, so that many of them in a
+        # row take no more memory than one and no longer frames; only the whole takes longer. A sanitizer makes the
+        # client many times slower and keeps what is freed, so there the lines are smaller and fewer, and only their
+        # order is checked.
+        mib, counts = (2, (1, 3)) if is_sanitized(self.sample.client) else (16, (1, 12, 30))
+        later = frame(CHAT, HEARD, {"name": "Eve", "text": "Later"})
+        played = {}
+        for count in counts:
+            with self.subTest(f"{count} lines of {mib} MiB of rows, then a line"):
+                texts = [f"Line {index} of {mib} MiB" for index in range(count)]
+                burst = b"".join(said_with_rows(mib, text) for text in texts) + later
+                played[count] = self.play_chat(burst, len(HONEST) + count + 1, peak_mib=4096)
+                self.assertHistoryThen(played[count].lines, HONEST,
+                                       [f"#[lightblue]Eve:#n {text}" for text in texts + ["Later"]])
+                print(f"{count} x {mib} MiB: peak {played[count].peak} MiB, longest frame {played[count].longest} ms, "
+                      f"all shown in {played[count].filled} ms", flush=True)
+        one = played.get(1)
+        for count in counts[1:]:
+            if one and one.peak is not None and count in played:
+                with self.subTest(f"{count} lines against one"):
+                    self.assertLessEqual(played[count].peak, 1.25 * (one.peak + QUEUE_LIMIT_MIB))
+                    self.assertLessEqual(played[count].longest, 1.25 * one.longest)
 
     def test_what_does_not_parse_is_left_out_and_the_chat_goes_on(self):
         undecodable = b'{"\\ud800":0}'
@@ -156,7 +210,7 @@ class ChatTest(SampleTest):
             frame(1, 2, b'"noon"'),
             frame(CHAT, HEARD, {"name": "Eve", "text": "Still here"}),
         ])
-        lines, _ = self.play_chat(burst, 2 + 2, expected=["ByteToCJson", "leaves out"])
+        lines = self.play_chat(burst, 2 + 2, expected=["ByteToCJson", "leaves out"]).lines
         self.assertHistoryThen(lines, HONEST, ["Kept", "#[lightblue]Eve:#n Still here"])
         errors = (self.folder / "error.log").read_text()
         self.assertEqual(errors.count("ByteToCJson"), 2 + len(others), errors)

@@ -23,6 +23,7 @@ namespace {
 
 using ::testing::AllOf;
 using testing::BigEndian;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using testing::ResponseBytes;
@@ -53,6 +54,7 @@ protected:
     void TearDown() override {
         EndGame();
         NetSettings::maxQueuedBytes = NetSettings::DefaultMaxQueuedBytes;  // Once no thread reads it.
+        NetSettings::handOutBudget = NetSettings::DefaultHandOutBudget;
         ScriptTest::TearDown();
     }
 
@@ -468,7 +470,7 @@ TEST_F(QueueLimitThreadTest, ABurstOfSmallPushesIsHandedOutInOrderWithinTheBound
     const int between = connection.GetResponsesCount();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(connection.GetResponsesCount(), between);
-    while (connection.QueuedBytes() > NetSettings::ResumeQueuedBytes()) handOut();
+    while (connection.QueuedBytes() + connection.UnfreedBytes() > NetSettings::ResumeQueuedBytes()) handOut();
     const int low = connection.GetResponsesCount();
     EXPECT_TRUE(StepUntil([&] { return connection.GetResponsesCount() > low; }, 30));
 
@@ -556,6 +558,98 @@ TEST_F(QueueLimitThreadTest, ThePausedReadsOfAConnectionInTheBackgroundEndAfterI
     ExpectFreshConnection();
 }
 
+/// A compressed answer of some 600 KB of `[[],[],…]`: a few hundred bytes that build some 20 MB of tables.
+ResponseBytes ManyTables() {
+    std::string tables = "[[]";
+    while (tables.size() < (600 << 10)) tables += ",[]";
+    tables += "]";
+    return {.payload = std::string(AsText(Zlib::Deflate(AsBytes(tables)))), .isCompressed = true};
+}
+/// What the fixture's handler notes for it.
+const std::string manyTablesNote = fmt::format("tables {}", (600 << 10) / 3);
+
+// Large answers read in one chunk and queued together are handed out one a frame: each decode spends the frame's
+// budget, so no frame takes another after it. The small ones after them are handed out as before, all in order, on the
+// same link.
+TEST_F(QueueLimitThreadTest, NoFrameHandsOutASecondAnswerOnceTheFirstHasSpentItsBudget) {
+    NetSettings::handOutBudget = std::chrono::milliseconds(1);  // Each of these takes far more to decode.
+    NetSettings::maxQueuedBytes = size_t{512} << 20;            // All queued at once.
+    constexpr int large = 6, small = 100;
+    std::string burst;
+    for (int index = 0; index < large; ++index) burst += ManyTables();
+    burst += Numbered(small);
+    Connect();
+    server.Write(burst);
+    ASSERT_TRUE(StepUntil([&] { return connection.GetResponsesCount() == large + small; }));
+
+    const std::string& tables = manyTablesNote;
+    std::vector<std::string> all;
+    for (int frame = 0; frame < 1000 && all.size() < large + small; ++frame) {
+        connection.DispatchResponse();
+        const std::vector<std::string> notes = TakeNotes();
+        if (!notes.empty() && notes.front() == tables) {
+            EXPECT_EQ(notes.size(), 1u) << "in frame " << frame;
+        }
+        std::ranges::move(notes, std::back_inserter(all));
+    }
+    std::vector<std::string> expected(large, tables);
+    std::ranges::move(Numbers(small), std::back_inserter(expected));
+    EXPECT_EQ(all, expected);
+    EXPECT_TRUE(connection.connected());
+}
+
+// The tables that a handed-out answer built count against the limit until the collector has freed them: the reads
+// wait for it though the answers waiting would let them go on, and they go on once it has. Cycles of the collector
+// take many frames here, for the tables that the scripts keep.
+TEST_F(QueueLimitThreadTest, TheReadsWaitForTheCollectorToFreeWhatHandedOutAnswersBuilt) {
+    RunLua(R"(
+        kept = {}
+        for row = 1, 1000 do
+            kept[row] = {}
+            for index = 1, 1000 do kept[row][index] = {} end
+        end
+        collectgarbage()
+    )");
+    constexpr int small = 2000;
+    Connect();
+    const std::jthread writer([&] { server.Write(std::string(ManyTables()) + Numbered(small)); });
+    AwaitPausedReads();
+    std::vector<std::string> notes;
+    const auto handOut = [&] {
+        connection.DispatchResponse();
+        std::ranges::move(TakeNotes(), std::back_inserter(notes));
+    };
+    handOut();
+    ASSERT_THAT(notes, Contains(manyTablesNote));
+    ASSERT_GT(connection.UnfreedBytes(), NetSettings::maxQueuedBytes);
+    while (connection.QueuedBytes() > NetSettings::ResumeQueuedBytes()) handOut();
+    ASSERT_GT(connection.UnfreedBytes(), NetSettings::maxQueuedBytes) << "freed after " << notes.size() << " answers";
+    const int waiting = connection.GetResponsesCount();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(connection.GetResponsesCount(), waiting);
+
+    // Each frame's steps of the collector, while the reads wait for it, until it has freed them. Then the reads go
+    // on without any more hand-out.
+    int frames = 0;
+    for (; frames < 10'000 && connection.QueuedBytes() + connection.UnfreedBytes() > NetSettings::ResumeQueuedBytes();
+         ++frames) {
+        handOut();
+    }
+    EXPECT_LT(connection.UnfreedBytes(), NetSettings::maxQueuedBytes / 4) << "after " << frames << " frames";
+    const int freed = connection.GetResponsesCount();
+    EXPECT_TRUE(StepUntil([&] { return connection.GetResponsesCount() > freed; }, 30));
+
+    EXPECT_TRUE(StepUntil([&] {
+        handOut();
+        return notes.size() >= small + 1;
+    }));
+    std::vector<std::string> expected = {manyTablesNote};
+    std::ranges::move(Numbers(small), std::back_inserter(expected));
+    EXPECT_EQ(notes, expected);
+    EXPECT_TRUE(connection.connected());
+    RunLua("kept = nil");
+}
+
 /// The processor time that this thread has used, in seconds.
 double ThreadSeconds() {
     timespec now{};
@@ -571,6 +665,7 @@ TEST_F(ConnectionThreadTest, LargeAnswersLetGoOfAreCollectedInStepsOverTheFrames
     while (tables.size() < (600 << 10)) tables += ",[]";
     tables += "]";
     NetSettings::maxQueuedBytes = size_t{256} << 20;
+    NetSettings::handOutBudget = std::chrono::hours(1);  // All three in one frame.
     Connect();
     // No cycle of the collector's own begins meanwhile; each whole one leaves a note.
     RunLua(R"(

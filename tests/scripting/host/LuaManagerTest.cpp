@@ -317,6 +317,30 @@ TEST_F(LuaManagerTest, WhatTheTreeTakesBeyondJsonDecodesAndIsCounted) {
     JSONNode::allowLineComments = true;
 }
 
+// What decoding built of the tables let go of counts until two cycles of the collector have ended since, for the first
+// may have marked them before they were let go of; while something waits for it, the collector starts on them at once.
+TEST_F(LuaManagerTest, TablesLetGoOfCountUntilTwoCyclesHaveEnded) {
+    const auto endCycle = [] { RunLua("repeat until collectgarbage('step', 0)"); };
+    endCycle();
+    ScriptData::CollectInSteps(1000);
+    EXPECT_EQ(ScriptData::UncollectedBytes(), 1000u);
+    endCycle();
+    ScriptData::CollectInSteps(10);
+    EXPECT_EQ(ScriptData::UncollectedBytes(), 1010u);
+    endCycle();
+    ScriptData::CollectInSteps(0);
+    EXPECT_EQ(ScriptData::UncollectedBytes(), 10u);
+
+    for (int frame = 0; frame < 1000 && ScriptData::UncollectedBytes() > 0; ++frame)
+        ScriptData::CollectInSteps(0, true);
+    EXPECT_EQ(ScriptData::UncollectedBytes(), 0u);
+    ScriptData::CollectInSteps(10);
+    LuaManager::DestoryLua();
+    ScriptData::CollectInSteps(0);  // A closed VM holds nothing.
+    EXPECT_EQ(ScriptData::UncollectedBytes(), 0u);
+    StartScripts();
+}
+
 TEST_F(LuaManagerTest, RoutinesThatNestWithoutEndAreAnError) {
     SetGlobal("host", Spawn<engine::Behaviour>());
     RunLua(R"(

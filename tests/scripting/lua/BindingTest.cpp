@@ -335,6 +335,24 @@ TEST_F(BindingTest, AFinaliserThatRaisesWhileNativeCodeAllocatesIsThrownToIt) {
     }
 }
 
+// Each cycle of the collector is counted once, whether a full collection, the scripts' allocations or the host's
+// steps ran it.
+TEST_F(BindingTest, TheCollectorsCyclesAreCountedWhoeverRunsThem) {
+    uint64_t ended = state->CyclesEnded();
+    Run("collectgarbage()");
+    EXPECT_GT(state->CyclesEnded(), ended);
+    ended = state->CyclesEnded();
+    Run("local x = 1 + 1");
+    EXPECT_EQ(state->CyclesEnded(), ended);
+    Run("for index = 1, 1000000 do last = {index} end");
+    EXPECT_GT(state->CyclesEnded(), ended);
+    ended = state->CyclesEnded();
+    state->OweCycles();
+    for (int steps = 0; steps < 100'000 && state->IsCollectorOwed(); ++steps)
+        state->StepCollector(16, std::chrono::steady_clock::now());
+    EXPECT_EQ(state->CyclesEnded(), ended + 2);
+}
+
 TEST_F(BindingTest, AnotherThreadMayReleaseButNotCall) {
     LuaFunctionPtr function = AsLuaFunction(Run(R"(
         weak = setmetatable({}, {__mode = "v"})
