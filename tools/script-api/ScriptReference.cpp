@@ -29,7 +29,8 @@ How to read it:
   `bool`, `function`, `table`, `list` (an `ArrayList`, or a Lua table that is copied into one; native lists count from
   0), `any`, a class name, or `object` (a native object of a class that scripts can hold but not name). `X or nil`
   takes nil too. A class table serves as a `Type`.
-- Parameters have their names where the class gives them. A parameter with `= value` may be left out.
+- Parameters have their names where the class gives them. A parameter with `= value` may be left out. So may
+  the last ones of a method that has one form only: they are nil then, which a `function` or a class parameter may take.
 - `→` gives the results: the result first, then what the method writes into its out-parameters, as further results.
 - Members that a class inherits are listed under its base, which each class names. Every class has those of
   `Object`: `GetType()`, `ToString()` and `Equals(other)`.
