@@ -430,6 +430,14 @@ TEST_F(QueueLimitThreadTest, AnswersPastTheLimitPauseTheReadsAndAllArriveInOrder
     constexpr int small = 1000;
     Connect();
     for (const auto& [large, count, note] : cases) {
+        // What the case before built is freed first, so that this case's own answers are what pauses the reads.
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                RunLua("collectgarbage()");
+                connection.DispatchResponse();
+                return connection.UnfreedBytes() == 0;
+            },
+            30));
         std::string burst;
         for (int index = 0; index < count; ++index) burst += large;
         burst += Numbered(small);
