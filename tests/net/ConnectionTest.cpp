@@ -566,6 +566,30 @@ TEST_F(QueueLimitThreadTest, ThePausedReadsOfAConnectionInTheBackgroundEndAfterI
     ExpectFreshConnection();
 }
 
+// While the reads wait, a long frame that has begun is still read, all but its last bytes, so that once they go on its
+// answer does not wait for all of it to come. What is read of it adds nothing to the queue.
+TEST_F(QueueLimitThreadTest, WhileTheReadsWaitALongFrameThatHasBegunIsReadAllButItsEnd) {
+    const std::string text(200 << 10, 'x');  // A few hundred bytes, which the queue counts as 200 KB.
+    const ResponseBytes first{.payload = std::string(AsText(Zlib::Deflate(AsBytes(text)))), .isCompressed = true};
+    const ResponseBytes longer{std::string(512 << 10, 'y')};  // Far more than the system's buffers hold here.
+    Connect();
+    server.KeepSendBufferSmall();
+    std::atomic<bool> isWritten = false;
+    const std::jthread writer([&] {
+        server.Write(std::string(first) + std::string(longer));  // In one chunk with the head of the long one.
+        isWritten = true;
+    });
+    ASSERT_TRUE(StepUntil([&] { return connection.GetResponsesCount() == 1; }));
+    const size_t queued = connection.QueuedBytes();
+    ASSERT_GT(queued, NetSettings::maxQueuedBytes);
+
+    EXPECT_TRUE(StepUntil([&] { return isWritten.load(); }, 20));
+    EXPECT_EQ(connection.GetResponsesCount(), 1);
+    EXPECT_EQ(connection.QueuedBytes(), queued);
+    EXPECT_EQ(Await(2), (std::vector<std::string>{"text 204800", "text 524288"}));
+    EXPECT_TRUE(connection.connected());
+}
+
 /// A compressed answer of some 600 KB of `[[],[],…]`: a few hundred bytes that build some 20 MB of tables.
 ResponseBytes ManyTables() {
     std::string tables = "[[]";

@@ -51,14 +51,16 @@ public:
     }
     void Answer(const ResponseBytes& frame) { Write(std::string(frame)); }
 
+    /// Keeps the send buffer small and unable to grow, so that the sends stop soon after the peer stops reading.
+    void KeepSendBufferSmall() { setsockopt(peer, SOL_SOCKET, SO_SNDBUF, &smallSendBuffer, sizeof smallSendBuffer); }
+
     /// Sends `head` and then zeros, through a small send buffer, until the peer stops taking them, `most` bytes are
     /// sent, or a send waits for 5 s. Gives how many it sent.
     size_t Flood(std::string_view head, size_t most) {
-        const int buffer = 16 << 10;
         const timeval wait{.tv_sec = 5, .tv_usec = 0};
-        setsockopt(peer, SOL_SOCKET, SO_SNDBUF, &buffer, sizeof buffer);
+        KeepSendBufferSmall();
         setsockopt(peer, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
-        const std::string zeros(buffer, '\0');
+        const std::string zeros(smallSendBuffer, '\0');
         size_t sent = 0;
         for (std::string_view rest = head; sent < most; rest = zeros) {
             const ssize_t count = send(peer, rest.data(), std::min(rest.size(), most - sent), MSG_NOSIGNAL);
@@ -69,6 +71,7 @@ public:
     }
 
 private:
+    static constexpr int smallSendBuffer = 16 << 10;
     net::IpAddress address;
     int listener;
     int peer = -1;

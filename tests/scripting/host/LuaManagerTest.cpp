@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
+#include <time.h>
 
 #include "core/files/AppLocation.h"
 #include "core/json/JSONCensus.h"
@@ -339,6 +340,66 @@ TEST_F(LuaManagerTest, TablesLetGoOfCountUntilTwoCyclesHaveEnded) {
     ScriptData::CollectInSteps(0);  // A closed VM holds nothing.
     EXPECT_EQ(ScriptData::UncollectedBytes(), 0u);
     StartScripts();
+}
+
+// While the reads wait for it, the collector's time doubles in each frame: up to mostCollectTimePerFrame where what
+// they wait for is half the heap or more, else up to twice collectTimePerFrame. Each frame but the one that ends the
+// last cycle runs until its time is up, and however loaded the machine is, it uses no more of the processor than that
+// time and one step.
+TEST_F(LuaManagerTest, WhileTheReadsWaitTheCollectorTakesMoreTimeInEachFrame) {
+    using std::chrono::microseconds;
+    const struct Settings {
+        ~Settings() {
+            ScriptData::collectTimePerFrame = base;
+            ScriptData::mostCollectTimePerFrame = most;
+        }
+        microseconds base = ScriptData::collectTimePerFrame, most = ScriptData::mostCollectTimePerFrame;
+    } kept;
+    ScriptData::collectTimePerFrame = microseconds(250);
+    ScriptData::mostCollectTimePerFrame = microseconds(32'000);
+    RunLua(R"(
+        kept = {}
+        for row = 1, 1000 do
+            kept[row] = {}
+            for index = 1, 1000 do kept[row][index] = {} end
+        end
+    )");
+    const size_t heap = LuaManager::luaSvr->State().HeapBytes();
+    ASSERT_GT(heap, 4 * ScriptData::LargeDecodedBytes);
+    const auto processorTime = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    };
+    const std::tuple<const char*, size_t, bool, microseconds, microseconds> cases[] = {
+        {"nothing waits", ScriptData::LargeDecodedBytes, false, microseconds(250), microseconds(250)},
+        {"the reads wait for a little of the heap", ScriptData::LargeDecodedBytes, true, microseconds(500),
+         microseconds(500)},
+        {"the reads wait for all the heap", heap, true, microseconds(500), microseconds(32'000)},
+    };
+    for (const auto& [name, letGo, isWaitedFor, first, cap] : cases) {
+        RunLua("collectgarbage()");
+        for (int frame = 0; frame < 100'000 && ScriptData::UncollectedBytes() > 0; ++frame)
+            ScriptData::CollectInSteps(0, true);
+        ScriptData::CollectInSteps(0);  // Back to collectTimePerFrame.
+        struct Frame {
+            std::chrono::nanoseconds took, processor;
+        };
+        std::vector<Frame> frames;
+        for (size_t decoded = letGo; frames.empty() || ScriptData::UncollectedBytes() > 0; decoded = 0) {
+            const auto start = std::chrono::steady_clock::now();
+            const auto startProcessor = processorTime();
+            ScriptData::CollectInSteps(decoded, isWaitedFor);
+            frames.push_back({std::chrono::steady_clock::now() - start, processorTime() - startProcessor});
+            ASSERT_LT(frames.size(), 100'000u) << name;
+        }
+        ASSERT_GE(frames.size(), 3u) << name;
+        for (size_t index = 0; index + 1 < frames.size(); ++index) {
+            const auto time = std::min(first * (int64_t{1} << std::min<size_t>(index, 20)), cap);
+            EXPECT_GE(frames[index].took, time) << name << ", frame " << index;
+            EXPECT_LE(frames[index].processor, time + std::chrono::milliseconds(2)) << name << ", frame " << index;
+        }
+    }
 }
 
 TEST_F(LuaManagerTest, RoutinesThatNestWithoutEndAreAnError) {
