@@ -634,14 +634,8 @@ TEST_F(QueueLimitThreadTest, NoFrameHandsOutASecondAnswerOnceTheFirstHasSpentIts
 // wait for it though the answers waiting would let them go on, and they go on once it has. Cycles of the collector
 // take many frames here, for the tables that the scripts keep.
 TEST_F(QueueLimitThreadTest, TheReadsWaitForTheCollectorToFreeWhatHandedOutAnswersBuilt) {
-    RunLua(R"(
-        kept = {}
-        for row = 1, 1000 do
-            kept[row] = {}
-            for index = 1, 1000 do kept[row][index] = {} end
-        end
-        collectgarbage()
-    )");
+    KeepAMillionTables();
+    RunLua("collectgarbage()");
     constexpr int small = 2000;
     Connect();
     const std::jthread writer([&] { server.Write(std::string(ManyTables()) + Numbered(small)); });

@@ -354,16 +354,10 @@ TEST_F(LuaManagerTest, WhileTheReadsWaitTheCollectorTakesMoreTimeInEachFrame) {
             ScriptData::mostCollectTimePerFrame = most;
         }
         microseconds base = ScriptData::collectTimePerFrame, most = ScriptData::mostCollectTimePerFrame;
-    } kept;
+    } settings;
     ScriptData::collectTimePerFrame = microseconds(250);
     ScriptData::mostCollectTimePerFrame = microseconds(32'000);
-    RunLua(R"(
-        kept = {}
-        for row = 1, 1000 do
-            kept[row] = {}
-            for index = 1, 1000 do kept[row][index] = {} end
-        end
-    )");
+    KeepAMillionTables();
     const size_t heap = LuaManager::luaSvr->State().HeapBytes();
     ASSERT_GT(heap, 4 * ScriptData::LargeDecodedBytes);
     const auto processorTime = [] {

@@ -57,6 +57,16 @@ Value ScriptTest::RunLua(std::string_view source) {
     return Require(LuaManager::luaSvr).State().doString(source, "=test");
 }
 
+void ScriptTest::KeepAMillionTables() {
+    RunLua(R"(
+        kept = {}
+        for row = 1, 1000 do
+            kept[row] = {}
+            for index = 1, 1000 do kept[row][index] = {} end
+        end
+    )");
+}
+
 std::string ScriptTest::ErrorOf(std::string_view source) {
     RunLua(source);
     return Join(TakeScriptErrors(), "\n");

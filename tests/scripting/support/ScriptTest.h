@@ -28,6 +28,9 @@ protected:
     /// The arguments of each `note` since the last call, joined by blanks.
     std::vector<std::string> TakeNotes() { return std::exchange(notes, {}); }
     static void SetGlobal(std::string_view name, const Value& value);
+    /// Makes the scripts keep a million empty tables, in a thousand of a thousand each, so that a cycle of the
+    /// collector takes many frames of its steps.
+    static void KeepAMillionTables();
 
     std::shared_ptr<MemoryScripts> scripts = std::make_shared<MemoryScripts>();
 
