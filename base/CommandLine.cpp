@@ -28,4 +28,13 @@ CLI::Validator WholeNumberIn(int64_t least, int64_t most, const std::string& uni
         "");
 }
 
+int RunReportingErrors(std::string_view program, const std::function<int()>& run) {
+    try {
+        return run();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", program, error.what());
+        return EXIT_FAILURE;
+    }
+}
+
 }  // namespace zorva

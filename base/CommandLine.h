@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 // What the programs' command lines share.
 namespace zorva {
@@ -11,5 +13,9 @@ namespace zorva {
 /// "\"many\" is not a whole number of MiB", or "Value 63 not in range 64 to 65536". It leaves the number written
 /// plainly for the conversion that follows, so an option takes it with `transform` rather than `check`.
 CLI::Validator WholeNumberIn(int64_t least, int64_t most, const std::string& unit);
+
+/// Runs a program and gives its exit code. An exception that escapes it ends the program with EXIT_FAILURE, its
+/// message printed on the error stream after the program's name: "zorva-pack: …".
+int RunReportingErrors(std::string_view program, const std::function<int()>& run);
 
 }  // namespace zorva

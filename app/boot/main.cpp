@@ -126,12 +126,9 @@ int RunClient(int argc, char** argv) {
 }  // namespace zorva
 
 int main(int argc, char** argv) {
-    try {
+    return zorva::RunReportingErrors("zorva-client", [&] {
         const int exitCode = zorva::RunClient(argc, argv);
         zorva::DesktopDevice::RestartIfRequested(argv);
         return exitCode;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "zorva-client: {}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    });
 }

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/boot/GameTypes.h"
+#include "base/CommandLine.h"
 #include "core/files/File.h"
 #include "engine/Engine.h"
 #include "tools/pack/Packer.h"
@@ -56,10 +57,5 @@ int RunPacker(int argc, char** argv) {
 }  // namespace zorva
 
 int main(int argc, char** argv) {
-    try {
-        return zorva::RunPacker(argc, argv);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "zorva-pack: {}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    return zorva::RunReportingErrors("zorva-pack", [&] { return zorva::RunPacker(argc, argv); });
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/CommandLine.h"
 #include "base/Type.h"
 #include "tools/script-api/ScriptReference.h"
 
@@ -57,10 +58,5 @@ int Run(int argc, char** argv) {
 }  // namespace zorva
 
 int main(int argc, char** argv) {
-    try {
-        return zorva::Run(argc, argv);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "zorva-script-api: {}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    return zorva::RunReportingErrors("zorva-script-api", [&] { return zorva::Run(argc, argv); });
 }
