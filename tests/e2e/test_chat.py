@@ -23,11 +23,15 @@ require "LuaScript/Net/BattleCommands.lua"
 require "LuaScript/Net/WorldCommands.lua"
 local awaited, patience = tonumber(os.getenv("CHAT_AWAITED")), tonumber(os.getenv("CHAT_PATIENCE"))
 local count, longest, last, opened, filled, lines, closes = 0, 0, nil, nil, nil, {}, 0
+local busiest, lastClock = 0, nil
 Scheduler.EachFrame(function()
     local window, now = Engine.GameObject.Find("ChatWindow"), DateTime.UtcNow
     if window then
         opened = opened or now
-        if last then longest = math.max(longest, (now - last).TotalMilliseconds) end
+        if last then
+            longest = math.max(longest, (now - last).TotalMilliseconds)
+            busiest = math.max(busiest, (os.clock() - lastClock) * 1000)
+        end
         count = window:GetComponentInChildren(Zorva.UI.LuaUIScroller):GetNumberOfCells()
         lines = ChatCommands.listener and ChatCommands.listener.lines or lines
         local done = count >= awaited or (now - opened).TotalSeconds > patience
@@ -37,12 +41,12 @@ Scheduler.EachFrame(function()
         end
     elseif last then
         closes = closes + 1
-        print(string.format("The chat held %d lines, and its longest frame took %d ms; it was filled in %d ms", count,
-                            longest, filled or -1))
+        print(string.format("The chat held %d lines, and its longest frame took %d ms, its busiest %d ms of the "
+                            .. "processor's time; it was filled in %d ms", count, longest, busiest, filled or -1))
         for index = 1, count do print(string.format("The chat's line %d: %s", closes, lines[index])) end
         Engine.GameObject("ChatClosed" .. closes)
     end
-    last = window and now
+    last, lastClock = window and now, window and os.clock()
 end, {})
 """
 # The window is opened again once, and must show the same lines.
@@ -82,7 +86,7 @@ def said_with_records(mib):
     return frame(CHAT, HEARD, {"name": "Eve", "text": f"{mib} MiB of records", "records": records})
 
 
-Played = collections.namedtuple("Played", "lines longest filled peak")
+Played = collections.namedtuple("Played", "lines longest busiest filled peak")
 
 
 @functools.cache
@@ -124,12 +128,13 @@ class ChatTest(SampleTest):
         self.assertEqual((proxy.connections, log.count("CONNECTED SUCCESS")), (1, 1))
         if not peak[1]:
             self.assertLess(peak[0], peak_mib)
-        held = re.findall(r"The chat held (\d+) lines, and its longest frame took (\d+) ms; it was filled in (-?\d+) ms",
+        held = re.findall(r"The chat held (\d+) lines, and its longest frame took (\d+) ms, its busiest (\d+) ms of the "
+                          r"processor's time; it was filled in (-?\d+) ms",
                           log)
         lines = [re.findall(rf"^.*?The chat's line {closes}: (.*)$", log, re.M) for closes in (1, 2)]
-        self.assertEqual([int(count) for count, _, _ in held], [len(shown) for shown in lines])
+        self.assertEqual([int(count) for count, _, _, _ in held], [len(shown) for shown in lines])
         self.assertEqual(lines[1], lines[0], "The window opened again shows other lines")
-        return Played(lines[0], int(held[-1][1]), int(held[0][2]), None if peak[1] else peak[0])
+        return Played(lines[0], int(held[-1][1]), int(held[-1][2]), int(held[0][3]), None if peak[1] else peak[0])
 
     def assertHistoryThen(self, lines, history, rest):
         """The lines begin as those of `history`, and then are `rest`."""
@@ -147,7 +152,7 @@ class ChatTest(SampleTest):
         }
         for case, (burst, first, rest, instead) in cases.items():
             with self.subTest(case):
-                lines, longest, _, _ = self.play_chat(burst, len(first) + len(rest), instead=instead)
+                lines, longest, _, _, _ = self.play_chat(burst, len(first) + len(rest), instead=instead)
                 self.assertHistoryThen(lines, first, rest)
                 self.assertLess(longest, LONGEST_STALL_MS)
 
@@ -168,7 +173,7 @@ class ChatTest(SampleTest):
         }
         for case, (burst, options, shown) in cases.items():
             with self.subTest(case):
-                lines, longest, filled, peak = self.play_chat(burst, len(HONEST) + len(shown) + 1, *options, pace=0.5)
+                lines, longest, _, filled, peak = self.play_chat(burst, len(HONEST) + len(shown) + 1, *options, pace=0.5)
                 print(f"{case}: peak {peak} MiB, longest frame {longest} ms, all shown in {filled} ms", flush=True)
                 self.assertHistoryThen(lines, HONEST, shown + ["#[lightblue]Eve:#n Later"])
                 self.assertLess(longest, LONGEST_STALL_MS)
@@ -178,7 +183,8 @@ class ChatTest(SampleTest):
         # that follow it wait for its hand-out and for the collector to free what it built, so that many of them in a
         # row take no more memory than one and no longer frames; only the whole takes longer. A sanitizer makes the
         # client many times slower and keeps what is freed, so there the lines are smaller and fewer, and only their
-        # order is checked.
+        # order is checked. A frame is compared by the processor time that the client spent in it: on a machine busy
+        # with other work, the longest of thirty frames by the clock says more of that work than of the client's.
         mib, counts = (2, (1, 3)) if is_sanitized(self.sample.client) else (16, (1, 12, 30))
         later = frame(CHAT, HEARD, {"name": "Eve", "text": "Later"})
         played = {}
@@ -189,14 +195,15 @@ class ChatTest(SampleTest):
                 played[count] = self.play_chat(burst, len(HONEST) + count + 1, peak_mib=4096)
                 self.assertHistoryThen(played[count].lines, HONEST,
                                        [f"#[lightblue]Eve:#n {text}" for text in texts + ["Later"]])
-                print(f"{count} x {mib} MiB: peak {played[count].peak} MiB, longest frame {played[count].longest} ms, "
+                print(f"{count} x {mib} MiB: peak {played[count].peak} MiB, longest frame {played[count].longest} ms "
+                      f"({played[count].busiest} ms of the processor's), "
                       f"all shown in {played[count].filled} ms", flush=True)
         one = played.get(1)
         for count in counts[1:]:
             if one and one.peak is not None and count in played:
                 with self.subTest(f"{count} lines against one"):
                     self.assertLessEqual(played[count].peak, 1.25 * (one.peak + QUEUE_LIMIT_MIB))
-                    self.assertLessEqual(played[count].longest, 1.25 * one.longest)
+                    self.assertLessEqual(played[count].busiest, 1.25 * one.busiest)
 
     def test_what_does_not_parse_is_left_out_and_the_chat_goes_on(self):
         undecodable = b'{"\\ud800":0}'
