@@ -69,13 +69,16 @@ function(zorva_bench name)
     endif()
 endfunction()
 
-# zorva_end_to_end(<test name> <module>)
-# Runs tests/e2e/<module>.py with unittest. It finds this build's programs through ZORVA_BUILD.
+# zorva_end_to_end(<test name> <module> [SERIAL])
+# Runs tests/e2e/<module>.py with unittest. It finds this build's programs through ZORVA_BUILD. SERIAL runs it with no
+# other test beside it, for one that compares the times of its own runs.
 function(zorva_end_to_end name module)
+    cmake_parse_arguments(arg "SERIAL" "" "" ${ARGN})
     if(ZORVA_TESTS)
         add_test(NAME ${name} COMMAND Python3::Interpreter -B -m unittest -v ${module}
                  WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}/tests/e2e")
         # Real programs on a busy machine may take many times their usual minutes: the limit only ends a hang.
-        set_tests_properties(${name} PROPERTIES ENVIRONMENT "ZORVA_BUILD=${PROJECT_BINARY_DIR}" TIMEOUT 1800)
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "ZORVA_BUILD=${PROJECT_BINARY_DIR}" TIMEOUT 1800
+                                                RUN_SERIAL ${arg_SERIAL})
     endif()
 endfunction()

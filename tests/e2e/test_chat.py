@@ -13,7 +13,7 @@ from harness import IN_THE_LOBBY, SAMPLE, PushingProxy, SampleTest, frame, is_sa
 CHAT, HISTORY, HEARD = 5, 2, 100
 # Appended to the entry script. Once the chat window's list holds the lines that the test awaits, or the window has been
 # open for CHAT_PATIENCE seconds, it makes the object "ChatFilled". Once the window has closed, it logs how many lines the
-# list held, the longest frame so far, how long the list took to fill, and each line, and makes "ChatClosed1" (the next
+# list held, the longest frame so far and the one that took most of the processor, how long the list took to fill, and each line, and makes "ChatClosed1" (the next
 # time "ChatClosed2").
 WATCH_THE_CHAT = """
 local Scheduler = require "LuaScript/Common/Scheduler.lua"
@@ -104,7 +104,8 @@ def said_with_rows(mib, text):
     return frame(CHAT, HEARD, f'{{"name":"Eve","text":"{text}","rows":{rows(mib)}}}'.encode())
 
 
-class ChatTest(SampleTest):
+class ChatFixture(SampleTest):
+    """The sample's client with the chat watched, behind a proxy of the game server."""
     def setUp(self):
         super().setUp()
         content = shutil.copytree(SAMPLE / "content", self.folder / "content")
@@ -115,8 +116,8 @@ class ChatTest(SampleTest):
 
     def play_chat(self, burst, awaited, *options, expected=(), peak_mib=PEAK_MIB, **proxy):
         """Opens the chat behind a proxy that sends `burst` on the history's answer, and closes it once the list holds
-        `awaited` lines. Gives the lines that it held, in their order, the longest frame while it was open, how long the
-        list took to fill, and the client's highest resident size (None under a sanitizer, which holds on to freed
+        `awaited` lines. Gives the lines that it held, in their order, the longest frame while it was open by the clock
+        and by the processor time that the client spent in it, how long the list took to fill, and the client's highest resident size (None under a sanitizer, which holds on to freed
         memory). The client keeps its one connection throughout, and its memory within `peak_mib`."""
         proxy = PushingProxy(self, self.game_server_port, burst, after=(CHAT, HISTORY), **proxy)
         self.sample.game_server = types.SimpleNamespace(address=proxy.port)
@@ -129,8 +130,7 @@ class ChatTest(SampleTest):
         if not peak[1]:
             self.assertLess(peak[0], peak_mib)
         held = re.findall(r"The chat held (\d+) lines, and its longest frame took (\d+) ms, its busiest (\d+) ms of the "
-                          r"processor's time; it was filled in (-?\d+) ms",
-                          log)
+                          r"processor's time; it was filled in (-?\d+) ms", log)
         lines = [re.findall(rf"^.*?The chat's line {closes}: (.*)$", log, re.M) for closes in (1, 2)]
         self.assertEqual([int(count) for count, _, _, _ in held], [len(shown) for shown in lines])
         self.assertEqual(lines[1], lines[0], "The window opened again shows other lines")
@@ -141,6 +141,8 @@ class ChatTest(SampleTest):
         self.assertEqual([line[:len(start)] for line, start in zip(lines, history)], list(history))
         self.assertEqual(lines[len(history):], rest)
 
+
+class ChatTest(ChatFixture):
     def test_long_histories_open_without_a_stall_and_in_order(self):
         cases = {
             "an answer of 20,000 lines": (lambda sn: frame(CHAT, HISTORY, history(20_000), sn), (),
@@ -177,33 +179,6 @@ class ChatTest(SampleTest):
                 print(f"{case}: peak {peak} MiB, longest frame {longest} ms, all shown in {filled} ms", flush=True)
                 self.assertHistoryThen(lines, HONEST, shown + ["#[lightblue]Eve:#n Later"])
                 self.assertLess(longest, LONGEST_STALL_MS)
-
-    def test_large_lines_one_after_another_cost_what_one_costs(self):
-        # A line of 16 MiB of rows is 109 KB on the wire and builds far more than the queue's limit of 64 MiB. Those
-        # that follow it wait for its hand-out and for the collector to free what it built, so that many of them in a
-        # row take no more memory than one and no longer frames; only the whole takes longer. A sanitizer makes the
-        # client many times slower and keeps what is freed, so there the lines are smaller and fewer, and only their
-        # order is checked. A frame is compared by the processor time that the client spent in it: on a machine busy
-        # with other work, the longest of thirty frames by the clock says more of that work than of the client's.
-        mib, counts = (2, (1, 3)) if is_sanitized(self.sample.client) else (16, (1, 12, 30))
-        later = frame(CHAT, HEARD, {"name": "Eve", "text": "Later"})
-        played = {}
-        for count in counts:
-            with self.subTest(f"{count} lines of {mib} MiB of rows, then a line"):
-                texts = [f"Line {index} of {mib} MiB" for index in range(count)]
-                burst = b"".join(said_with_rows(mib, text) for text in texts) + later
-                played[count] = self.play_chat(burst, len(HONEST) + count + 1, peak_mib=4096)
-                self.assertHistoryThen(played[count].lines, HONEST,
-                                       [f"#[lightblue]Eve:#n {text}" for text in texts + ["Later"]])
-                print(f"{count} x {mib} MiB: peak {played[count].peak} MiB, longest frame {played[count].longest} ms "
-                      f"({played[count].busiest} ms of the processor's), "
-                      f"all shown in {played[count].filled} ms", flush=True)
-        one = played.get(1)
-        for count in counts[1:]:
-            if one and one.peak is not None and count in played:
-                with self.subTest(f"{count} lines against one"):
-                    self.assertLessEqual(played[count].peak, 1.25 * (one.peak + QUEUE_LIMIT_MIB))
-                    self.assertLessEqual(played[count].busiest, 1.25 * one.busiest)
 
     def test_what_does_not_parse_is_left_out_and_the_chat_goes_on(self):
         undecodable = b'{"\\ud800":0}'

@@ -1,0 +1,34 @@
+"""Large chat lines one after another: compared with one alone in the same run, and so run with nothing else on the
+machine."""
+from harness import is_sanitized
+from test_chat import CHAT, HEARD, HONEST, QUEUE_LIMIT_MIB, ChatFixture, frame, said_with_rows
+
+
+class LargeLinesTest(ChatFixture):
+    def test_large_lines_one_after_another_cost_what_one_costs(self):
+        # A line of 16 MiB of rows is 109 KB on the wire and builds far more than the queue's limit of 64 MiB. Those
+        # that follow it wait for its hand-out and for the collector to free what it built, so that many of them in a
+        # row take no more memory than one and no longer frames; only the whole takes longer. A sanitizer makes the
+        # client many times slower and keeps what is freed, so there the lines are smaller and fewer, and only their
+        # order is checked. Frames are compared by the processor time that the client spent in them, and the test
+        # runs alone: with other work on the machine, the longest of thirty frames says more of that work than of the
+        # client's.
+        mib, counts = (2, (1, 3)) if is_sanitized(self.sample.client) else (16, (1, 12, 30))
+        later = frame(CHAT, HEARD, {"name": "Eve", "text": "Later"})
+        played = {}
+        for count in counts:
+            with self.subTest(f"{count} lines of {mib} MiB of rows, then a line"):
+                texts = [f"Line {index} of {mib} MiB" for index in range(count)]
+                burst = b"".join(said_with_rows(mib, text) for text in texts) + later
+                played[count] = self.play_chat(burst, len(HONEST) + count + 1, peak_mib=4096)
+                self.assertHistoryThen(played[count].lines, HONEST,
+                                       [f"#[lightblue]Eve:#n {text}" for text in texts + ["Later"]])
+                print(f"{count} x {mib} MiB: peak {played[count].peak} MiB, longest frame {played[count].longest} ms "
+                      f"({played[count].busiest} ms of the processor's), "
+                      f"all shown in {played[count].filled} ms", flush=True)
+        one = played.get(1)
+        for count in counts[1:]:
+            if one and one.peak is not None and count in played:
+                with self.subTest(f"{count} lines against one"):
+                    self.assertLessEqual(played[count].peak, 1.25 * (one.peak + QUEUE_LIMIT_MIB))
+                    self.assertLessEqual(played[count].busiest, 1.25 * one.busiest)
