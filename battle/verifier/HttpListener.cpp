@@ -1,6 +1,8 @@
 #include "battle/verifier/HttpListener.h"
 
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -59,6 +61,14 @@ tcp::acceptor Bind(asio::io_context& io, const std::string& ip, const std::strin
     } catch (const boost::system::system_error& error) {
         Throw<IoError>("Cannot listen on \"{}:{}\": {}", ip, port, error.code().message());
     }
+}
+
+/// Has the system hold a new connection back until its first bytes have come, or for the time given at most.
+void TakeInOnceBytesCome(tcp::acceptor& acceptor, std::chrono::milliseconds wait) {
+    if (wait <= std::chrono::milliseconds::zero()) return;
+    const int seconds = static_cast<int>(std::chrono::ceil<std::chrono::seconds>(wait).count());
+    // Without it a connection is taken in at once, which serves as well, only less kindly to late clients.
+    (void)setsockopt(acceptor.native_handle(), IPPROTO_TCP, TCP_DEFER_ACCEPT, &seconds, sizeof seconds);
 }
 
 /// Each connection may take a socket and a file for its body, beside the program's own files: raises the limit of open
@@ -646,6 +656,7 @@ HttpListener::Service::Service(const std::string& ip, const std::string& port, H
       workers(limits.workers > 0 ? limits.workers : std::max(1u, std::thread::hardware_concurrency())),
       handler(std::move(handler)) {
     acceptor.non_blocking(true);  // For the clients queued behind one that is accepted.
+    TakeInOnceBytesCome(acceptor, this->limits.firstBytes);
     // A client that went before it was taken in is reported, not waited past: the wait would hold the loop.
     acceptor.set_option(asio::socket_base::enable_connection_aborted(true));
     Accept();

@@ -131,13 +131,16 @@ def chunks(body, size=4096):
 
 
 class HostilePeersTest(VerifierCase):
-    def honest(self, bodies, spacing):
-        """Sends each body in turn, `spacing` seconds apart, each on a connection of its own and at once; gives each
-        reply with the seconds that it took, connecting included."""
+    def honest(self, bodies, spacing, late=0):
+        """Sends each body in turn, `spacing` seconds apart, each on a connection of its own and `late` seconds after it
+        has connected; gives each reply with the seconds that it took, connecting included."""
         def send(body):
             started = time.monotonic()
             client = http.client.HTTPConnection("127.0.0.1", self.port, timeout=PATIENCE)
             try:
+                if late:
+                    client.connect()
+                    time.sleep(late)
                 if isinstance(body, tuple):  # In chunks.
                     client.request("POST", "/", chunks(body[0]), {"Ext": ext(71)}, encode_chunked=True)
                 elif isinstance(body, Paced):
@@ -189,13 +192,21 @@ class HostilePeersTest(VerifierCase):
                 self.assertIn("Its body stopped: nothing came for 10 s", self.console())
 
     def test_a_crowd_that_trickles_its_headers_lets_every_honest_client_in(self):
-        for count in [5000, 8000]:
-            with self.subTest(count=count):
+        # Late clients send their request a while after they have connected, as one does whose first bytes the network
+        # lost and sent again. Were they taken in before their bytes came, they would seem to send less than the crowd.
+        for count, late in [(5000, 0), (8000, 0), (2000, 1)]:
+            with self.subTest(count=count, late=late):
                 self.make_room_for(count)
                 self.start()
+                if count > 5000 and self.is_sanitized():
+                    # More than the slots and the system's queue hold. The system drops connects while its queue is
+                    # full, and a listener that a sanitizer slows frees a place in it so seldom that an honest connect,
+                    # sent again less and less often, may find none before it gives up.
+                    self.stop()
+                    self.skipTest("the system's queue stays full under a sanitizer")
                 with Crowd(self.port, count, b"P", b"a", every=5) as crowd:
                     time.sleep(2)
-                    answers = self.honest([SMALL] * 20, 0.5)
+                    answers = self.honest([SMALL] * 20, 0.5, late)
                 self.assertEqual([reply for reply, _ in answers], ["1_1_1_0"] * 20)
                 if not self.is_sanitized():  # A sanitizer slows the listener, and so the queue that the crowd fills.
                     self.assertLess(max(seconds for _, seconds in answers), 15)

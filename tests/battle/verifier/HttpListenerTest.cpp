@@ -77,7 +77,7 @@ private:
 };
 
 TEST(HttpListenerThreadTest, SlowClientsHoldNoWorker) {
-    const HttpListener listener = Echo({.workers = 1});
+    const HttpListener listener = Echo({.firstBytes = 0ms, .workers = 1});
     Client silent(listener, "");
     Client slow(listener, AsksToSend);
     ASSERT_THAT(slow.Receive(), HasSubstr("100 Continue"));
@@ -234,7 +234,8 @@ TEST(HttpListenerThreadTest, AStalledSenderGivesItsSlotUpAndASteadyOneKeepsIt) {
 }
 
 TEST(HttpListenerThreadTest, WhenEverySlotIsTakenANewClientTakesThatOfTheOneThatSentLeast) {
-    const HttpListener listener("127.0.0.1", "0", Slowly(300ms), [](const std::exception&) {}, {.connections = 3});
+    const HttpListener listener("127.0.0.1", "0", Slowly(300ms), [](const std::exception&) {},
+                                {.firstBytes = 0ms, .connections = 3});
     Client idle(listener, "");
     Client trickling(listener, "POST / HTTP/1.1\r\n");
     Client busy(listener, Post("s"));  // A request in hand keeps its slot.
@@ -303,10 +304,28 @@ TEST(HttpListenerThreadTest, ASenderThatKeepsThePaceItsBodyNeedsKeepsItsSlot) {
     EXPECT_THAT(newcomer->Receive(), HasSubstr("200 Status OK"));
 }
 
+/// A client whose first bytes come late takes no slot until they come, so it cannot seem to have sent least; one that
+/// never sends is taken in after the wait, and may then give its slot up.
+TEST(HttpListenerThreadTest, AConnectionIsTakenInOnceItsFirstBytesHaveCome) {
+    const HttpListener listener = Echo({.firstBytes = 1s, .connections = 1});
+    constexpr std::string_view get = "GET / HTTP/1.1\r\n\r\n";
+    Client silent(listener, "");
+    {
+        Client late(listener, "");
+        std::this_thread::sleep_for(300ms);  // Past the time for which a new connection keeps its slot.
+        EXPECT_THAT(Client(listener, get).Receive(), HasSubstr("200 Status OK"));
+        late.Send(get);
+        EXPECT_THAT(late.Receive(), HasSubstr("200 Status OK"));
+    }
+    std::this_thread::sleep_for(1500ms);  // Past the wait, after which the silent one is taken in.
+    EXPECT_THAT(Client(listener, get).Receive(), HasSubstr("200 Status OK"));
+    EXPECT_EQ(silent.Receive(), "closed");  // It had taken the slot, and gave it up to the newcomer.
+}
+
 /// A connection between two requests counts what it sent before, so an idle one gives its slot up first; and one that
 /// has been answered may give its slot up again.
 TEST(HttpListenerThreadTest, AConnectionBetweenRequestsCountsWhatItSentBefore) {
-    const HttpListener listener = Echo({.connections = 2});
+    const HttpListener listener = Echo({.firstBytes = 0ms, .connections = 2});
     constexpr std::string_view get = "GET / HTTP/1.1\r\n\r\n";
     Client kept(listener, get);
     ASSERT_THAT(kept.Receive(), HasSubstr("200 Status OK"));
