@@ -5,6 +5,7 @@
 #include <netinet/tcp.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -63,12 +64,12 @@ tcp::acceptor Bind(asio::io_context& io, const std::string& ip, const std::strin
     }
 }
 
-/// Has the system hold a new connection back until its first bytes have come, or for the time given at most.
+/// Has the system hold a new connection back until its first bytes have come, or for about the time given.
 void TakeInOnceBytesCome(tcp::acceptor& acceptor, std::chrono::milliseconds wait) {
     if (wait <= std::chrono::milliseconds::zero()) return;
     const int seconds = static_cast<int>(std::chrono::ceil<std::chrono::seconds>(wait).count());
     // Without it a connection is taken in at once, which serves as well, only less kindly to late clients.
-    (void)setsockopt(acceptor.native_handle(), IPPROTO_TCP, TCP_DEFER_ACCEPT, &seconds, sizeof seconds);
+    setsockopt(acceptor.native_handle(), IPPROTO_TCP, TCP_DEFER_ACCEPT, &seconds, sizeof seconds);
 }
 
 /// Each connection may take a socket and a file for its body, beside the program's own files: raises the limit of open

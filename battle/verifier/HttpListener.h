@@ -33,10 +33,11 @@ struct HttpLimits {
     std::chrono::milliseconds timeout = std::chrono::seconds(30);
     /// A request that has begun and then sends nothing for this long is closed: a pause shorter than that is no stall.
     std::chrono::milliseconds idle = std::chrono::seconds(10);
-    /// A new connection waits in the system, in whole seconds, until its first bytes have come, or for this long; 0
-    /// takes it in at once. Taken in before them, a client whose first bytes the network lost and sends again would
-    /// seem to send less than any other, and be the first to give its slot up.
-    std::chrono::milliseconds firstBytes = std::chrono::seconds(10);
+    /// A new connection waits in the system until its first bytes have come, or for this long at most; 0 takes it in at
+    /// once. The system rounds the wait up to its own steps, of 1, 3, 7, 15 or 31 s and so on. Taken in before them, a
+    /// client whose first bytes were lost and that sends them again would seem to send less than any other, and be the
+    /// first to give its slot up.
+    std::chrono::milliseconds firstBytes = std::chrono::seconds(15);
     /// When every slot is taken, a new client takes that of the connection that sent least over the last `window`, if
     /// that is less than `minimumRate` bytes a second or than the rest of its body needs to arrive by its deadline: a
     /// connection that keeps the pace that its request needs keeps its slot. A request that has sent nothing for half

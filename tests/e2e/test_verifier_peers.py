@@ -192,8 +192,9 @@ class HostilePeersTest(VerifierCase):
                 self.assertIn("Its body stopped: nothing came for 10 s", self.console())
 
     def test_a_crowd_that_trickles_its_headers_lets_every_honest_client_in(self):
-        # Late clients send their request a while after they have connected, as one does whose first bytes the network
-        # lost and sent again. Were they taken in before their bytes came, they would seem to send less than the crowd.
+        # Late clients send their request a while after they have connected, as a client does whose first bytes were lost
+        # and that sends them again. Were they taken in before their bytes came, they would seem to send less than the
+        # crowd.
         for count, late in [(5000, 0), (8000, 0), (2000, 1)]:
             with self.subTest(count=count, late=late):
                 self.make_room_for(count)
