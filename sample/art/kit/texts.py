@@ -44,10 +44,10 @@ LANGUAGES = (
 )
 
 
-def _versions(module, key, versions):
+def _versions(file, key, versions):
     if len(versions) != len(LANGUAGES):
         ids = ", ".join(language.id for language in LANGUAGES)
-        raise ValueError(f'The text "{key}" of {module} has {len(versions)} versions, where it needs one for each of '
+        raise ValueError(f'The text "{key}" of {file} has {len(versions)} versions, where it needs one for each of '
                          f'{ids}, in that order')
     return zip(LANGUAGES, versions)
 
@@ -60,7 +60,7 @@ def save_texts(module, texts):
     """GameData/language_F/<language>/<module>.txt. A screen's "title" is the name on its button in the lobby."""
     rows = {language.id: [] for language in LANGUAGES}
     for key, versions in texts.items():
-        for language, text in _versions(module, key, versions):
+        for language, text in _versions(f"{module}.txt", key, versions):
             rows[language.id].append(_row(key, text, language.id))
     for language, lines in rows.items():
         files.write(f"{files.ASSETS}/GameData/language_F/{language}/{module}.txt", HEADER + "".join(lines))
