@@ -1,7 +1,8 @@
 """The settings: language and sound."""
+from kit import texts
 from kit.palette import *
 from kit.shapes import box, circle, union
-from kit.texts import LANGUAGES, save_texts
+from kit.texts import save_texts
 from kit.ui import *
 
 TEXTS = {
@@ -20,9 +21,10 @@ def cog(pen):
 
 def build():
     # One button for each language, named as its row in the table LanguageChange, side by side in the well.
-    step = min(230, 700 // len(LANGUAGES))
-    choices = [button(language.name, at(step * index - step * (len(LANGUAGES) - 1) // 2, 0, step - 20, 76), language.caption)
-               for index, language in enumerate(LANGUAGES)]
+    languages = texts.LANGUAGES
+    step = min(230, 700 // len(languages))
+    choices = [button(language.name, at(step * index - step * (len(languages) - 1) // 2, 0, step - 20, 76),
+                      language.caption) for index, language in enumerate(languages)]
     save_window("Settings", dialog(
         ("Settings", "title"), 820, 480,
         label("LanguageHeading", at(0, 150, 600, 40), ("Settings", "language")),
