@@ -5,10 +5,13 @@ from pathlib import Path
 CONTENT = Path(__file__).resolve().parents[2] / "content"
 ASSETS = "Assets/ResourcesData"
 LINE_WIDTH = 120
+# What has been written since the list was last emptied, from the content folder.
+written = []
 
 
 def write(path, data):
     """`path` is from the content folder, as templates refer to it."""
+    written.append(str(path))
     file = CONTENT / path
     file.parent.mkdir(parents=True, exist_ok=True)
     file.write_bytes(data.encode() if isinstance(data, str) else data)

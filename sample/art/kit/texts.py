@@ -1,10 +1,11 @@
-"""Writes language files. Each text is given as (English, Chinese, Arabic); "[&0&]" is a parameter."""
+"""Writes language files. Each text is given as a tuple with one version for each of LANGUAGES, in its order;
+"[&0&]" is a parameter."""
 import re
 import unicodedata
+from collections import namedtuple
 
 from kit import files
 
-LANGUAGES = ("en", "zh-CN", "ar")
 HEADER = "KEY,Text\n"
 
 
@@ -32,19 +33,41 @@ def shaped(text):
     return "\n".join(map(shaped_line, text.split("\n")))
 
 
+# `id` names the language's folder of module files and its rows of the packaged texts; `name` is its row's "language" in
+# the table LanguageChange, which the settings window's button is named after, and `caption` is that button's label.
+Language = namedtuple("Language", "id name caption")
+# To add a language, add it here, give each text of the screens its version, and see sample/README.md.
+LANGUAGES = (
+    Language("en", "English", "English"),
+    Language("zh-CN", "ChineseSimplified", "中文"),
+    Language("ar", "Arabic", shaped("العربية")),
+)
+
+
+def _versions(file, key, versions):
+    if len(versions) != len(LANGUAGES):
+        ids = ", ".join(language.id for language in LANGUAGES)
+        raise ValueError(f'The text "{key}" of {file} has {len(versions)} versions, where it needs one for each of '
+                         f'{ids}, in that order')
+    return zip(LANGUAGES, versions)
+
+
 def _row(key, text, language):
     return f"{key}," + (shaped(text) if language == "ar" else text).replace("\n", "\\n") + "\n"
 
 
 def save_texts(module, texts):
     """GameData/language_F/<language>/<module>.txt. A screen's "title" is the name on its button in the lobby."""
-    for column, language in enumerate(LANGUAGES):
-        rows = "".join(_row(key, versions[column], language) for key, versions in texts.items())
-        files.write(f"{files.ASSETS}/GameData/language_F/{language}/{module}.txt", HEADER + rows)
+    rows = {language.id: [] for language in LANGUAGES}
+    for key, versions in texts.items():
+        for language, text in _versions(f"{module}.txt", key, versions):
+            rows[language.id].append(_row(key, text, language.id))
+    for language, lines in rows.items():
+        files.write(f"{files.ASSETS}/GameData/language_F/{language}/{module}.txt", HEADER + "".join(lines))
 
 
 def save_packaged_texts(texts):
     """The texts that are needed before there are bundles, in one file for all languages."""
-    rows = "".join(_row(f"{key}_{language}", text, language)
-                   for key, versions in texts.items() for language, text in zip(LANGUAGES, versions))
+    rows = "".join(_row(f"{key}_{language.id}", text, language.id) for key, versions in texts.items()
+                   for language, text in _versions("PreLanguage/Language.txt", key, versions))
     files.write("Resources/PreLanguage/Language.txt", HEADER + rows)

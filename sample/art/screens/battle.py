@@ -180,7 +180,9 @@ def window():
     waves = panel("Waves", at(-346, -74, 210, 52, TOP_RIGHT), label("Wave", stretch(), size=24, color=CREAM), look="Pill",
                   color=INK + "CC")
     intro = dialog(("Battle", "level"), 780, 340, label("Hint", at(0, 36, 700, 100), ("Battle", "hint"), size=26),
-                   button("Start", at(0, 82, 240, 76, BOTTOM), ("Battle", "start"), look="Leaf"), closable=False)
+                   # Hidden until the battle is ready, so that nobody can press it early; the window's script shows it.
+                   button("Start", at(0, 82, 240, 76, BOTTOM), ("Battle", "start"), look="Leaf", active=False),
+                   closable=False)
     verdicts = [label(name, at(0, -34, 620, 40), ("Battle", name.lower()), size=26, color=color, active=False)
                 for name, color in (("Accepted", LEAF_DARK), ("Refused", BERRY))]
     result = dialog(("Battle", "result"), 680, 460, image("Winner", at(0, 112, 128, 128), asset("Battle", "101.png")),

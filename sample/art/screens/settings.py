@@ -1,7 +1,8 @@
 """The settings: language and sound."""
+from kit import texts
 from kit.palette import *
 from kit.shapes import box, circle, union
-from kit.texts import save_texts, shaped
+from kit.texts import save_texts
 from kit.ui import *
 
 TEXTS = {
@@ -11,8 +12,6 @@ TEXTS = {
     "soundOff": ("Sound: off", "声音：关", "الصوت: مغلق"),
     "version": ("Version [&0&]", "版本 [&0&]", "الإصدار [&0&]"),
 }
-# Each button is named as its row in the table LanguageChange.
-LANGUAGES = {"English": "English", "ChineseSimplified": "中文", "Arabic": shaped("العربية")}
 
 
 def cog(pen):
@@ -21,8 +20,11 @@ def cog(pen):
 
 
 def build():
-    choices = [button(name, at(230 * (index - 1), 0, 210, 76), caption)
-               for index, (name, caption) in enumerate(LANGUAGES.items())]
+    # One button for each language, named as its row in the table LanguageChange, side by side in the well.
+    languages = texts.LANGUAGES
+    step = min(230, 700 // len(languages))
+    choices = [button(language.name, at(step * index - step * (len(languages) - 1) // 2, 0, step - 20, 76),
+                      language.caption) for index, language in enumerate(languages)]
     save_window("Settings", dialog(
         ("Settings", "title"), 820, 480,
         label("LanguageHeading", at(0, 150, 600, 40), ("Settings", "language")),

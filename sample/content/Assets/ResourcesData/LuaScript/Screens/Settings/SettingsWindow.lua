@@ -3,8 +3,6 @@ local Ui = require "LuaScript/Common/Ui.lua"
 
 local Settings = require("LuaScript/Common/Window.lua").Class()
 
-local LANGUAGES = {"English", "ChineseSimplified", "Arabic"}
-
 -- The client reads this key at each start, where it also mirrors the screen for Arabic.
 local function ChooseLanguage(language)
     GameFrameWork.LocalData.data:SetData("LocalLanguageKey", language)
@@ -12,8 +10,11 @@ local function ChooseLanguage(language)
 end
 
 function Settings:Build()
-    for _, language in ipairs(LANGUAGES) do
-        self:OnClick(language, function() ChooseLanguage(language) end)
+    -- A button for each language, named as its row in the table LanguageChange.
+    local languages = self:Child("Languages").transform
+    for index = 0, languages.childCount - 1 do
+        local button = languages:GetChild(index).gameObject
+        self:OnClick(button, function() ChooseLanguage(button.name) end)
     end
     self:OnClick("Sound", self.SwitchSound)
     self:ShowSound()
