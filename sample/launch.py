@@ -2,7 +2,8 @@
 """Packs the sample, starts its servers on loopback and runs the client; ./run.sh builds the programs first.
 
 Its first line names the run's log, which keeps all that the packer and the client write. A tour fails on any warning or
-error that the client logs, and ends with a summary of them. Options that are not listed here go to the client.
+error that the packer or the client logs, and ends with a summary of them. Options that are not listed here go to the
+client.
 """
 import argparse
 import contextlib
@@ -91,13 +92,14 @@ class Sample(contextlib.ExitStack):
         self.client = self.build / "bin/zorva-client"
         self.game_server = self.resource_server = self.verifier = None
 
-    def pack(self, *options, content=SAMPLE / "content", out=None, log=None):
-        """Quietly, or into the run's `log`. Raises CalledProcessError when the packer refuses the content."""
+    def pack(self, *options, content=SAMPLE / "content", out=None, log=None, on_line=None):
+        """Quietly, or into the run's `log`, each line also to `on_line`. Raises CalledProcessError when the packer
+        refuses the content."""
         command = [self.build / "bin/zorva-pack", "--content", content, "--out", out or self.folder,
                    "--battle-module", self.build / "bin/TDBattle.so", *options]
         if not log:
             subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
-        elif status := log.run(command):
+        elif status := log.run(command, on_line):
             raise subprocess.CalledProcessError(status, command)
 
     def serve(self, *command, prefix=""):
@@ -234,7 +236,8 @@ class TourWatch:
         return lines
 
 
-def play_tour(sample, screens, client_options, log):
+def play_tour(sample, screens, client_options, log, packed=()):
+    """`packed` are the lines that the packer wrote: its warnings fail the tour as the client's do."""
     shots = sample.folder / "screenshots"
     for folder in (sample.storage, shots):
         shutil.rmtree(folder, ignore_errors=True)
@@ -242,6 +245,8 @@ def play_tour(sample, screens, client_options, log):
     os.environ["SDL_AUDIODRIVER"] = "dummy"
     plan = tour_plan(screens)
     watch = TourWatch(log, Origins(plan))
+    for line in packed:
+        watch(line)
     log.say("Playing the tour")
     status = log.run(sample.replay_command(tour_steps(screens), *client_options), watch, cwd=shots)
     log.say(f"The screenshots are in {shots}")
@@ -279,9 +284,10 @@ def main():
     folder = run_folder(options.build, tours)
     with RunLog(folder / "run.log") as log, Sample(options.build, folder) as sample:
         try:
-            sample.pack(log=log)
+            packed = []
+            sample.pack(log=log, on_line=packed.append)
             sample.start_servers()
-            return play_tour(sample, options.tour, client_options, log) if tours else play(sample, client_options, log)
+            return play_tour(sample, options.tour, client_options, log, packed) if tours else play(sample, client_options, log)
         except subprocess.CalledProcessError as failure:  # The packer has said why.
             return failure.returncode
         except KeyboardInterrupt:

@@ -94,5 +94,34 @@ class LauncherTest(unittest.TestCase):
         for text in (output, log):
             self.assertIn(f"{texts}: line {broken + 1}: no comma after the key", text)
 
+    def test_a_script_that_does_not_compile_is_refused_by_the_packer_with_its_file_and_line(self):
+        line = self.edit(LOBBY, '    Sound.Play("Welcome")\n', '    Sound.Play("Welcome"\n') + 1
+        status, output, log = self.tour("lobby")
+        self.assertNotEqual(status, 0, output[-3000:])
+        for text in (output, log):
+            self.assertIn("zorva-pack: Assets/ResourcesData/LuaScript/Screens/Lobby/LobbyWindow.lua does not compile, so "
+                          f"the client can't run it: LuaScript/Screens/Lobby/LobbyWindow.lua:{line}: ')' expected", text)
+            self.assertNotIn("Playing the tour", text)
+
+    def test_what_one_language_lacks_of_another_fails_the_tour_naming_the_file_and_the_key(self):
+        texts = "Assets/ResourcesData/GameData/language_F/{}/Lobby.txt"
+        cases = {
+            "a key that one language lacks":
+                ("zh-CN", "harvest,[&1&] 天共采集了 [&0&] 份蜂蜜\n", "", f'{texts.format("zh-CN")}: no key "harvest"'),
+            "the comma lost after a key whose text holds one":
+                ("en", "welcome,", "welcome ", f'{texts.format("en")}: line 3: no comma after the key "welcome"'),
+        }
+        for what, (language, old, new, warning) in cases.items():
+            with self.subTest(what):
+                self.setUp()
+                self.edit(f"content/{texts.format(language)}", old, new)
+                status, output, log = self.tour("lobby")
+                self.assertNotEqual(status, 0, output[-3000:])
+                for text in (output, log):
+                    self.assertIn(f"\nwarning: {warning}", text)
+                    summary = text[text.index("The tour logged "):]
+                    self.assertRegex(summary, r"^The tour logged \d+ warnings?, which fail it")
+                    self.assertIn(f"\n  warning: {warning}", summary)
+
 if __name__ == "__main__":
     unittest.main()

@@ -10,7 +10,10 @@
 #include "resources/TypeAB.h"
 #include "resources/files/InstalledFiles.h"
 #include "resources/version/ResVO.h"
+#include "scripting/host/GameScripts.h"
+#include "scripting/lua/LuaState.h"
 #include "tools/pack/LanguageCheck.h"
+#include "tools/pack/LanguageComparison.h"
 
 namespace zorva {
 namespace {
@@ -45,6 +48,7 @@ public:
             CheckTexts(paths[index]);
             options.ShowProgress("Checking the content", index + 1, paths.size());
         }
+        CompareTexts(paths);
         NameBundles();
         CheckSynchronousBundles();
         if (!faults.empty()) throw FormatError(Join(faults, "\n"));
@@ -60,6 +64,7 @@ private:
     void AddSource(const std::string& path) {
         ByteArray bytes = File::ReadAllBytes(options.contentFolder + "/" + path);
         if (path.ends_with(".lua")) {
+            CheckScript(path, bytes);
             if (!Contains(path, "LuaScript")) return Add(ReplaceAll(path, ".lua", ".txt"), std::move(bytes));
             return AddScrambled(ReplaceAll(path, ".lua", ".bytes"), std::move(bytes));
         }
@@ -106,6 +111,33 @@ private:
         for (const std::string& fault :
              CheckLanguageFile(File::ReadAllBytes(options.contentFolder + "/" + path), *kind))
             Refuse("{}: {}", path, fault);
+    }
+
+    /// Compiled as the client compiles it, under the name by which it is asked for, so that the message is the
+    /// client's own; nothing of it runs.
+    void CheckScript(const std::string& path, ByteSpan bytes) {
+        if (!lua) lua.emplace(std::make_shared<GameScripts>());
+        try {
+            lua->Compile(bytes, "@" + path.substr(std::string_view(PathData::URL_RESOURCES).size() + 1));
+        } catch (const ScriptError& error) {
+            Refuse("{} does not compile, so the client can't run it: {}", path, error.what());
+        }
+    }
+
+    /// Differences between the languages are the writer's to judge: one may lack a text for a while on purpose.
+    void CompareTexts(const std::vector<std::string>& paths) {
+        std::map<std::string, std::string> texts;
+        for (const std::string& path : paths) {
+            if (LanguageFileAt(path) == LanguageFile::Module || path == LanguageTablePath)
+                texts[path] = File::ReadAllText(options.contentFolder + "/" + path);
+        }
+        for (const std::string& warning : CompareLanguages(texts)) {
+            if (options.refuseWarnings) {
+                Refuse("{}", warning);
+            } else {
+                options.Warn(warning);
+            }
+        }
     }
 
     void AddDependency(const std::string& path, const std::string& target) {
@@ -163,6 +195,8 @@ private:
     const PackOptions& options;
     const PackSettings& settings;
     engine::ContentFolder folder;
+    /// Made for the first script.
+    std::optional<LuaState> lua;
     BundlePlan plan;
     /// By bundle and asset name.
     std::map<std::pair<std::string, std::string>, std::string> pathsByName;

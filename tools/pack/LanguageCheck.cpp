@@ -35,6 +35,9 @@ public:
         return std::move(faults);
     }
 
+    /// Each key that the file gives, with the line that first gives it.
+    std::map<std::string, size_t> TakeKeys() { return std::move(firstLines); }
+
 private:
     void CheckRow(const ByteReader::Row& row) {
         if (row.IsEntry()) return CheckKey(row.key);
@@ -89,6 +92,12 @@ std::optional<LanguageFile> LanguageFileAt(std::string_view path) {
 
 std::vector<std::string> CheckLanguageFile(ByteSpan bytes, LanguageFile kind) {
     return Check(bytes).Run(kind);
+}
+
+std::map<std::string, size_t> LanguageKeys(ByteSpan bytes) {
+    Check check(bytes);
+    check.Run(LanguageFile::Module);
+    return check.TakeKeys();
 }
 
 }  // namespace zorva

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,5 +19,8 @@ std::optional<LanguageFile> LanguageFileAt(std::string_view path);
 /// The lines of a language file that the client would skip without a word, and those whose key an earlier line gave
 /// already: one message for each, which begins with its line number.
 std::vector<std::string> CheckLanguageFile(ByteSpan bytes, LanguageFile kind = LanguageFile::Module);
+
+/// The keys that the client reads from a module's language file, each with the line that first gives it.
+std::map<std::string, size_t> LanguageKeys(ByteSpan bytes);
 
 }  // namespace zorva

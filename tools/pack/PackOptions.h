@@ -21,9 +21,16 @@ struct PackOptions {
     bool looseAssets = false;
     /// Is told of each step of each stage.
     std::function<void(std::string_view stage, size_t done, size_t total)> onProgress;
+    /// Is told of what the client can read, but shows otherwise than another language does, each beginning with its
+    /// file. With `refuseWarnings` such content is refused instead.
+    std::function<void(std::string_view warning)> onWarning;
+    bool refuseWarnings = false;
 
     void ShowProgress(std::string_view stage, size_t done, size_t total) const {
         if (onProgress) onProgress(stage, done, total);
+    }
+    void Warn(std::string_view warning) const {
+        if (onWarning) onWarning(warning);
     }
 };
 

@@ -20,8 +20,14 @@ void PrintProgress(std::string_view stage, size_t done, size_t total) {
     std::fflush(stdout);
 }
 
+/// As the client prints its own, so that what counts those counts these.
+void PrintWarning(std::string_view warning) {
+    std::fflush(stdout);
+    fmt::print(stderr, "warning: {}\n", warning);
+}
+
 int RunPacker(int argc, char** argv) {
-    PackOptions options{.onProgress = PrintProgress};
+    PackOptions options{.onProgress = PrintProgress, .onWarning = PrintWarning};
     std::string out;
     CLI::App app("Packs a content folder for the client and its resource server (see docs/resources.md).",
                  "zorva-pack");
@@ -37,6 +43,8 @@ int RunPacker(int argc, char** argv) {
                  "Also ship the texts and scripts loose, for a script-resource build");
     app.add_flag("--loose-assets", options.looseAssets,
                  "Also ship the whole resource folder loose, for a resource build");
+    app.add_flag("--refuse-warnings", options.refuseWarnings,
+                 "Refuse the content for what is otherwise a warning, such as a key that one language lacks");
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& helpRequest) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/PathData.h"
+#include "core/files/File.h"
 #include "tests/resources/support/ResourceServer.h"
 #include "tests/resources/support/ResourceTest.h"
 #include "tools/pack/Packer.h"
@@ -69,6 +70,12 @@ TEST_F(Packing, RefusesWhatTheClientCouldNotLoad) {
          root + "GameData/language_F/en/Ui.txt: line 3: no comma"},
         {{{"Resources/PreLanguage/Language.txt", "KEY,Text\n,Loading\n"}},
          "Resources/PreLanguage/Language.txt: line 2: the key before the comma is empty"},
+        {{{root + "LuaScript/Ui/Shop.lua", "local Shop = {}\nfunction Shop:Open(\n  self.price = 1\nend\n"}},
+         root + "LuaScript/Ui/Shop.lua does not compile, so the client can't run it: LuaScript/Ui/Shop.lua:3: ')' "
+                "expected near '.'"},
+        {{{root + "Texts/Help.lua", "return {"}},
+         root + "Texts/Help.lua does not compile, so the client can't run it: Texts/Help.lua:1: unexpected symbol near "
+                "'<eof>'"},
     };
     for (const auto& [files, message] : cases) {
         const TempFolder folder;
@@ -76,6 +83,33 @@ TEST_F(Packing, RefusesWhatTheClientCouldNotLoad) {
         EXPECT_THAT([&] { Packer({.contentFolder = folder.Path()}); },
                     ::testing::ThrowsMessage<Error>(HasSubstr(message)));
     }
+}
+
+TEST_F(Packing, WarnsOfWhatOneLanguageLacksAndStillPacksUnlessToldToRefuse) {
+    WriteAsset("LuaScript/Main.lua", "\xEF\xBB\xBFreturn {}\n");  // Compiles, as the client strips the mark.
+    WriteAsset("GameData/language_F/en/Ui.txt", "KEY,Text\nbuy,Buy\nsell,Sell\n");
+    WriteAsset("GameData/language_F/fr/Ui.txt", "KEY,Text\nbuy,Acheter\n");
+    const std::string warning =
+        "Assets/ResourcesData/GameData/language_F/en/Ui.txt: line 3: the key \"sell\" is in no "
+        "other language (not in fr)";
+    std::vector<std::string> warnings;
+    Packer({.contentFolder = content.Path(), .onWarning = [&](std::string_view each) { warnings.emplace_back(each); }})
+        .WritePackage(package.Path());
+    EXPECT_THAT(warnings, ::testing::ElementsAre(warning));
+
+    const TempFolder out;
+    const auto pack = [&](const std::string& options) {
+        const std::string said = out.Path() + "/said.txt";
+        const int status = std::system(fmt::format("{} --content {} --out {} {} 2>{}", BuildPath("bin/zorva-pack"),
+                                                   content.Path(), out.Path(), options, said)
+                                           .c_str());
+        return std::pair(status, File::ReadAllText(said));
+    };
+    EXPECT_EQ(pack(""), std::pair(0, "warning: " + warning + "\n"));
+    EXPECT_TRUE(Directory::Exists(out.Path() + "/package"));
+    const auto [status, said] = pack("--refuse-warnings");
+    EXPECT_NE(status, 0);
+    EXPECT_EQ(said, "zorva-pack: " + warning + "\n");
 }
 
 TEST_F(Packing, TheBattleModuleShipsScrambledWithTheGivenCode) {
