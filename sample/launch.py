@@ -165,7 +165,7 @@ class Sample(contextlib.ExitStack):
         return self.content / "Assets/ResourcesData/GameData"
 
     def start_verifier(self):
-        """It runs in a fresh folder, where it also writes its logs: its programs come from the build, its settings
+        """It runs in a fresh folder, where it also writes its logs: its program comes from the build, its settings
         from the sample and its tables from the packed content, as the client has them, so that an edited table needs
         no new build."""
         home = self.folder / "verifier"
