@@ -82,8 +82,8 @@ class ServerDidNotStart(RuntimeError):
 
 class Server:
     """A running server, whose `address` is the rest of its first line of output that starts with `prefix`. All that it
-    writes, on either stream, goes line by line to `log.server_line`, or else to the standard error; both streams are
-    read until the server ends, so that it never waits for room in a pipe. `warns_on_stderr` says that the server
+    writes, on either stream, goes line by line to `log.server_line`; without a log, only its standard error goes to
+    ours. Both streams are read until the server ends, so that it never waits for room in a pipe. `warns_on_stderr` says that the server
     writes only warnings on its standard error, as the verifier does; other servers begin a line with "warning: " or
     "error: " to say so."""
 
@@ -112,7 +112,7 @@ class Server:
             line = f"warning: {text}" if is_stderr and self.warns_on_stderr and text else text
             if self.log:
                 self.log.server_line(self, line)
-            else:
+            elif is_stderr:
                 sys.stderr.write(f"{self.mark(line)}\n")
         stream.close()
         self.started.set()
@@ -132,7 +132,7 @@ class Sample(contextlib.ExitStack):
     """One installation of the sample in a folder. Leaving its `with` block stops the servers that it has started."""
 
     def __init__(self, build, folder, log=None):
-        """What the servers write goes to the run's `log`, or else to the standard error."""
+        """What the servers write goes to the run's `log`, or else their standard error to ours."""
         super().__init__()
         self.build, self.folder, self.log = Path(build).resolve(), Path(folder).resolve(), log
         self.package, self.storage = self.folder / "package", self.folder / "storage"
