@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Packs the sample, starts its servers on loopback and runs the client; ./run.sh builds the programs first.
 
-Its first line names the run's log, which keeps all that the packer and the client write. A tour fails on any warning or
-error that the packer or the client logs, and ends with a summary of them. Options that are not listed here go to the
-client.
+Its first line names the run's log, which keeps all that the packer, the servers and the client write, each line of a
+server marked with its name. A tour fails on any warning or error that the packer, the client or a server logs, and
+ends with a summary of them. Options that are not listed here go to the client.
 """
 import argparse
 import contextlib
@@ -14,6 +14,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import threading
 from pathlib import Path
 from urllib.parse import urlsplit
 
@@ -26,12 +27,15 @@ QUIT = "0.5 quit\n"
 
 class RunLog(contextlib.AbstractContextManager):
     """The run's log. What the programs that `run` starts write, on either stream, goes to the console and to this file
-    in the order written, and each line to `on_line` as text."""
+    in the order written, and each line to `on_line` as text. The servers' lines come in through `server_line`, from
+    threads of their own, and go to `on_server_line` too while it is set."""
 
     def __init__(self, path):
         self.path = Path(path).resolve()
         self.path.parent.mkdir(parents=True, exist_ok=True)
         self.file = open(self.path, "wb")
+        self.lock = threading.Lock()
+        self.on_server_line = None
         self.say(f"The run's log is {self.path}")
 
     def __exit__(self, *_):
@@ -42,10 +46,17 @@ class RunLog(contextlib.AbstractContextManager):
         self.write(f"{text}\n".encode())
 
     def write(self, data):
-        sys.stdout.buffer.write(data)
-        sys.stdout.buffer.flush()
-        self.file.write(data)
-        self.file.flush()
+        with self.lock:
+            sys.stdout.buffer.write(data)
+            sys.stdout.buffer.flush()
+            self.file.write(data)
+            self.file.flush()
+
+    def server_line(self, server, line):
+        """A line of text that a server wrote, as its `Server` gives it."""
+        self.write(f"{server.mark(line)}\n".encode())
+        if watch := self.on_server_line:
+            watch(line, server)
 
     def run(self, command, on_line=None, **options):
         """Runs a program to its end through one pipe for both its streams, and gives its exit code."""
@@ -65,36 +76,75 @@ class RunLog(contextlib.AbstractContextManager):
         return status
 
 
-class Server:
-    """A running server, whose `address` is the rest of its first line of output that starts with `prefix`."""
+class ServerDidNotStart(RuntimeError):
+    pass
 
-    def __init__(self, command, prefix=""):
-        self.process = subprocess.Popen(list(map(str, command)), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True)
-        lines = (line for line in self.process.stdout if line.startswith(prefix))
-        self.address = next(lines, "").removeprefix(prefix).strip()
+
+class Server:
+    """A running server, whose `address` is the rest of its first line of output that starts with `prefix`. All that it
+    writes, on either stream, goes line by line to `log.server_line`; without a log, only its standard error goes to
+    ours. Both streams are read until the server ends, so that it never waits for room in a pipe. `warns_on_stderr` says that the server
+    writes only warnings on its standard error, as the verifier does; other servers begin a line with "warning: " or
+    "error: " to say so."""
+
+    def __init__(self, command, prefix="", name=None, log=None, warns_on_stderr=False):
+        scripts = (Path(str(part)).stem for part in command if str(part).endswith(".py"))
+        self.name = name or next(scripts, Path(str(command[0])).name)
+        self.log, self.warns_on_stderr = log, warns_on_stderr
+        self.process = subprocess.Popen(list(map(str, command)), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE)
+        self.address, self.started = "", threading.Event()
+        self.readers = [threading.Thread(target=self.read, args=(stream, is_stderr, prefix), daemon=True)
+                        for stream, is_stderr in ((self.process.stdout, False), (self.process.stderr, True))]
+        for reader in self.readers:
+            reader.start()
+        self.started.wait()  # Until its address, or the end of its output.
         if not self.address:
             self.stop()
-            raise RuntimeError(f"A server did not start: {' '.join(map(str, command))}")
+            raise ServerDidNotStart(f"The {self.name} did not start: {' '.join(map(str, command))}")
+
+    def read(self, stream, is_stderr, prefix):
+        for data in stream:
+            text = data.decode(errors="replace").rstrip("\r\n")
+            if not is_stderr and not self.started.is_set() and text.startswith(prefix):
+                self.address = text.removeprefix(prefix).strip()
+                self.started.set()
+            line = f"warning: {text}" if is_stderr and self.warns_on_stderr and text else text
+            if self.log:
+                self.log.server_line(self, line)
+            elif is_stderr:
+                sys.stderr.write(f"{self.mark(line)}\n")
+        stream.close()
+        self.started.set()
+
+    def mark(self, line):
+        return f"[{self.name}] {line}"
 
     def stop(self):
+        """Also reads the rest of what it wrote. Stopping it again does nothing."""
         self.process.terminate()
         self.process.wait()
-        self.process.stdout.close()
+        for reader in self.readers:
+            reader.join()
 
 
 class Sample(contextlib.ExitStack):
     """One installation of the sample in a folder. Leaving its `with` block stops the servers that it has started."""
 
-    def __init__(self, build, folder):
+    def __init__(self, build, folder, log=None):
+        """What the servers write goes to the run's `log`, or else their standard error to ours."""
         super().__init__()
-        self.build, self.folder = Path(build).resolve(), Path(folder).resolve()
+        self.build, self.folder, self.log = Path(build).resolve(), Path(folder).resolve(), log
         self.package, self.storage = self.folder / "package", self.folder / "storage"
         self.client = self.build / "bin/zorva-client"
+        self.content = SAMPLE / "content"
         self.game_server = self.resource_server = self.verifier = None
 
     def pack(self, *options, content=SAMPLE / "content", out=None, log=None, on_line=None):
         """Quietly, or into the run's `log`, each line also to `on_line`. Raises CalledProcessError when the packer
-        refuses the content."""
+        refuses the content. The verifier and the game server that start after it take their tables from the same
+        content."""
+        self.content = Path(content).resolve()
         command = [self.build / "bin/zorva-pack", "--content", content, "--out", out or self.folder,
                    "--battle-module", self.build / "bin/TDBattle.so", *options]
         if not log:
@@ -102,26 +152,43 @@ class Sample(contextlib.ExitStack):
         elif status := log.run(command, on_line):
             raise subprocess.CalledProcessError(status, command)
 
-    def serve(self, *command, prefix=""):
-        server = Server(command, prefix)
+    def serve(self, *command, prefix="", name=None, warns_on_stderr=False):
+        server = Server(command, prefix, name, self.log, warns_on_stderr)
         self.callback(server.stop)
         return server
 
     def serve_script(self, name, *options):
-        return self.serve(sys.executable, "-B", SAMPLE / "servers" / name, *options)
+        return self.serve(sys.executable, "-B", SAMPLE / "servers" / name, *options,
+                          name=name.removesuffix(".py").replace("_", " "))
+
+    def tables(self):
+        """The battle's tables in the packed content."""
+        return self.content / "Assets/ResourcesData/GameData"
 
     def start_verifier(self):
-        """It runs in a fresh copy of its folder, where it also writes its logs."""
+        """It runs in a fresh folder, where it also writes its logs: its program comes from the build, its settings
+        from the sample and its tables from the packed content, as the client has them, so that an edited table needs
+        no new build."""
         home = self.folder / "verifier"
         shutil.rmtree(home, ignore_errors=True)
-        shutil.copytree(self.build / "verifier", home, ignore=shutil.ignore_patterns("Battle[LRS]*", "zorva-replay"))
+        home.mkdir(parents=True)
+        shutil.copy2(self.build / "verifier/zorva-verifier", home)
+        for name in ("Config.txt", "ServerConfig.txt"):
+            shutil.copyfile(SAMPLE / "verifier" / name, home / name)
+        tables = [*self.tables().glob("basedb_F/basedata/TD*.json"), self.tables() / "TDBattleData/BattleVersion.txt"]
+        for table in tables:
+            copy = home / "GameData" / table.relative_to(self.tables())
+            copy.parent.mkdir(parents=True, exist_ok=True)
+            shutil.copyfile(table, copy)
         config = json.loads((home / "Config.txt").read_text())
         (home / "Config.txt").write_text(json.dumps(config | {"port": "0"}))
-        self.verifier = self.serve(home / "zorva-verifier", prefix="Listening on ")
+        self.verifier = self.serve(home / "zorva-verifier", prefix="Listening on ", name="verifier",
+                                   warns_on_stderr=True)
 
     def start_game_server(self, port=0):
         verifier = urlsplit(self.verifier.address).netloc
-        self.game_server = self.serve_script("game_server.py", "--port", port, "--verifier", verifier)
+        self.game_server = self.serve_script("game_server.py", "--port", port, "--verifier", verifier,
+                                             "--tables", self.tables() / "basedb_F/basedata")
 
     def start_resource_server(self):
         self.resource_server = self.serve_script("resource_server.py", "--root", self.folder / "server")
@@ -200,39 +267,48 @@ SHOWN_PROBLEMS = 5
 
 
 class TourWatch:
-    """Follows the client's output through a tour: counts what it logs as warnings and errors, with the script's file
-    and line that each names, and names the tour file and line of a step that fails."""
+    """Follows the output of the client, and of the other programs of a tour, through it: counts what each logs as
+    warnings and errors, with the script's file and line that each names, and names the tour file and line of a step
+    that fails. A line comes with where it came from: nothing for the client, else what has a `name`, such as a
+    `Server`, or a text that names it."""
 
     def __init__(self, log, origins):
         self.log, self.origins = log, origins
-        self.problems = []  # Of each: its level, and its lines.
+        self.problems = []  # Of each: its level, its lines, and where it came from.
         self.failed_step = None
-        self.goes_on = False
+        self.goes_on = {}  # By where the lines come from, whether the next may go on with the problem before it.
 
-    def __call__(self, line):
+    def __call__(self, line, source=None):
+        source = getattr(source, "name", source)
         if problem := PROBLEM.match(line):
-            self.problems.append((problem[1], [problem[2]]))
-            self.goes_on = True
-        elif self.goes_on and not line:
+            self.problems.append((problem[1], [problem[2]], source))
+            self.goes_on[source] = len(self.problems) - 1
+        elif source in self.goes_on and not line:
             pass  # Some warnings end in a line feed of their own.
-        elif self.goes_on and GOES_ON.match(line):
-            self.problems[-1][1].append(line.strip())
+        elif source in self.goes_on and GOES_ON.match(line):
+            self.problems[self.goes_on[source]][1].append(line.strip())
         else:
-            self.goes_on = False
-        if not self.failed_step and (failed := FAILED_STEP.search(line)):
+            self.goes_on.pop(source, None)
+        if source is None and not self.failed_step and (failed := FAILED_STEP.search(line)):
             self.failed_step = f"The step at {self.origins.describe(int(failed[1]))} failed: {failed[2]}"
 
     def summary(self):
-        """Lines that end the tour's output."""
+        """Lines that end the tour's output. A problem logged again, with the same words from the same place, is shown
+        once with its count."""
         if not self.problems:
             return ["The tour logged no warning or error."]
-        counts = [(sum(level == kind for level, _ in self.problems), kind) for kind in ("error", "warning")]
+        counts = [(sum(level == kind for level, *_ in self.problems), kind) for kind in ("error", "warning")]
         counted = " and ".join(f"{count} {kind}{'s' * (count != 1)}" for count, kind in counts if count)
         lines = [f"The tour logged {counted}, which fail it. The first of them:"]
-        for level, text in sorted(self.problems, key=lambda problem: problem[0] != "error")[:SHOWN_PROBLEMS]:
+        shown = {}  # Each shown line, with how many times it was logged, in the order of their first time.
+        for level, text, source in sorted(self.problems, key=lambda problem: problem[0] != "error"):
             where = next((f" at {found[0]}" for each in text if (found := SCRIPT_LINE.search(each))), "")
+            origin = f" from the {source}" if source else ""
             message = text[0] if len(text[0]) <= 200 else text[0][:200] + "..."
-            lines.append(f"  {level}{where}: {message}")
+            line = f"  {level}{origin}{where}: {message}"
+            shown[line] = shown.get(line, 0) + 1
+        for line, count in list(shown.items())[:SHOWN_PROBLEMS]:
+            lines.append(line + (f" ({count} times)" if count > 1 else ""))
         return lines
 
 
@@ -246,9 +322,11 @@ def play_tour(sample, screens, client_options, log, packed=()):
     plan = tour_plan(screens)
     watch = TourWatch(log, Origins(plan))
     for line in packed:
-        watch(line)
+        watch(line, "packer")
+    log.on_server_line = watch
     log.say("Playing the tour")
     status = log.run(sample.replay_command(tour_steps(screens), *client_options), watch, cwd=shots)
+    sample.close()  # The servers stop, and all that they wrote is counted.
     log.say(f"The screenshots are in {shots}")
     for line in ([watch.failed_step] if watch.failed_step else []) + watch.summary():
         log.say(line)
@@ -282,7 +360,7 @@ def main():
     tours = options.tour is not None or not has_display
 
     folder = run_folder(options.build, tours)
-    with RunLog(folder / "run.log") as log, Sample(options.build, folder) as sample:
+    with RunLog(folder / "run.log") as log, Sample(options.build, folder, log) as sample:
         try:
             packed = []
             sample.pack(log=log, on_line=packed.append)
@@ -290,6 +368,9 @@ def main():
             return play_tour(sample, options.tour, client_options, log, packed) if tours else play(sample, client_options, log)
         except subprocess.CalledProcessError as failure:  # The packer has said why.
             return failure.returncode
+        except ServerDidNotStart as failure:  # A server that did not start, whose own lines above say why.
+            log.say(str(failure))
+            return 1
         except KeyboardInterrupt:
             return 130
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""The sample's game server, on loopback only. Its first line of output is the port that it listens on."""
+"""The sample's game server, on loopback only. Its first line of output is the port that it listens on. It writes
+warnings, such as each request that it refuses, on its standard error."""
 import argparse
 import importlib
 import pkgutil
+from pathlib import Path
 
 import game
 from game.transport import GameServer
@@ -12,6 +14,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--port", type=int, default=0, help="by default a free one")
     parser.add_argument("--verifier", metavar="HOST:PORT", help="without one, no battle is accepted")
+    parser.add_argument("--tables", type=Path, metavar="DIR", help="the battle's tables, whose levels it deals; by "
+                        "default the sample's", default=Path(__file__).resolve().parents[1] /
+                        "content/Assets/ResourcesData/GameData/basedb_F/basedata")
     options = parser.parse_args()
 
     for module in pkgutil.iter_modules(game.__path__):  # Each registers its commands.

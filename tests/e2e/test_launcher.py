@@ -93,6 +93,52 @@ class LauncherTest(unittest.TestCase):
         self.assertNotEqual(status, 0, output[-3000:])
         for text in (output, log):
             self.assertIn(f"{texts}: line {broken + 1}: no comma after the key", text)
+    def test_tables_edited_in_a_copy_are_the_verifiers_and_a_run_leaves_nothing_for_git(self):
+        versions = "content/Assets/ResourcesData/GameData/TDBattleData/BattleVersion.txt"
+        self.edit(versions, '"basedata_id": 1', '"basedata_id": 2')
+        git = ["git", "-C", self.sample, "-c", "user.name=Writer", "-c", "user.email=writer@localhost"]
+        for command in (["init", "-q"], ["add", "-A"], ["commit", "-qm", "A copy of the sample"]):
+            subprocess.run([*git, *command], check=True)
+        status, output, log = self.tour("battle")
+        self.assertEqual(status, 0, output[-3000:])
+        self.assertIn("The tour logged no warning or error.", log)
+        left = subprocess.run([*git, "status", "--porcelain"], capture_output=True, text=True, check=True).stdout
+        self.assertEqual(left, "")
+
+    def test_a_failing_game_server_module_is_told_with_its_state_and_counted_once_a_time(self):
+        self.edit("servers/game/account.py", '"honey": 40 + day * 7 % 23', '"honey": 40 + day * 7 % 0')
+        again = "0.5 wait-gone Layer_TIPS/FlyWord\n0.2 click @LobbyWindow/Hive\n0.2 wait Layer_TIPS/FlyWord\n"
+        with (self.sample / "tour/10-lobby.input").open("a") as steps:
+            steps.write(again * 2)
+        status, output, log = self.tour("lobby")
+        self.assertNotEqual(status, 0, output[-3000:])
+        refusal = re.search(r"\[game server\] warning: (module 1, command 3 refused player \d+ with state -1 \(the "
+                            r"server failed\): ZeroDivisionError: integer modulo by zero)\n", log)
+        self.assertTrue(refusal, log[-5000:])
+        self.assertIn('[game server]     File "', log)  # And where it failed.
+        summary = log[log.index("The tour logged 3 warnings, which fail it"):]
+        self.assertIn(f"\n  warning from the game server: {refusal[1]} (3 times)\n", summary)
+
+    def test_a_battle_that_the_verifier_does_not_accept_is_told_with_its_code_or_the_verifiers_warning(self):
+        self.edit("tour/15-battle.input", "wait Result/Shade/Frame/Accepted", "wait Result/Shade/Frame/Refused")
+        cases = {
+            "6": ["[verifier] warning: ", " exception:5>>>>>>>There is no level 6\n",
+                  "is not accepted: the verifier gave no verdict"],
+            "2": ["is not accepted: the verifier's code 203: the report's level is not the one that was dealt, where "
+                  "the report claims a win\n"],
+        }
+        server = self.sample / "servers/game/battle.py"
+        original = server.read_text()
+        for level, texts in cases.items():
+            with self.subTest(level=level):
+                server.write_text(original.replace('"battleLevelId": battle["level"]', f'"battleLevelId": {level}'))
+                status, output, log = self.tour("battle")
+                self.assertNotEqual(status, 0, output[-3000:])
+                for text in texts:
+                    self.assertIn(text, log)
+                self.assertRegex(log, r"\n  warning from the game server: battle 1 of level 1 of player \d+ is not "
+                                      r"accepted: ")
+
 
     def test_a_script_that_does_not_compile_is_refused_by_the_packer_with_its_file_and_line(self):
         line = self.edit(LOBBY, '    Sound.Play("Welcome")\n', '    Sound.Play("Welcome"\n') + 1
@@ -121,7 +167,7 @@ class LauncherTest(unittest.TestCase):
                     self.assertIn(f"\nwarning: {warning}", text)
                     summary = text[text.index("The tour logged "):]
                     self.assertRegex(summary, r"^The tour logged \d+ warnings?, which fail it")
-                    self.assertIn(f"\n  warning: {warning}", summary)
+                    self.assertIn(f"\n  warning from the packer: {warning}", summary)
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,55 +1,95 @@
 """Module 2: hands out battles, and has their reports replayed by the verifier (docs/verifier.md)."""
+import functools
 import http.client
 import itertools
 import json
 import struct
+from pathlib import Path
 
-from game.transport import command
+from game.transport import Refusal, State, command, warn
 
 MODULE = 2
 BEGIN, FINISH = 1, 2
-LEVEL, CARDS = 1, (101, 102, 103, 104, 105, 199)
+FIRST_LEVEL, CARDS = 1, (101, 102, 103, 104, 105, 199)
 # Attack, defence, health, attack interval and speed in hundredths, and the discount.
 HERO = {"1": 5000, "2": 0, "3": 30000, "4": 100, "5": 100, "99": 0}
 REPORT_HEAD = struct.Struct(">qhhi")  # battle id, claimed result, score marker, and on a level without score the seed
-REPLAY_CODES = {True: "1", False: "2"}  # The replay ended in the report's last frame: won, or lost.
+REPLAY_CODES = {True: 1, False: 2}  # The replay ended in the report's last frame: won, or lost.
+VERDICTS = {
+    0: "the verifier did not replay it", 1: "the replay won", 2: "the replay lost",
+    3: "the report cannot be read", 4: "the verifier's tables have no row for the report's level",
+    6: "the replay failed after the report was read", 7: "the replay ended at another frame than the report",
+    **dict.fromkeys(range(8, 17), "the battle refuses an operation that the report holds"),
+    101: "the verifier's tables have another basedata_id than the report",
+    102: "the verifier's battle code has another dll_version_id than the report",
+    203: "the report's level is not the one that was dealt",
+}
 
 battle_ids = itertools.count(1)
 
 
+@functools.cache
+def levels_in(tables):
+    """The ids of the rows of TDLevelData in the folder of the battle's tables."""
+    return {row["id"] for row in json.loads((Path(tables) / "TDLevelData_json.json").read_text("utf-8"))}
+
+
 @command(MODULE, BEGIN)
 def begin(session, request):
-    """A real server draws the seed. This one counts, so that the tour plays the same battle every time."""
+    """Deals the level that the request names, level 1 when it names none. A real server draws the seed. This one
+    counts, so that the tour plays the same battle every time."""
+    level = request.get("level", FIRST_LEVEL)
+    if type(level) is not int or level not in levels_in(session.server.options.tables):
+        raise Refusal(State.UNPARSABLE, f"there is no level {json.dumps(level)} in the tables")
     battle_id = next(battle_ids)
-    session.battle = {"id": battle_id, "seed": battle_id, "level": LEVEL, "heroes": {str(card): HERO for card in CARDS}}
+    session.battle = {"id": battle_id, "seed": battle_id, "level": level, "heroes": {str(card): HERO for card in CARDS}}
     return session.battle
 
 
 @command(MODULE, FINISH)
 def finish(session, request):
-    """A battle can be reported once."""
+    """A battle can be reported once. One that is not accepted is logged with the reason."""
     battle = vars(session).pop("battle", None)
     try:
         report = bytes.fromhex(request["report"])
         battle_id, claim, _, seed = REPORT_HEAD.unpack_from(report)
     except (KeyError, TypeError, ValueError, struct.error):
-        return {"accepted": False}
+        return refuse(session, battle, "its report cannot be read")
     # The verifier takes the report's word for the seed.
-    is_ours = battle is not None and (battle_id, seed) == (battle["id"], battle["seed"])
-    return {"accepted": is_ours and replay(session, battle, report) == REPLAY_CODES[claim == 1]}
+    if battle is None or (battle_id, seed) != (battle["id"], battle["seed"]):
+        return refuse(session, battle, f"its report is of battle {battle_id} with seed {seed}, which was not dealt")
+    code, failure = replay(session, battle, report)
+    if code is None:
+        return refuse(session, battle, failure)
+    if code != REPLAY_CODES[claim == 1]:
+        claimed = "a win" if claim == 1 else "a loss"
+        return refuse(session, battle, f"the verifier's code {code}: {VERDICTS.get(code, 'a code of its own')}, "
+                                       f"where the report claims {claimed}")
+    return {"accepted": True}
+
+
+def refuse(session, battle, reason):
+    dealt = f"battle {battle['id']} of level {battle['level']}" if battle else "a battle that was not dealt"
+    warn(f"{dealt} of player {session.player['id']} is not accepted: {reason}")
+    return {"accepted": False}
 
 
 def replay(session, battle, report):
-    """The verifier's code; None when it gives none."""
+    """The verifier's code, or None and why it gives none."""
     if not session.server.options.verifier:
-        return None
+        return None, "there is no verifier"
     ext = {"playerId": str(session.player["id"]), "battleLevelId": battle["level"], "random": battle["seed"],
            "heroAttrMap": battle["heroes"]}
     verifier = http.client.HTTPConnection(session.server.options.verifier, timeout=60)
     try:
         verifier.request("POST", "/", report, {"Ext": json.dumps(ext)})
-        return verifier.getresponse().read().decode().split("_")[1]
-    except (OSError, http.client.HTTPException):
-        return None
+        answer = verifier.getresponse().read().decode(errors="replace")
+    except (OSError, http.client.HTTPException) as failure:
+        # It gives no verdict when the replay throws; its own warning, "exception:5>>>>>>>...", tells why.
+        return None, f"the verifier gave no verdict ({failure or type(failure).__name__}); its warnings say why"
     finally:
         verifier.close()
+    try:
+        return int(answer.split("_")[1]), ""
+    except (IndexError, ValueError):
+        return None, f"the verifier answered {answer[:100]!r}"

@@ -1,8 +1,9 @@
-"""Frames, sessions and the table of commands. docs/protocol.md has the wire format."""
+"""Frames, sessions and the table of commands, and the server's log. docs/protocol.md has the wire format."""
 import enum
 import json
 import socketserver
 import struct
+import sys
 import threading
 import time
 import traceback
@@ -27,11 +28,29 @@ class State(enum.IntEnum):
     UNKNOWN_COMMAND = 7
 
 
-class Refusal(Exception):
-    """Answers a request with an error state."""
+MEANINGS = {
+    State.ERROR: "the server failed", State.UNPARSABLE: "the request is not what the command takes",
+    State.NO_RIGHT: "the player has not logged in", State.WRONG_CODE: "the frame's checksum is wrong",
+    State.UNKNOWN_COMMAND: "the server has no such command",
+}
 
-    def __init__(self, state):
-        self.state = state
+
+class Refusal(Exception):
+    """Answers a request with an error state; `reason`, if any, goes to the log."""
+
+    def __init__(self, state, reason=""):
+        super().__init__(reason)
+        self.state, self.reason = state, reason
+
+
+log_lock = threading.Lock()
+
+
+def warn(text, *more):
+    """A warning on the standard error, as the launcher counts it; each of `more` is a line that goes on with it."""
+    with log_lock:
+        sys.stderr.write("".join([f"warning: {text}\n", *(f"  {line}\n" for line in more)]))
+        sys.stderr.flush()
 
 
 def command(module, number, needs_login=True):
@@ -95,10 +114,18 @@ class Session(socketserver.StreamRequestHandler):
             payload = self.run(module, number, body[REQUEST.size:])
         except Refusal as refusal:
             state = refusal.state
-        except Exception:
-            traceback.print_exc()
+            self.warn_refused(module, number, state, refusal.reason)
+        except Exception as failure:
             state = State.ERROR
+            lines = "".join(traceback.format_exception(failure)).rstrip("\n").split("\n")
+            self.warn_refused(module, number, state, traceback.format_exception_only(failure)[-1].strip(), lines)
         self.send(module, number, payload, sn, state, received)
+
+    def warn_refused(self, module, number, state, reason, details=()):
+        player = f"player {self.player['id']}" if self.player else f"a player at port {self.client_address[1]}"
+        because = f": {reason}" if reason else ""
+        warn(f"module {module}, command {number} refused {player} with state {int(state)} ({MEANINGS[state]}){because}",
+             *details)
 
     def run(self, module, number, payload):
         if (module, number) not in COMMANDS:

@@ -18,9 +18,9 @@ commands:LuaRegisterHandler(FINISH, function(answer)
     if verdict then answer.clientData(verdict.accepted) end
 end, "Report a battle")
 
--- `onTicket` gets {id, seed, level, heroes}.
-function BattleCommands.Begin(onTicket)
-    Send(MODULE, BEGIN, {}, onTicket, true)
+-- Asks for a battle of `level`, a row of TDLevelData; `onTicket` gets {id, seed, level, heroes}.
+function BattleCommands.Begin(level, onTicket)
+    Send(MODULE, BEGIN, {level = level}, onTicket, true)
 end
 
 -- `onVerdict` gets whether the replay came to the same end.

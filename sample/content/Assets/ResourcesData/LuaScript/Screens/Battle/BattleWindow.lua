@@ -9,6 +9,7 @@ local Ui = require "LuaScript/Common/Ui.lua"
 local Battle = require("LuaScript/Common/Window.lua").Class()
 
 local SCENE = "Battle.scene"
+local LEVEL = 1 -- The row of TDLevelData that the server is asked for.
 local CARD_SPACING = 112
 local Input, Key = Engine.Input, BattleLogic.Key
 
@@ -38,7 +39,7 @@ end
 function Battle:OpenWins()
     self.visit = {}
     self:ShowOnly("Intro", "Intro", "Result", "Start", "Accepted", "Refused")
-    BattleCommands.Begin(self:DuringVisit(self.LoadScene))
+    BattleCommands.Begin(LEVEL, self:DuringVisit(self.LoadScene))
 end
 
 function Battle:LoadScene(ticket)
