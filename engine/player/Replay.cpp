@@ -5,6 +5,7 @@
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/player/ReplayTarget.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Time.h"
@@ -30,15 +31,28 @@ Vector2 MiddleOnScreen(GameObject& object) {
     return camera->WorldToScreenPoint(object.GetTransform()->GetPosition()).XY();
 }
 
+/// Nothing, or why the object is not there, as the end of a line that says so.
+std::string WhyMissing(std::string_view path) {
+    const std::string explanation = ExplainMissingPath(path);
+    return explanation.empty() ? "" : ": " + explanation;
+}
+
 Vector2 Resolve(const ReplayPlace& place) {
     if (place.objectPath.empty()) return place.pixels + place.share * Screen::GetSize();
     GameObject* object = GameObject::Find(place.objectPath);
-    if (!object) Throw<StateError>("there is no active object \"{}\"", place.objectPath);
+    if (!object)
+        Throw<StateError>("there is no active object \"{}\"{}", place.objectPath, WhyMissing(place.objectPath));
     return MiddleOnScreen(*object);
 }
 
 void PostPointer(const ReplayStep& step, PointerAction action, Vector2 position) {
     step.finger ? Input::PostTouch(*step.finger, action, position) : Input::PostMouse(action, position);
+}
+
+bool PostClick(const ReplayStep& step, Vector2 position) {
+    PostPointer(step, PointerAction::Down, position);
+    PostPointer(step, PointerAction::Up, position);
+    return true;
 }
 
 }  // namespace
@@ -66,7 +80,10 @@ void Replay::Advance() {
 }
 
 bool Replay::IsWaiting() const {
-    return stepStart && (steps[next].action == Wait || steps[next].action == WaitGone);
+    if (!stepStart) return false;
+    // A click that has begun and is not done waits for its object.
+    const ReplayStep::Action action = steps[next].action;
+    return action == Wait || action == WaitGone || action == Click;
 }
 
 bool Replay::Run(const ReplayStep& step) {
@@ -74,10 +91,6 @@ bool Replay::Run(const ReplayStep& step) {
         case Down: PostPointer(step, PointerAction::Down, Resolve(step.place)); break;
         case Move: PostPointer(step, PointerAction::Move, Resolve(step.place)); break;
         case Up: PostPointer(step, PointerAction::Up, Resolve(step.place)); break;
-        case Click:
-            PostPointer(step, PointerAction::Down, Resolve(step.place));
-            PostPointer(step, PointerAction::Up, Resolve(step.place));
-            break;
         case Wheel: Input::PostWheel({0, static_cast<float>(step.amount)}); break;
         case Key:
             Input::PostKey(step.key, true);
@@ -90,11 +103,29 @@ bool Replay::Run(const ReplayStep& step) {
         case Resume: Engine::Current().SetPaused(step.action == Pause); break;
         case Screenshot: Graphics::CaptureScreenshot(step.text); break;
         case Quit: Application::Quit(); break;
+        case Click: return RunClick(step);
         case Drag: return RunDrag(step);
         case Wait:
         case WaitGone: return RunWait(step, step.action == Wait);
     }
     return true;
+}
+
+bool Replay::RunClick(const ReplayStep& step) {
+    const std::string& path = step.place.objectPath;
+    if (path.empty()) return PostClick(step, Resolve(step.place));
+    // The object may be yet to come, or covered for a while, as by the panel that waits for the server's answer.
+    GameObject* object = GameObject::Find(path);
+    const Vector2 place = object ? MiddleOnScreen(*object) : Vector2();
+    const GameObject* cover = object ? FindWhatCovers(*object, place) : nullptr;
+    if (object && !cover) return PostClick(step, place);
+    if (SecondsInStep() <= step.amount) return false;
+    if (!object) {
+        Throw<StateError>("there is no active object \"{}\" after {} s {}{}", path, step.amount, ClockOfWait(),
+                          WhyMissing(path));
+    }
+    Throw<StateError>("\"{}\" does not take the click after {} s {}: {} takes it at {:.0f},{:.0f}", path, step.amount,
+                      ClockOfWait(), DescribeObject(*cover), place.x, place.y);
 }
 
 bool Replay::RunDrag(const ReplayStep& step) {
@@ -121,8 +152,8 @@ bool Replay::RunWait(const ReplayStep& step, bool wantsPresent) {
         return true;
     }
     if (SecondsInStep() > step.amount) {
-        Throw<StateError>("\"{}\" is {} active after {} s {}", step.text, wantsPresent ? "not" : "still", step.amount,
-                          ClockOfWait());
+        Throw<StateError>("\"{}\" is {} active after {} s {}{}", step.text, wantsPresent ? "not" : "still", step.amount,
+                          ClockOfWait(), wantsPresent ? WhyMissing(step.text) : "");
     }
     return false;
 }

@@ -19,7 +19,7 @@ public:
     void Advance();
 
     bool IsFinished() const { return next == steps.size(); }
-    /// Whether a step is waiting for an object, which may take real time to come.
+    /// Whether a step is waiting for an object, which may take real time to come or to be uncovered.
     bool IsWaiting() const;
 
 private:
@@ -31,6 +31,7 @@ private:
 
     /// These give false while the step needs further frames.
     bool Run(const ReplayStep& step);
+    bool RunClick(const ReplayStep& step);
     bool RunDrag(const ReplayStep& step);
     bool RunWait(const ReplayStep& step, bool wantsPresent);
 

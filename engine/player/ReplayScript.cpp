@@ -93,6 +93,7 @@ void ReadPointerArguments(Words& words, ReplayStep& step) {
     }
     if (!words.AtEnd()) step.finger = ParseInt32(words.Take());
     if (step.finger.value_or(0) < 0) throw FormatError("fingers count from 0");
+    if (step.action == Click) step.amount = DefaultWaitSeconds;
 }
 
 void ReadArguments(Words& words, ReplayStep& step) {

@@ -48,7 +48,7 @@ struct ReplayStep {
     ReplayPlace destination;
     /// Without one, the pointer is the mouse.
     std::optional<int> finger;
-    /// The wheel's notches, a drag's seconds or a wait's limit.
+    /// The wheel's notches, a drag's seconds, or how long a wait, or a click on an object, may wait.
     double amount = 0;
     KeyCode key = KeyCode::None;
     /// The text to type, an object's path or a file name.

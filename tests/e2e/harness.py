@@ -19,12 +19,12 @@ from launch import IN_THE_LOBBY, SAMPLE, Sample, tour_steps  # For the tests too
 TIME_LIMIT = 900
 # A wait of the steps, and the limit that it may have: a busy machine may need far more than the 60 s that the client
 # allows by default, so each wait is given the whole time limit. It still ends a run that hangs.
-WAIT = re.compile(r'^(\s*\S+\s+wait(?:-gone)?\s+(?:"[^"]*"|[^\s"#]\S*))(?:\s+[\d.]+)?(?=\s*(?:#.*)?$)', re.M)
+WAIT = re.compile(r'^(\s*\S+\s+wait(?:-gone)?\s+(?:"[^"]*"|[^\s"#]\S*))(\s+[\d.]+)?(?=\s*(?:#.*)?$)', re.M)
 
 
-def patient(steps):
-    """The steps, with the time limit on each wait."""
-    return WAIT.sub(rf"\1 {TIME_LIMIT}", steps)
+def patient(steps, keep_limits=False):
+    """The steps, with the time limit on each wait; with `keep_limits`, only on those that give none of their own."""
+    return WAIT.sub(lambda wait: wait[0] if keep_limits and wait[2] else f"{wait[1]} {TIME_LIMIT}", steps)
 
 
 def pixel(path, across, down):
@@ -92,11 +92,11 @@ class PushingProxy:
     """Stands between the client and the game server. On each of its first `connections` connections, `delay` seconds
     after the answer to `after`, a module and a command, has gone by, it pushes `burst` at the client; with `instead`,
     `burst(sn)` goes in that answer's place. A list for `burst` is pushed one item each `pace` seconds, and `sent` has
-    the time at which each went."""
+    the time at which each went. The answer itself is held back `hold` seconds."""
 
-    def __init__(self, test, upstream, burst, after=(1, 1), instead=False, connections=1, delay=0, pace=0):
+    def __init__(self, test, upstream, burst, after=(1, 1), instead=False, connections=1, delay=0, pace=0, hold=0):
         self.upstream, self.burst, self.after, self.instead, self.connections = upstream, burst, after, instead, 0
-        self.pushed, self.delay, self.pace, self.sent = connections, delay, pace, []
+        self.pushed, self.delay, self.pace, self.hold, self.sent = connections, delay, pace, hold, []
         self.listener = test.enterContext(socket.create_server(("127.0.0.1", 0)))
         self.listener.settimeout(600)
         self.port = self.listener.getsockname()[1]
@@ -129,6 +129,8 @@ class PushingProxy:
                 body = frames.read(struct.unpack(">i", head[4:])[0])
                 sn, module, command = struct.unpack_from(">iii", body, 4)
                 due = pushes and (module, command) == self.after
+                if due:
+                    time.sleep(self.hold)
                 if due and self.instead:
                     time.sleep(self.delay)
                     client.sendall(self.burst(sn))
@@ -159,15 +161,17 @@ class SampleTest(unittest.TestCase):
         self.sample.pack(*self.pack_options)
         self.sample.start_servers()
 
-    def start(self, steps, *options, size="667x375", language="en_US", fixed_step=True):
-        """A headless client that replays the steps (docs/player.md). Its screenshots go to `self.folder`."""
+    def start(self, steps, *options, size="667x375", language="en_US", fixed_step=True, keep_limits=False):
+        """A headless client that replays the steps (docs/player.md). Its screenshots go to `self.folder`. Each wait
+        may take the whole time limit, or with `keep_limits` each that gives a limit of its own keeps it."""
         # Under the address checker, its leak check at exit can crash on a wrong record of a block of thread-local
         # storage that a library loaded at run time took; without those records the check itself still runs.
         checker = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "intercept_tls_get_addr=0"]))
         environment = os.environ | {"LANGUAGE": language, "LC_ALL": language, "SDL_AUDIODRIVER": "dummy",
                                     "ASAN_OPTIONS": checker}
         with open(self.folder / "out.log", "w") as out, open(self.folder / "error.log", "w") as errors:
-            command = self.sample.replay_command(patient(steps), "--size", size, *options, fixed_step=fixed_step)
+            command = self.sample.replay_command(patient(steps, keep_limits), "--size", size, *options,
+                                                 fixed_step=fixed_step)
             client = subprocess.Popen(command, cwd=self.folder, env=environment, stdout=out, stderr=errors)
         self.addCleanup(client.wait)
         self.addCleanup(client.kill)

@@ -119,7 +119,9 @@ void GeomUtil::Describe(TypeBuilder<GeomUtil>& type) {
         .StaticMethod("ConvertKeyToPoint", Overload<int32_t>(&ConvertKeyToPoint))
         .StaticMethod("ConvertKeyToPoint", Overload<std::string_view>(&ConvertKeyToPoint))
         .StaticMethod("WorldPosToCellPos", &WorldPosToCellPos)
+        .Named("xPos", "yPos", "cellWidth", "cellHeight")
         .StaticMethod("CellPosToWorldPos", &CellPosToWorldPos)
+        .Named("cellX", "cellY", "cellWidth", "cellHeight")
         .StaticMethod("GetCrossRectangleLinePoint", &GetCrossRectangleLinePoint)
         .StaticMethod("IsIntersect", &IsIntersect)
         .StaticMethod("GetIntersectPoint", &GetIntersectPoint);
