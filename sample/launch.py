@@ -28,13 +28,13 @@ QUIT = "0.5 quit\n"
 class RunLog(contextlib.AbstractContextManager):
     """The run's log. What the programs that `run` starts write, on either stream, goes to the console and to this file
     in the order written, and each line to `on_line` as text. The servers' lines come in through `server_line`, from
-    threads of their own, and go to `on_server_line` too while it is set."""
+    threads of their own, and go to `on_server_line` too while it is set, under `watch_lock`."""
 
     def __init__(self, path):
         self.path = Path(path).resolve()
         self.path.parent.mkdir(parents=True, exist_ok=True)
         self.file = open(self.path, "wb")
-        self.lock = threading.Lock()
+        self.lock, self.watch_lock = threading.Lock(), threading.Lock()
         self.on_server_line = None
         self.say(f"The run's log is {self.path}")
 
@@ -55,8 +55,9 @@ class RunLog(contextlib.AbstractContextManager):
     def server_line(self, server, line):
         """A line of text that a server wrote, as its `Server` gives it."""
         self.write(f"{server.mark(line)}\n".encode())
-        if watch := self.on_server_line:
-            watch(line, server)
+        with self.watch_lock:
+            if watch := self.on_server_line:
+                watch(line, server)
 
     def run(self, command, on_line=None, **options):
         """Runs a program to its end through one pipe for both its streams, and gives its exit code."""
@@ -274,12 +275,16 @@ class TourWatch:
 
     def __init__(self, log, origins):
         self.log, self.origins = log, origins
+        self.lock = threading.Lock()  # The servers' lines come from threads of their own.
         self.problems = []  # Of each: its level, its lines, and where it came from.
         self.failed_step = None
         self.goes_on = {}  # By where the lines come from, whether the next may go on with the problem before it.
 
     def __call__(self, line, source=None):
-        source = getattr(source, "name", source)
+        with self.lock:
+            self.follow(line, getattr(source, "name", source))
+
+    def follow(self, line, source):
         if problem := PROBLEM.match(line):
             self.problems.append((problem[1], [problem[2]], source))
             self.goes_on[source] = len(self.problems) - 1
@@ -312,8 +317,9 @@ class TourWatch:
         return lines
 
 
-def play_tour(sample, screens, client_options, log, packed=()):
-    """`packed` are the lines that the packer wrote: its warnings fail the tour as the client's do."""
+def play_tour(sample, screens, client_options, log, before=()):
+    """`before` are the lines that the packer and the servers wrote before the tour, each with where it came from: their
+    warnings fail the tour as the client's do."""
     shots = sample.folder / "screenshots"
     for folder in (sample.storage, shots):
         shutil.rmtree(folder, ignore_errors=True)
@@ -321,9 +327,10 @@ def play_tour(sample, screens, client_options, log, packed=()):
     os.environ["SDL_AUDIODRIVER"] = "dummy"
     plan = tour_plan(screens)
     watch = TourWatch(log, Origins(plan))
-    for line in packed:
-        watch(line, "packer")
-    log.on_server_line = watch
+    with log.watch_lock:
+        for line, source in before:
+            watch(line, source)
+        log.on_server_line = watch
     log.say("Playing the tour")
     status = log.run(sample.replay_command(tour_steps(screens), *client_options), watch, cwd=shots)
     sample.close()  # The servers stop, and all that they wrote is counted.
@@ -362,10 +369,12 @@ def main():
     folder = run_folder(options.build, tours)
     with RunLog(folder / "run.log") as log, Sample(options.build, folder, log) as sample:
         try:
-            packed = []
-            sample.pack(log=log, on_line=packed.append)
+            before = []  # What the packer and the servers write before a tour begins, each line with where it came from.
+            sample.pack(log=log, on_line=lambda line: before.append((line, "packer")))
+            if tours:
+                log.on_server_line = lambda line, server: before.append((line, server))
             sample.start_servers()
-            return play_tour(sample, options.tour, client_options, log, packed) if tours else play(sample, client_options, log)
+            return play_tour(sample, options.tour, client_options, log, before) if tours else play(sample, client_options, log)
         except subprocess.CalledProcessError as failure:  # The packer has said why.
             return failure.returncode
         except ServerDidNotStart as failure:  # A server that did not start, whose own lines above say why.

@@ -119,6 +119,14 @@ class LauncherTest(unittest.TestCase):
         summary = log[log.index("The tour logged 3 warnings, which fail it"):]
         self.assertIn(f"\n  warning from the game server: {refusal[1]} (3 times)\n", summary)
 
+    def test_a_warning_that_a_server_writes_as_it_starts_fails_the_tour(self):
+        self.edit("servers/game/account.py", "from game.transport import command, now_ms\n",
+                  "from game.transport import command, now_ms, warn\n\nwarn(\"the news has no days\")\n")
+        status, output, log = self.tour("lobby")
+        self.assertNotEqual(status, 0, output[-3000:])
+        self.assertIn("[game server] warning: the news has no days\n", log)
+        self.assertIn("\n  warning from the game server: the news has no days\n", log)
+
     def test_a_battle_that_the_verifier_does_not_accept_is_told_with_its_code_or_the_verifiers_warning(self):
         self.edit("tour/15-battle.input", "wait Result/Shade/Frame/Accepted", "wait Result/Shade/Frame/Refused")
         cases = {

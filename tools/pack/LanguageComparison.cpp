@@ -64,9 +64,14 @@ private:
     }
 
     void CompareKeys(const std::string& name, const std::vector<std::string>& having) {
-        std::map<std::string, std::vector<std::string>> holders;
+        // By the text that a key asks for, the languages that give it, and the first key that does.
+        std::map<std::string, std::pair<std::vector<std::string>, std::string>> holders;
         for (const std::string& language : having) {
-            for (const auto& [key, line] : At(language, name).keys) holders[key].push_back(language);
+            for (const auto& [key, line] : At(language, name).keys) {
+                auto& [holding, first] = holders[AskedFor(key)];
+                if (holding.empty()) first = key;
+                if (holding.empty() || holding.back() != language) holding.push_back(language);
+            }
         }
         // By language, the keys that it meant but lost the comma after.
         std::map<std::string, std::set<std::string>> meantKeys;
@@ -74,22 +79,23 @@ private:
         for (const std::string& language : having) {
             const Module& module = At(language, name);
             for (const auto& [key, line] : module.keys) {
-                if (holders.at(key).size() == having.size()) continue;
+                if (holders.at(AskedFor(key)).first.size() == having.size()) continue;
                 const std::optional<std::string> meant = MeantKey(language, name, having, key);
                 if (!meant) continue;
-                meantKeys[language].insert(*meant);
-                misread.insert(key);
+                meantKeys[language].insert(AskedFor(*meant));
+                misread.insert(AskedFor(key));
                 Warn(module.path, line,
                      fmt::format("no comma after the key \"{}\", so the client reads the key \"{}\" and shows \"{}\" "
                                  "in place of its text",
                                  Shown(*meant), Shown(key), Shown(*meant)));
             }
         }
-        for (const auto& [key, holding] : holders) {
-            if (misread.contains(key)) continue;
+        for (const auto& [asked, held] : holders) {
+            const auto& [holding, key] = held;
+            if (misread.contains(asked)) continue;
             std::vector<std::string> lacking;
             for (const std::string& language : having) {
-                if (std::ranges::find(holding, language) == holding.end() && !meantKeys[language].contains(key))
+                if (std::ranges::find(holding, language) == holding.end() && !meantKeys[language].contains(asked))
                     lacking.push_back(language);
             }
             if (lacking.empty()) continue;
@@ -106,6 +112,12 @@ private:
                                  Shown(key), holder.path, holder.keys.at(key)));
             }
         }
+    }
+
+    /// The key whose text a key gives: the client asks for a key's " Mobile" twin first, so that either serves.
+    static std::string AskedFor(const std::string& key) {
+        constexpr std::string_view twin = " Mobile";
+        return key.ends_with(twin) ? key.substr(0, key.size() - twin.size()) : key;
     }
 
     /// The key of another language that this key of a line begins with, followed by a space and more, when this
@@ -165,10 +177,12 @@ private:
         return languages.at(language).at(name);
     }
 
+    /// Whether the language gives the text of the key, under it or under its " Mobile" twin.
     bool Has(const std::string& language, const std::string& name, const std::string& key) const {
         const auto& modules = languages.at(language);
         const auto module = modules.find(name);
-        return module != modules.end() && module->second.keys.contains(key);
+        return module != modules.end() &&
+               (module->second.keys.contains(key) || module->second.keys.contains(key + " Mobile"));
     }
 
     void Warn(std::string_view path, std::optional<size_t> line, std::string_view what) {
