@@ -318,15 +318,19 @@ TEST_F(LuaManagerTest, WhatTheTreeTakesBeyondJsonDecodesAndIsCounted) {
     JSONNode::allowLineComments = true;
 }
 
-// What decoding built of the tables let go of counts until two cycles of the collector have ended since, for the first
-// may have marked them before they were let go of; while something waits for it, the collector starts on them at once.
-TEST_F(LuaManagerTest, TablesLetGoOfCountUntilTwoCyclesHaveEnded) {
+// What decoding built of the tables let go of counts until three cycles of the collector have ended since: the first
+// may have marked them before they were let go of, and the second may only run the finaliser of the answer object that
+// held them. While something waits for it, the collector starts on them at once.
+TEST_F(LuaManagerTest, TablesLetGoOfCountUntilThreeCyclesHaveEnded) {
     const auto endCycle = [] { RunLua("repeat until collectgarbage('step', 0)"); };
     endCycle();
     ScriptData::CollectInSteps(1000);
     EXPECT_EQ(ScriptData::UncollectedBytes(), 1000u);
     endCycle();
     ScriptData::CollectInSteps(10);
+    EXPECT_EQ(ScriptData::UncollectedBytes(), 1010u);
+    endCycle();
+    ScriptData::CollectInSteps(0);
     EXPECT_EQ(ScriptData::UncollectedBytes(), 1010u);
     endCycle();
     ScriptData::CollectInSteps(0);
@@ -342,10 +346,9 @@ TEST_F(LuaManagerTest, TablesLetGoOfCountUntilTwoCyclesHaveEnded) {
     StartScripts();
 }
 
-// While the reads wait for it, the collector's time doubles in each frame: up to mostCollectTimePerFrame where what
-// they wait for is half the heap or more, else up to twice collectTimePerFrame. Each frame but the one that ends the
-// last cycle runs until its time is up, and however loaded the machine is, it uses no more of the processor than that
-// time and one step.
+// While the reads wait for it, the collector's time doubles in each frame, up to mostCollectTimePerFrame however little
+// of the heap they wait for: a cycle goes through all of it. Each frame but the one that ends the last cycle runs until
+// its time is up, and however loaded the machine is, it uses no more of the processor than that time and one step.
 TEST_F(LuaManagerTest, WhileTheReadsWaitTheCollectorTakesMoreTimeInEachFrame) {
     using std::chrono::microseconds;
     const struct Settings {
@@ -368,7 +371,7 @@ TEST_F(LuaManagerTest, WhileTheReadsWaitTheCollectorTakesMoreTimeInEachFrame) {
     const std::tuple<const char*, size_t, bool, microseconds, microseconds> cases[] = {
         {"nothing waits", ScriptData::LargeDecodedBytes, false, microseconds(250), microseconds(250)},
         {"the reads wait for a little of the heap", ScriptData::LargeDecodedBytes, true, microseconds(500),
-         microseconds(500)},
+         microseconds(32'000)},
         {"the reads wait for all the heap", heap, true, microseconds(500), microseconds(32'000)},
     };
     for (const auto& [name, letGo, isWaitedFor, first, cap] : cases) {
