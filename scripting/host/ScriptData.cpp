@@ -225,9 +225,11 @@ void ScriptData::CollectInSteps(size_t decodedBytes, bool isWaitedFor) {
         tablesLetGo = 0;
         lua.OweCycles();
     }
-    // However little the reads wait for, a cycle goes through all that the heap holds.
+    // Hurrying pays most where what the reads wait for is most of the heap: a cycle goes through all that the heap
+    // holds, and among many tables that the scripts keep it takes far more time for as much freed.
     const size_t held = lua.HeapBytes();
-    collectTime = isWaitedFor ? std::min(collectTime * 2, mostCollectTimePerFrame) : collectTimePerFrame;
+    const auto most = 2 * UncollectedBytes() >= held ? mostCollectTimePerFrame : 2 * collectTimePerFrame;
+    collectTime = isWaitedFor ? std::min(collectTime * 2, most) : collectTimePerFrame;
     const bool isFreed = lua.StepCollector(CollectStepKiB, std::chrono::steady_clock::now() + collectTime);
     // What the steps freed counts off what was let go of, the oldest first: the heap is as much smaller.
     size_t freed = held - std::min(held, lua.HeapBytes());

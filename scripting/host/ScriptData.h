@@ -53,7 +53,8 @@ struct ScriptData {
     /// system. Else they would wait for a cycle that begins only when the heap has grown by half of what it held with
     /// them, which an idle client never reaches, and be kept all the while. While `isWaitedFor`, for the reads of the
     /// connection wait until what was let go of is freed, the collector begins on it however little it is, and its
-    /// time doubles in each frame that they go on waiting, up to mostCollectTimePerFrame.
+    /// time doubles in each frame that they go on waiting: up to mostCollectTimePerFrame where that is half the VM's
+    /// heap or more, else up to twice collectTimePerFrame.
     static void CollectInSteps(size_t decodedBytes, bool isWaitedFor = false);
     /// What decoding built of the tables let go of that the collector may not have freed yet: all that was let go of
     /// since the end of the third cycle before the last, less what the steps have freed since. A cycle frees only what
