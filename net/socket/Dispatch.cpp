@@ -81,7 +81,7 @@ bool SocketConnection::IsCollectorWaitedFor() const {
 }
 
 void SocketConnection::CountUnfreed() {
-    const size_t unfreed = decodedLetGo + ScriptData::UncollectedBytes();
+    const size_t unfreed = decodedLetGo + ScriptData::UncollectedPastShare();
     const std::lock_guard lock(mutex);
     handedOutBytes = unfreed;
 }
