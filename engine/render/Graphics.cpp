@@ -43,6 +43,7 @@ struct DrawState {
     std::optional<PixelRect> viewport;
     Matrix4x4 viewProjection;
     int drawCalls = 0;
+    size_t triangles = 0;
 
     /// One triangle over the whole target, in clip space.
     Mesh cover;
@@ -114,6 +115,7 @@ bool DrawPass(const DrawCall& call, Shader& shader, int pass, Topology topology,
         device->Draw(call.mesh->Prepare(*device), topology, call.indices.first, call.indices.count);
     }
     ++State().drawCalls;
+    if (topology == Topology::Triangles) State().triangles += call.indices.count / 3;
     return true;
 }
 
@@ -228,9 +230,14 @@ int Graphics::GetDrawCallCount() {
     return State().drawCalls;
 }
 
+size_t Graphics::GetTriangleCount() {
+    return State().triangles;
+}
+
 void Graphics::BeginFrame() {
     if (GraphicsDevice* device = GraphicsDevice::Current()) device->CollectGarbage();
     State().drawCalls = 0;
+    State().triangles = 0;
     SetTarget(nullptr);
     Clear(Color::Black);
 }

@@ -52,6 +52,8 @@ public:
 
     /// How many draws the frame drawn last has taken.
     static int GetDrawCallCount();
+    /// How many triangles those draws have taken, each pass counted.
+    static size_t GetTriangleCount();
     static void BeginFrame();
 };
 

@@ -190,7 +190,15 @@ void Canvas::Submit(RenderQueue& queue) {
         root.GetRenderMode() == RenderMode::ScreenSpaceOverlay || queue.ShowsLayer(GetGameObject()->GetLayer());
     if (!isOnItsScreen || !isOnShownLayer) return;
 
-    batch->Refresh(*contents, *root.GetTransform());
+    // A canvas on the screen fills it, and shows nothing beyond its rectangle. A margin keeps what lies a little off
+    // its plane, which a perspective camera shows a little farther out.
+    std::optional<Rect> shown;
+    if (root.GetRenderMode() != RenderMode::WorldSpace) {
+        const Rect rect = root.GetRectTransform()->GetRect();
+        const Vector2 margin = rect.Size() / 8;
+        shown = Rect(rect.Min() - margin, rect.Size() + margin * 2);
+    }
+    batch->Refresh(*contents, *root.GetTransform(), shown);
     const DrawOrder order{
         .sortingLayerId = sortingLayerId, .sortingOrder = sortingOrder, .position = root.GetTransform()->GetPosition()};
     batch->Submit(queue, order, root.GetTransform()->GetLocalToWorldMatrix());

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "base/Handle.h"
@@ -19,8 +20,9 @@ struct DrawOrder;
 /// when something in it has changed. Owned by the canvas.
 class CanvasBatch {
 public:
-    /// The mesh is kept in the space of the root canvas.
-    void Refresh(const CanvasContents& contents, const Transform& root);
+    /// The mesh is kept in the space of the root canvas. Of a canvas that shows only its own rectangle, `shown`, the
+    /// triangles that lie wholly outside it are left out: a text far longer than its label costs what is on screen.
+    void Refresh(const CanvasContents& contents, const Transform& root, std::optional<Rect> shown = std::nullopt);
     void Submit(RenderQueue& queue, const DrawOrder& order, const Matrix4x4& rootToWorld) const;
 
 private:
@@ -63,7 +65,10 @@ private:
     };
 
     bool IsUpToDate(const CanvasContents& contents) const;
-    void Place(const CanvasItem& item, const Matrix4x4& worldToRoot);
+    void Place(const CanvasItem& item, const Matrix4x4& worldToRoot, const std::optional<Rect>& shown);
+    /// Keeps in `keptVertices` and `keptIndices` the triangles of the item that reach into `shown`, in root space.
+    void KeepShown(std::span<const Vertex> vertices, std::span<const uint32_t> indices, const Matrix4x4& toRoot,
+                   Rect shown);
     size_t JoinOrAddDraw(const Look& look, Rect area);
     void GatherIndices();
 
@@ -74,7 +79,19 @@ private:
     std::vector<Placed> placed;
     std::vector<int> gathered;
     std::vector<Stamp> stamps;
+    std::optional<Rect> shownArea;
     uint32_t contentsVersion = 0;
+    /// For the item being cut to what is shown: its vertices in root space, which of them are kept, and where.
+    std::vector<Vertex> moved;
+    std::vector<Vertex> keptVertices;
+    std::vector<uint32_t> keptIndices;
+    std::vector<uint8_t> sides;
+    std::vector<uint32_t> newIndex;
+    /// The most that one item cut in the last rebuild took: the memory above is kept for that much.
+    struct {
+        size_t vertices = 0;
+        size_t indices = 0;
+    } largestCut;
 };
 
 }  // namespace zorva::engine

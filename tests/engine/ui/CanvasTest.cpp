@@ -170,6 +170,26 @@ TEST_F(CanvasTest, AChangedTextIsLaidOutAndDrawnInTheSameFrame) {
     EXPECT_EQ(label->GetCanvasRenderer()->GetVertices().size(), 16u);
 }
 
+TEST_F(CanvasTest, OfALabelFarLongerThanTheScreenOnlyWhatReachesTheScreenIsDrawn) {
+    std::string words;
+    while (words.size() < 6000) words += "Welcome to the hive, ";
+    Text* label = Add<Text>("Label", {600, 100, 120, 30});
+    label->SetFontSize(20);
+    label->SetVerticalOverflow(VerticalWrapMode::Overflow);
+    label->SetText(words);
+    Step();
+    const size_t laidOut = label->GetCanvasRenderer()->GetIndices().size() / 3;
+    const size_t drawn = Graphics::GetTriangleCount();
+    EXPECT_GT(laidOut, 8000u);
+    // The text runs down from the label's top: some ten lines of it reach the screen or the margin below it.
+    EXPECT_GT(drawn, 100u);
+    EXPECT_LT(drawn, laidOut / 10);
+
+    label->SetText("1234");
+    Step();
+    EXPECT_EQ(Graphics::GetTriangleCount(), 8u);
+}
+
 TEST_F(CanvasTest, RectangleMasksIntersectCullAndLetGo) {
     auto* outer = Add<RectMask2D>("Outer", {667, 375, 100, 100});
     auto* inner = Add<RectMask2D>("Inner", {50, 50, 100, 100}, outer);
