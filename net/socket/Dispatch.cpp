@@ -81,7 +81,7 @@ bool SocketConnection::IsCollectorWaitedFor() const {
 }
 
 void SocketConnection::CountUnfreed() {
-    const size_t unfreed = decodedLetGo + ScriptData::UncollectedPastShare();
+    const size_t unfreed = decodedLetGo + ScriptData::UncollectedBytes();
     const std::lock_guard lock(mutex);
     handedOutBytes = unfreed;
 }

@@ -2,9 +2,7 @@
 
 #include <malloc.h>
 
-#include <algorithm>
 #include <atomic>
-#include <ranges>
 #include <thread>
 
 #include "base/Numbers.h"
@@ -212,15 +210,14 @@ size_t ScriptData::RequireDecodable(std::string_view text, Decoder decoder) {
 
 void ScriptData::CollectInSteps(size_t decodedBytes, bool isWaitedFor) {
     if (!LuaManager::luaSvr) {  // A VM that closed freed all.
-        tablesLetGo = 0;
-        std::ranges::fill(letGoByCycle, 0);
+        tablesLetGo = letGoThisCycle = letGoLastCycle = 0;
         countedVm = nullptr;
         return;
     }
     LuaState& lua = LuaManager::luaSvr->State();
     CountCycles(&lua, lua.CyclesEnded());
     tablesLetGo += decodedBytes;
-    letGoByCycle[0] += decodedBytes;
+    letGoThisCycle += decodedBytes;
     if (tablesLetGo >= LargeDecodedBytes || (isWaitedFor && UncollectedBytes() > 0 && !lua.IsCollectorOwed())) {
         tablesLetGo = 0;
         lua.OweCycles();
@@ -233,9 +230,9 @@ void ScriptData::CollectInSteps(size_t decodedBytes, bool isWaitedFor) {
     const bool isFreed = lua.StepCollector(CollectStepKiB, std::chrono::steady_clock::now() + collectTime);
     // What the steps freed counts off what was let go of, the oldest first: the heap is as much smaller.
     size_t freed = held - std::min(held, lua.HeapBytes());
-    for (size_t& letGo : std::views::reverse(letGoByCycle)) {
-        const size_t counted = std::min(letGo, freed);
-        letGo -= counted;
+    for (size_t* letGo : {&letGoLastCycle, &letGoThisCycle}) {
+        const size_t counted = std::min(*letGo, freed);
+        *letGo -= counted;
         freed -= counted;
     }
     CountCycles(&lua, lua.CyclesEnded());
@@ -246,19 +243,12 @@ void ScriptData::CountCycles(const void* vm, uint64_t cyclesEnded) {
     if (vm != countedVm) {
         countedVm = vm;
         letGoCycle = cyclesEnded;
-        std::ranges::fill(letGoByCycle, 0);
+        letGoThisCycle = letGoLastCycle = 0;
     }
-    const uint64_t ended = std::min<uint64_t>(cyclesEnded - letGoCycle, std::size(letGoByCycle));
-    std::shift_right(std::begin(letGoByCycle), std::end(letGoByCycle), static_cast<ptrdiff_t>(ended));
-    std::fill_n(std::begin(letGoByCycle), ended, 0);
+    if (cyclesEnded == letGoCycle) return;
+    letGoLastCycle = cyclesEnded == letGoCycle + 1 ? letGoThisCycle : 0;
+    letGoThisCycle = 0;
     letGoCycle = cyclesEnded;
-}
-
-size_t ScriptData::UncollectedPastShare() {
-    const size_t uncollected = UncollectedBytes();
-    const size_t held = LuaManager::luaSvr ? LuaManager::luaSvr->State().HeapBytes() : 0;
-    const size_t share = (held - std::min(held, uncollected)) / 2;
-    return uncollected - std::min(uncollected, share);
 }
 
 Value ScriptData::NarrowNumber(double number) {

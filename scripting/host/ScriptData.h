@@ -57,16 +57,9 @@ struct ScriptData {
     /// heap or more, else up to twice collectTimePerFrame.
     static void CollectInSteps(size_t decodedBytes, bool isWaitedFor = false);
     /// What decoding built of the tables let go of that the collector may not have freed yet: all that was let go of
-    /// since the end of the third cycle before the last, less what the steps have freed since. A cycle frees only what
-    /// nothing held when it began, and the tables of an answer are held for one cycle more by the answer object that
-    /// its handler got, until a cycle has run that object's finaliser: so the first cycle may have marked them before
-    /// they were let go of, the second may only run that finaliser, and the third frees them.
-    static size_t UncollectedBytes() { return letGoByCycle[0] + letGoByCycle[1] + letGoByCycle[2]; }
-    /// What of UncollectedBytes is past the share of the heap that the collector's pace lets them take: half of what
-    /// the heap holds besides them, as the VM's own pause of 150 % lets its heap grow by half of what it held after a
-    /// cycle. A cycle goes through all that the scripts keep, so that what they keep would make each wait for the end
-    /// of a cycle longer; with the share, as many more answers go by while one cycle runs.
-    static size_t UncollectedPastShare();
+    /// since the end of the cycle before the last, since a cycle frees only what nothing held when it began, less what
+    /// the steps have freed since.
+    static size_t UncollectedBytes() { return letGoThisCycle + letGoLastCycle; }
     /// A list of records of about 1.5 MB builds as much.
     static constexpr size_t LargeDecodedBytes = size_t{16} << 20;
     static inline std::chrono::microseconds collectTimePerFrame{3000};
@@ -99,11 +92,10 @@ private:
     static void CountCycles(const void* vm, uint64_t cyclesEnded);
 
     static inline std::chrono::microseconds collectTime = collectTimePerFrame;
-    /// The VM, and how many of its cycles had ended, when the first of `letGoByCycle` began.
+    /// The VM, and how many of its cycles had ended, when `letGoThisCycle` began.
     static inline const void* countedVm = nullptr;
     static inline uint64_t letGoCycle = 0;
-    /// What was let go of since the last cycle ended, during the last, and during the one before it.
-    static inline size_t letGoByCycle[3] = {};
+    static inline size_t letGoThisCycle = 0, letGoLastCycle = 0;
 };
 
 }  // namespace zorva

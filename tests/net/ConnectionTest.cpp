@@ -591,9 +591,9 @@ TEST_F(QueueLimitThreadTest, WhileTheReadsWaitALongFrameThatHasBegunIsReadAllBut
 }
 
 /// A compressed answer of some 600 KB of `[[],[],…]`: a few hundred bytes that build some 20 MB of tables.
-ResponseBytes ManyTables(size_t size = 600 << 10) {
+ResponseBytes ManyTables() {
     std::string tables = "[[]";
-    while (tables.size() < size) tables += ",[]";
+    while (tables.size() < (600 << 10)) tables += ",[]";
     tables += "]";
     return {.payload = std::string(AsText(Zlib::Deflate(AsBytes(tables)))), .isCompressed = true};
 }
@@ -637,10 +637,8 @@ TEST_F(QueueLimitThreadTest, TheReadsWaitForTheCollectorToFreeWhatHandedOutAnswe
     KeepAMillionTables();
     RunLua("collectgarbage()");
     constexpr int small = 2000;
-    constexpr size_t size = 3 << 20;  // Far more than half the heap that the scripts keep.
-    const std::string manyTablesNote = fmt::format("tables {}", size / 3);
     Connect();
-    const std::jthread writer([&] { server.Write(std::string(ManyTables(size)) + Numbered(small)); });
+    const std::jthread writer([&] { server.Write(std::string(ManyTables()) + Numbered(small)); });
     AwaitPausedReads();
     std::vector<std::string> notes;
     const auto handOut = [&] {
@@ -676,85 +674,6 @@ TEST_F(QueueLimitThreadTest, TheReadsWaitForTheCollectorToFreeWhatHandedOutAnswe
     EXPECT_EQ(notes, expected);
     EXPECT_TRUE(connection.connected());
     RunLua("kept = nil");
-}
-
-// Answers that each build more than the limit and that the scripts keep go on near the pace of the same answers let go
-// of: a cycle of the collector goes through all that the scripts keep, and the reads do not wait for one after each
-// answer. Frames are counted, not timed.
-TEST_F(QueueLimitThreadTest, AnswersThatTheScriptsKeepGoOnNearThePaceOfThoseLetGoOf) {
-    NetSettings::maxQueuedBytes = size_t{8} << 20;  // Each of them counts more than this.
-    constexpr int large = 32;
-    std::string burst;
-    for (int index = 0; index < large; ++index) burst += ManyTables();
-    burst += Numbered(1);
-    Connect();
-    const auto framesToHandOut = [&](bool isKept) {
-        SetGlobal("isKept", isKept);
-        RunLua(R"(
-            answers = {}
-            local noted = onAnswer
-            function onAnswer(answer)
-                if isKept then table.insert(answers, answer.serverData) end
-                noted(answer)
-            end
-            collectgarbage()
-        )");
-        const std::jthread writer([&] { server.Write(burst); });
-        std::vector<std::string> notes;
-        int frames = 0;
-        for (; frames < 100'000 && notes.size() < large + 1; ++frames) {
-            connection.DispatchResponse();
-            std::ranges::move(TakeNotes(), std::back_inserter(notes));
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // The receive thread's pace is its own.
-        }
-        std::vector<std::string> expected(large, manyTablesNote);
-        std::ranges::move(Numbers(1), std::back_inserter(expected));
-        EXPECT_EQ(notes, expected);
-        return frames;
-    };
-    const int letGo = framesToHandOut(false);
-    const int kept = framesToHandOut(true);
-    // Among many kept tables the collector takes less time in a frame, so that the kept ones still take longer.
-    EXPECT_LE(kept, 2 * letGo + 20) << "let go of, " << letGo << " frames";
-    EXPECT_TRUE(connection.connected());
-    RunLua("kept, answers = nil, nil");
-}
-
-/// A compressed answer of some 2 MiB of rows nested 30 deep, `[[[…[n]…]]],…`, which builds some 37 MB of tables.
-ResponseBytes DeepRows() {
-    std::string rows = "[";
-    for (int row = 0; rows.size() < (2 << 20); ++row)
-        rows += fmt::format("{}{}{},", std::string(30, '['), row % 1000, std::string(30, ']'));
-    rows.back() = ']';
-    return {.payload = std::string(AsText(Zlib::Deflate(AsBytes(rows)))), .isCompressed = true};
-}
-
-// Once the count says that what a handed-out answer built may have been freed, it has been: also when the cycle under
-// way marked it while its handler ran, so that the next cycle only runs the finaliser of the answer object that the
-// handler got, which holds its tables.
-TEST_F(QueueLimitThreadTest, WhatAHandedOutAnswerBuiltCountsUntilItIsFreed) {
-    NetSettings::maxQueuedBytes = size_t{8} << 20;
-    Connect();
-    const auto heap = [] { return LuaManager::luaSvr->State().HeapBytes(); };
-    // The handler runs the collector past the point where it marks: a weak table is cleared there.
-    RunLua(R"(
-        local noted = onAnswer
-        function onAnswer(answer)
-            noted(answer)
-            local marked = setmetatable({{}}, {__mode = "v"})
-            repeat collectgarbage("step", 0) until marked[1] == nil
-        end
-        collectgarbage()
-    )");
-    const size_t before = heap();
-    server.Answer(DeepRows());
-    ASSERT_TRUE(StepUntil([&] { return connection.GetResponsesCount() == 1; }));
-    connection.DispatchResponse();
-    ASSERT_EQ(TakeNotes().size(), 1u);
-    int frames = 0;
-    for (; frames < 100'000 && connection.UnfreedBytes() > 0; ++frames) connection.DispatchResponse();
-    EXPECT_LT(heap(), before + (size_t{4} << 20)) << "after " << frames << " frames";
-    EXPECT_TRUE(connection.connected());
 }
 
 /// The processor time that this thread has used, in seconds.
@@ -799,11 +718,10 @@ TEST_F(ConnectionThreadTest, LargeAnswersLetGoOfAreCollectedInStepsOverTheFrames
     ASSERT_TRUE(StepUntil([&] { return connection.GetResponsesCount() == 3; }));
     connection.DispatchResponse();
     ASSERT_GT(held(), 20 << 10);
-    // The cycle under way, which may have marked them before they were let go of, one that finalises the answer
-    // objects that held them, and the one that frees them.
+    // The cycle that frees them, and one more for what a cycle under way may have marked before it was let go of.
     int frames = 0;
     double longest = 0;
-    for (; frames < 10'000 && RunLua("return cycles").ToDouble() < 3; ++frames) {
+    for (; frames < 10'000 && RunLua("return cycles").ToDouble() < 2; ++frames) {
         begun = ThreadSeconds();
         connection.DispatchResponse();
         longest = std::max(longest, ThreadSeconds() - begun);
@@ -814,7 +732,7 @@ TEST_F(ConnectionThreadTest, LargeAnswersLetGoOfAreCollectedInStepsOverTheFrames
     server.Answer({.payload = "[[]]", .dest = 77});  // Too little to call for the collector.
     ASSERT_TRUE(StepUntil([&] { return connection.GetResponsesCount() == 1; }));
     for (int frame = 0; frame < 30; ++frame) connection.DispatchResponse();
-    EXPECT_EQ(RunLua("return cycles").ToDouble(), 3);
+    EXPECT_EQ(RunLua("return cycles").ToDouble(), 2);
     RunLua(R"(kept = nil; collectgarbage("setpause", 200))");
 }
 
