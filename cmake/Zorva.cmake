@@ -71,7 +71,8 @@ endfunction()
 
 # zorva_end_to_end(<test name> <module> [SERIAL])
 # Runs tests/e2e/<module>.py with unittest. It finds this build's programs through ZORVA_BUILD. SERIAL runs it with no
-# other test beside it, for one that compares the times of its own runs.
+# other test beside it, for one that compares the times of its own runs or bounds how long the client's frames take,
+# which other tests' work on the machine would stretch.
 function(zorva_end_to_end name module)
     cmake_parse_arguments(arg "SERIAL" "" "" ${ARGN})
     if(ZORVA_TESTS)
