@@ -28,8 +28,8 @@ struct NetSettings {
     /// brought the count down to `ResumeQueuedBytes`. So the queue holds at most this and, on top, what one read of
     /// 4,096 bytes completes: the frame it ends and those after it in the chunk, each within its own bounds. Beside it
     /// are the frame being read, and what a script's own chunk adds when it has bytes parsed while the waiting answers
-    /// are within the limit. "May have freed" is two of the VM's cycles after the tables were let go of, less what the
-    /// collector's steps freed meanwhile. No answer is refused for it.
+    /// are within the limit. "May have freed" is three of the VM's cycles after the tables were let go of, less what
+    /// the collector's steps freed meanwhile. No answer is refused for it.
     static inline size_t maxQueuedBytes = DefaultMaxQueuedBytes;
     /// The low mark at or below which a paused receive thread reads again: half the limit. Between the two marks it
     /// keeps what it is doing, so that it does not stop and start on every pass, and the hand-out still has half a

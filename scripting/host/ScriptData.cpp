@@ -2,7 +2,9 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <atomic>
+#include <ranges>
 #include <thread>
 
 #include "base/Numbers.h"
@@ -210,14 +212,15 @@ size_t ScriptData::RequireDecodable(std::string_view text, Decoder decoder) {
 
 void ScriptData::CollectInSteps(size_t decodedBytes, bool isWaitedFor) {
     if (!LuaManager::luaSvr) {  // A VM that closed freed all.
-        tablesLetGo = letGoThisCycle = letGoLastCycle = 0;
+        tablesLetGo = 0;
+        std::ranges::fill(letGoByCycle, 0);
         countedVm = nullptr;
         return;
     }
     LuaState& lua = LuaManager::luaSvr->State();
     CountCycles(&lua, lua.CyclesEnded());
     tablesLetGo += decodedBytes;
-    letGoThisCycle += decodedBytes;
+    letGoByCycle[0] += decodedBytes;
     if (tablesLetGo >= LargeDecodedBytes || (isWaitedFor && UncollectedBytes() > 0 && !lua.IsCollectorOwed())) {
         tablesLetGo = 0;
         lua.OweCycles();
@@ -227,27 +230,35 @@ void ScriptData::CollectInSteps(size_t decodedBytes, bool isWaitedFor) {
     const size_t held = lua.HeapBytes();
     const auto most = 2 * UncollectedBytes() >= held ? mostCollectTimePerFrame : 2 * collectTimePerFrame;
     collectTime = isWaitedFor ? std::min(collectTime * 2, most) : collectTimePerFrame;
+    const uint64_t endedBefore = lua.CyclesEnded();
     const bool isFreed = lua.StepCollector(CollectStepKiB, std::chrono::steady_clock::now() + collectTime);
     // What the steps freed counts off what was let go of, the oldest first: the heap is as much smaller.
     size_t freed = held - std::min(held, lua.HeapBytes());
-    for (size_t* letGo : {&letGoLastCycle, &letGoThisCycle}) {
-        const size_t counted = std::min(*letGo, freed);
-        *letGo -= counted;
+    freedSinceGiveBack += freed;
+    for (size_t& letGo : std::views::reverse(letGoByCycle)) {
+        const size_t counted = std::min(letGo, freed);
+        letGo -= counted;
         freed -= counted;
     }
+    // The pages go back once the owed cycles are over, and at the end of each before that which freed much: what
+    // the first of them frees need not wait for the last.
+    const bool isCycleEnded = lua.CyclesEnded() != endedBefore;
     CountCycles(&lua, lua.CyclesEnded());
-    if (isFreed) GiveBackFreePages();
+    if (isFreed || (isCycleEnded && freedSinceGiveBack >= LargeDecodedBytes)) {
+        freedSinceGiveBack = 0;
+        GiveBackFreePages();
+    }
 }
 
 void ScriptData::CountCycles(const void* vm, uint64_t cyclesEnded) {
     if (vm != countedVm) {
         countedVm = vm;
         letGoCycle = cyclesEnded;
-        letGoThisCycle = letGoLastCycle = 0;
+        std::ranges::fill(letGoByCycle, 0);
     }
-    if (cyclesEnded == letGoCycle) return;
-    letGoLastCycle = cyclesEnded == letGoCycle + 1 ? letGoThisCycle : 0;
-    letGoThisCycle = 0;
+    const uint64_t ended = std::min<uint64_t>(cyclesEnded - letGoCycle, std::size(letGoByCycle));
+    std::shift_right(std::begin(letGoByCycle), std::end(letGoByCycle), static_cast<ptrdiff_t>(ended));
+    std::fill_n(std::begin(letGoByCycle), ended, 0);
     letGoCycle = cyclesEnded;
 }
 

@@ -49,17 +49,20 @@ struct ScriptData {
 
     /// Called once a frame with what decoding built of the tables that the frame let go of. Once those add up to
     /// LargeDecodedBytes, the incremental collector frees them in steps over the frames that follow, at most
-    /// collectTimePerFrame in each however large the heap is, and then the allocator's free pages go back to the
-    /// system. Else they would wait for a cycle that begins only when the heap has grown by half of what it held with
-    /// them, which an idle client never reaches, and be kept all the while. While `isWaitedFor`, for the reads of the
-    /// connection wait until what was let go of is freed, the collector begins on it however little it is, and its
-    /// time doubles in each frame that they go on waiting: up to mostCollectTimePerFrame where that is half the VM's
-    /// heap or more, else up to twice collectTimePerFrame.
+    /// collectTimePerFrame in each however large the heap is, and the allocator's free pages go back to the system at
+    /// the end of each cycle that freed LargeDecodedBytes or more, and once the owed cycles are over. Else they would
+    /// wait for a cycle that begins only when the heap has grown by half of what it held with them, which an idle
+    /// client never reaches, and be kept all the while. While `isWaitedFor`, for the reads of the connection wait until
+    /// what was let go of is freed, the collector begins on it however little it is, and its time doubles in each frame
+    /// that they go on waiting: up to mostCollectTimePerFrame where that is half the VM's heap or more, else up to
+    /// twice collectTimePerFrame.
     static void CollectInSteps(size_t decodedBytes, bool isWaitedFor = false);
     /// What decoding built of the tables let go of that the collector may not have freed yet: all that was let go of
-    /// since the end of the cycle before the last, since a cycle frees only what nothing held when it began, less what
-    /// the steps have freed since.
-    static size_t UncollectedBytes() { return letGoThisCycle + letGoLastCycle; }
+    /// since the end of the third cycle before the last, less what the steps have freed since. A cycle frees only what
+    /// nothing held when it began, and the tables of an answer are held for one cycle more by the answer object that
+    /// its handler got, until a cycle has run that object's finaliser: so the first cycle may have marked them before
+    /// they were let go of, the second may only run that finaliser, and the third frees them.
+    static size_t UncollectedBytes() { return letGoByCycle[0] + letGoByCycle[1] + letGoByCycle[2]; }
     /// A list of records of about 1.5 MB builds as much.
     static constexpr size_t LargeDecodedBytes = size_t{16} << 20;
     static inline std::chrono::microseconds collectTimePerFrame{3000};
@@ -92,10 +95,13 @@ private:
     static void CountCycles(const void* vm, uint64_t cyclesEnded);
 
     static inline std::chrono::microseconds collectTime = collectTimePerFrame;
-    /// The VM, and how many of its cycles had ended, when `letGoThisCycle` began.
+    /// What the steps freed since the allocator's free pages last went back to the system.
+    static inline size_t freedSinceGiveBack = 0;
+    /// The VM, and how many of its cycles had ended, when the first of `letGoByCycle` began.
     static inline const void* countedVm = nullptr;
     static inline uint64_t letGoCycle = 0;
-    static inline size_t letGoThisCycle = 0, letGoLastCycle = 0;
+    /// What was let go of since the last cycle ended, during the last, and during the one before it.
+    static inline size_t letGoByCycle[3] = {};
 };
 
 }  // namespace zorva

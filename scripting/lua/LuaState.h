@@ -40,8 +40,9 @@ public:
     /// `cjson.decode(json)`; throws ScriptError with its message.
     Value DecodeJson(std::string_view json) const;
     /// Has the incremental collector give back what native code has just let go of: the end of the cycle under way,
-    /// which may have marked it before it was let go of, and a whole cycle after that. StepCollector runs them.
-    void OweCycles() { cyclesOwed = 2; }
+    /// which may have marked it before it was let go of, a whole cycle that may only run the finaliser of a script's
+    /// object that held it, and one more that frees it. StepCollector runs them.
+    void OweCycles() { cyclesOwed = 3; }
     /// Steps of the incremental collector, of `kib` KiB of its work each, while cycles are owed and until `until`
     /// has passed. Whether the last that were owed ended.
     bool StepCollector(int kib, std::chrono::steady_clock::time_point until);

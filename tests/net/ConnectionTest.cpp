@@ -676,6 +676,43 @@ TEST_F(QueueLimitThreadTest, TheReadsWaitForTheCollectorToFreeWhatHandedOutAnswe
     RunLua("kept = nil");
 }
 
+/// A compressed answer of some 2 MiB of rows nested 30 deep, `[[[…[n]…]]],…`, which builds some 37 MB of tables.
+ResponseBytes DeepRows() {
+    std::string rows = "[";
+    for (int row = 0; rows.size() < (2 << 20); ++row)
+        rows += fmt::format("{}{}{},", std::string(30, '['), row % 1000, std::string(30, ']'));
+    rows.back() = ']';
+    return {.payload = std::string(AsText(Zlib::Deflate(AsBytes(rows)))), .isCompressed = true};
+}
+
+// Once the count says that what a handed-out answer built may have been freed, it has been: also when the cycle under
+// way marked it while its handler ran, so that the next cycle only runs the finaliser of the answer object that the
+// handler got, which holds its tables.
+TEST_F(QueueLimitThreadTest, WhatAHandedOutAnswerBuiltCountsUntilItIsFreed) {
+    NetSettings::maxQueuedBytes = size_t{8} << 20;
+    Connect();
+    const auto heap = [] { return LuaManager::luaSvr->State().HeapBytes(); };
+    // The handler runs the collector past the point where it marks: a weak table is cleared there.
+    RunLua(R"(
+        local noted = onAnswer
+        function onAnswer(answer)
+            noted(answer)
+            local marked = setmetatable({{}}, {__mode = "v"})
+            repeat collectgarbage("step", 0) until marked[1] == nil
+        end
+        collectgarbage()
+    )");
+    const size_t before = heap();
+    server.Answer(DeepRows());
+    ASSERT_TRUE(StepUntil([&] { return connection.GetResponsesCount() == 1; }));
+    connection.DispatchResponse();
+    ASSERT_EQ(TakeNotes().size(), 1u);
+    int frames = 0;
+    for (; frames < 100'000 && connection.UnfreedBytes() > 0; ++frames) connection.DispatchResponse();
+    EXPECT_LT(heap(), before + (size_t{4} << 20)) << "after " << frames << " frames";
+    EXPECT_TRUE(connection.connected());
+}
+
 /// The processor time that this thread has used, in seconds.
 double ThreadSeconds() {
     timespec now{};
@@ -718,10 +755,11 @@ TEST_F(ConnectionThreadTest, LargeAnswersLetGoOfAreCollectedInStepsOverTheFrames
     ASSERT_TRUE(StepUntil([&] { return connection.GetResponsesCount() == 3; }));
     connection.DispatchResponse();
     ASSERT_GT(held(), 20 << 10);
-    // The cycle that frees them, and one more for what a cycle under way may have marked before it was let go of.
+    // The cycle under way, which may have marked them before they were let go of, one that finalises the answer
+    // objects that held them, and the one that frees them.
     int frames = 0;
     double longest = 0;
-    for (; frames < 10'000 && RunLua("return cycles").ToDouble() < 2; ++frames) {
+    for (; frames < 10'000 && RunLua("return cycles").ToDouble() < 3; ++frames) {
         begun = ThreadSeconds();
         connection.DispatchResponse();
         longest = std::max(longest, ThreadSeconds() - begun);
@@ -732,7 +770,7 @@ TEST_F(ConnectionThreadTest, LargeAnswersLetGoOfAreCollectedInStepsOverTheFrames
     server.Answer({.payload = "[[]]", .dest = 77});  // Too little to call for the collector.
     ASSERT_TRUE(StepUntil([&] { return connection.GetResponsesCount() == 1; }));
     for (int frame = 0; frame < 30; ++frame) connection.DispatchResponse();
-    EXPECT_EQ(RunLua("return cycles").ToDouble(), 2);
+    EXPECT_EQ(RunLua("return cycles").ToDouble(), 3);
     RunLua(R"(kept = nil; collectgarbage("setpause", 200))");
 }
 

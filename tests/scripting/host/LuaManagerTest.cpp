@@ -318,15 +318,19 @@ TEST_F(LuaManagerTest, WhatTheTreeTakesBeyondJsonDecodesAndIsCounted) {
     JSONNode::allowLineComments = true;
 }
 
-// What decoding built of the tables let go of counts until two cycles of the collector have ended since, for the first
-// may have marked them before they were let go of; while something waits for it, the collector starts on them at once.
-TEST_F(LuaManagerTest, TablesLetGoOfCountUntilTwoCyclesHaveEnded) {
+// What decoding built of the tables let go of counts until three cycles of the collector have ended since: the first
+// may have marked them before they were let go of, and the second may only run the finaliser of the answer object that
+// held them. While something waits for it, the collector starts on them at once.
+TEST_F(LuaManagerTest, TablesLetGoOfCountUntilThreeCyclesHaveEnded) {
     const auto endCycle = [] { RunLua("repeat until collectgarbage('step', 0)"); };
     endCycle();
     ScriptData::CollectInSteps(1000);
     EXPECT_EQ(ScriptData::UncollectedBytes(), 1000u);
     endCycle();
     ScriptData::CollectInSteps(10);
+    EXPECT_EQ(ScriptData::UncollectedBytes(), 1010u);
+    endCycle();
+    ScriptData::CollectInSteps(0);
     EXPECT_EQ(ScriptData::UncollectedBytes(), 1010u);
     endCycle();
     ScriptData::CollectInSteps(0);

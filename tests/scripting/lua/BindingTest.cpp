@@ -350,7 +350,7 @@ TEST_F(BindingTest, TheCollectorsCyclesAreCountedWhoeverRunsThem) {
     state->OweCycles();
     for (int steps = 0; steps < 100'000 && state->IsCollectorOwed(); ++steps)
         state->StepCollector(16, std::chrono::steady_clock::now());
-    EXPECT_EQ(state->CyclesEnded(), ended + 2);
+    EXPECT_EQ(state->CyclesEnded(), ended + 3);
 }
 
 TEST_F(BindingTest, AnotherThreadMayReleaseButNotCall) {
