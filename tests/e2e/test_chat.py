@@ -90,18 +90,19 @@ Played = collections.namedtuple("Played", "lines longest busiest filled peak")
 
 
 @functools.cache
-def rows(mib):
-    """Some `mib` MiB of JSON rows of one number each, `[[0],[1],…,[999],[0],…]`, which compress to 109 KB for 16 MiB."""
+def rows(mib, depth=1):
+    """Some `mib` MiB of JSON rows of one number each, `[[0],[1],…,[999],[0],…]`, which compress to 109 KB for 16 MiB;
+    with a `depth`, each number is that many lists deep."""
     text, count = [], 0
     while count < mib << 20:
-        text.append(f"[{len(text) % 1000}]")
+        text.append("[" * depth + str(len(text) % 1000) + "]" * depth)
         count += len(text[-1]) + 1
     return "[" + ",".join(text) + "]"
 
 
-def said_with_rows(mib, text):
+def said_with_rows(mib, text, depth=1):
     """A line whose text the chat shows, beside `mib` MiB of rows that it does not."""
-    return frame(CHAT, HEARD, f'{{"name":"Eve","text":"{text}","rows":{rows(mib)}}}'.encode())
+    return frame(CHAT, HEARD, f'{{"name":"Eve","text":"{text}","rows":{rows(mib, depth)}}}'.encode())
 
 
 class ChatFixture(SampleTest):

@@ -14,21 +14,35 @@ class LargeLinesTest(ChatFixture):
         # runs alone: with other work on the machine, the longest of thirty frames says more of that work than of the
         # client's.
         mib, counts = (2, (1, 3)) if is_sanitized(self.sample.client) else (16, (1, 12, 30))
-        later = frame(CHAT, HEARD, {"name": "Eve", "text": "Later"})
-        played = {}
-        for count in counts:
-            with self.subTest(f"{count} lines of {mib} MiB of rows, then a line"):
-                texts = [f"Line {index} of {mib} MiB" for index in range(count)]
-                burst = b"".join(said_with_rows(mib, text) for text in texts) + later
-                played[count] = self.play_chat(burst, len(HONEST) + count + 1, peak_mib=4096)
-                self.assertHistoryThen(played[count].lines, HONEST,
-                                       [f"#[lightblue]Eve:#n {text}" for text in texts + ["Later"]])
-                print(f"{count} x {mib} MiB: peak {played[count].peak} MiB, longest frame {played[count].longest} ms "
-                      f"({played[count].busiest} ms of the processor's), "
-                      f"all shown in {played[count].filled} ms", flush=True)
+        played = self.play_lines(mib, counts)
         one = played.get(1)
         for count in counts[1:]:
             if one and one.peak is not None and count in played:
                 with self.subTest(f"{count} lines against one"):
                     self.assertLessEqual(played[count].peak, 1.25 * (one.peak + QUEUE_LIMIT_MIB))
                     self.assertLessEqual(played[count].busiest, 1.25 * one.busiest)
+
+    def test_deep_lines_one_after_another_take_the_memory_of_one(self):
+        # Each line of 8 MiB holds rows nested 30 deep, which build some 350 MB of tables. What the last built is freed
+        # before the next large one is read, so twelve in a row peak near one alone.
+        if is_sanitized(self.sample.client):
+            self.skipTest("A sanitizer keeps what is freed")
+        played = self.play_lines(8, (1, 12), depth=30)
+        if len(played) == 2:
+            self.assertLessEqual(played[12].peak, 1.25 * (played[1].peak + QUEUE_LIMIT_MIB))
+
+    def play_lines(self, mib, counts, depth=1):
+        """For each of `counts`, that many lines of `mib` MiB of rows `depth` deep and a line after them."""
+        later = frame(CHAT, HEARD, {"name": "Eve", "text": "Later"})
+        played = {}
+        for count in counts:
+            with self.subTest(f"{count} lines of {mib} MiB of rows {depth} deep, then a line"):
+                texts = [f"Line {index} of {mib} MiB" for index in range(count)]
+                burst = b"".join(said_with_rows(mib, text, depth) for text in texts) + later
+                played[count] = self.play_chat(burst, len(HONEST) + count + 1, peak_mib=4096)
+                self.assertHistoryThen(played[count].lines, HONEST,
+                                       [f"#[lightblue]Eve:#n {text}" for text in texts + ["Later"]])
+                print(f"{count} x {mib} MiB, {depth} deep: peak {played[count].peak} MiB, longest frame "
+                      f"{played[count].longest} ms ({played[count].busiest} ms of the processor's), "
+                      f"all shown in {played[count].filled} ms", flush=True)
+        return played
