@@ -58,7 +58,7 @@ struct ScriptData {
     /// twice collectTimePerFrame.
     static void CollectInSteps(size_t decodedBytes, bool isWaitedFor = false);
     /// What decoding built of the tables let go of that the collector may not have freed yet: all that was let go of
-    /// since the end of the third cycle before the last, less what the steps have freed since. A cycle frees only what
+    /// since the end of the second cycle before the last, less what the steps have freed since. A cycle frees only what
     /// nothing held when it began, and the tables of an answer are held for one cycle more by the answer object that
     /// its handler got, until a cycle has run that object's finaliser: so the first cycle may have marked them before
     /// they were let go of, the second may only run that finaliser, and the third frees them.
