@@ -225,20 +225,24 @@ void ScriptData::CollectInSteps(size_t decodedBytes, bool isWaitedFor) {
         tablesLetGo = 0;
         lua.OweCycles();
     }
-    // Hurrying pays most where what the reads wait for is most of the heap: a cycle goes through all that the heap
-    // holds, and among many tables that the scripts keep it takes far more time for as much freed.
+    // While the reads wait the collector hurries whatever else the heap holds, since what they wait for is in
+    // proportion to what the answers built (below), not to the heap.
+    collectTime = isWaitedFor ? std::min(collectTime * 2, mostCollectTimePerFrame) : collectTimePerFrame;
     const size_t held = lua.HeapBytes();
-    const auto most = 2 * UncollectedBytes() >= held ? mostCollectTimePerFrame : 2 * collectTimePerFrame;
-    collectTime = isWaitedFor ? std::min(collectTime * 2, most) : collectTimePerFrame;
     const uint64_t endedBefore = lua.CyclesEnded();
-    const bool isFreed = lua.StepCollector(CollectStepKiB, std::chrono::steady_clock::now() + collectTime);
-    // What the steps freed counts off what was let go of, the oldest first: the heap is as much smaller.
-    size_t freed = held - std::min(held, lua.HeapBytes());
+    const LuaState::Steps steps = lua.StepCollector(std::chrono::steady_clock::now() + collectTime);
+    const bool isFreed = steps.isOwedEnded;
+    // What the steps freed, or a share of their work where that is more, counts off what was let go of, the oldest
+    // first: a cycle over the many tables that the scripts keep ends only after many frames, and the reads need not
+    // wait for it. The garbage that so goes on being held is in proportion to what the cycle goes through, as the
+    // VM's own pause lets it be.
+    const size_t freed = held - std::min(held, lua.HeapBytes());
     freedSinceGiveBack += freed;
+    size_t paid = std::max(freed, steps.work / CollectorWorkPerByte);
     for (size_t& letGo : std::views::reverse(letGoByCycle)) {
-        const size_t counted = std::min(letGo, freed);
+        const size_t counted = std::min(letGo, paid);
         letGo -= counted;
-        freed -= counted;
+        paid -= counted;
     }
     // The pages go back once the owed cycles are over, and at the end of each before that which freed much: what
     // the first of them frees need not wait for the last.

@@ -53,15 +53,17 @@ struct ScriptData {
     /// the end of each cycle that freed LargeDecodedBytes or more, and once the owed cycles are over. Else they would
     /// wait for a cycle that begins only when the heap has grown by half of what it held with them, which an idle
     /// client never reaches, and be kept all the while. While `isWaitedFor`, for the reads of the connection wait until
-    /// what was let go of is freed, the collector begins on it however little it is, and its time doubles in each frame
-    /// that they go on waiting: up to mostCollectTimePerFrame where that is half the VM's heap or more, else up to
-    /// twice collectTimePerFrame.
+    /// what was let go of is counted off, the collector begins on it however little it is, and its time doubles in
+    /// each frame that they go on waiting, up to mostCollectTimePerFrame.
     static void CollectInSteps(size_t decodedBytes, bool isWaitedFor = false);
     /// What decoding built of the tables let go of that the collector may not have freed yet: all that was let go of
-    /// since the end of the second cycle before the last, less what the steps have freed since. A cycle frees only what
-    /// nothing held when it began, and the tables of an answer are held for one cycle more by the answer object that
-    /// its handler got, until a cycle has run that object's finaliser: so the first cycle may have marked them before
-    /// they were let go of, the second may only run that finaliser, and the third frees them.
+    /// since the end of the second cycle before the last, less what the steps have counted off since. A cycle frees
+    /// only what nothing held when it began, and the tables of an answer are held for one cycle more by the answer
+    /// object that its handler got, until a cycle has run that object's finaliser: so the first cycle may have marked
+    /// them before they were let go of, the second may only run that finaliser, and the third frees them. The steps
+    /// count off what they freed, or a CollectorWorkPerByte-th of their work where that is more: beside many tables
+    /// that the scripts keep, a cycle takes far more work than the answers built, and this is the pace at which the
+    /// VM's own collector would have freed them.
     static size_t UncollectedBytes() { return letGoByCycle[0] + letGoByCycle[1] + letGoByCycle[2]; }
     /// A list of records of about 1.5 MB builds as much.
     static constexpr size_t LargeDecodedBytes = size_t{16} << 20;
@@ -69,8 +71,8 @@ struct ScriptData {
     /// The collector's most time in a frame while the reads wait for it. What a line of 16 MiB of rows built is
     /// freed in some ten such frames, and none of them is late by more than a frame of 30 a second takes.
     static inline std::chrono::microseconds mostCollectTimePerFrame{24000};
-    /// The collector's work in one step: some 25 us of it.
-    static constexpr int CollectStepKiB = 16;
+    /// The collector's work, in its own measure, that counts off a byte of what the answers built.
+    static constexpr size_t CollectorWorkPerByte = 4;
     /// What decoding built of the tables let go of since the collector was last asked to free them.
     static inline size_t tablesLetGo = 0;
 

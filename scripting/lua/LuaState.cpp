@@ -42,6 +42,7 @@ LuaState::LuaState(std::shared_ptr<ScriptEnvironment> environment)
     OpenScriptLoader(*vm);
     vm->Enter([&](const LuaVm::Entry&) {
         lua_State* lua = vm->Main();
+        lua_gc(lua, LUA_GCSETSTEPMUL, CollectorStepPercent);
         auto* count = static_cast<uint64_t*>(lua_newuserdata(lua, sizeof(uint64_t)));
         *count = 0;
         cyclesEnded = count;
@@ -128,15 +129,20 @@ Value LuaState::DecodeJson(std::string_view json) const {
     });
 }
 
-bool LuaState::StepCollector(int kib, std::chrono::steady_clock::time_point until) {
-    if (cyclesOwed == 0) return false;
+LuaState::Steps LuaState::StepCollector(std::chrono::steady_clock::time_point until) {
+    Steps steps;
+    if (cyclesOwed == 0) return steps;
     vm->Enter([&](const LuaVm::Entry&) {
-        // A step of LUA_GCSTEP ends early when it ends a cycle, and says so.
+        // With no debt of its own a step of LUA_GCSTEP 0 is one step of StepWork, or less where it ends a cycle,
+        // which it says. Where the scripts' allocations have left the VM a debt it pays some of it too, which is not
+        // counted: the count is of what was surely done.
         do {
-            if (lua_gc(vm->Main(), LUA_GCSTEP, kib) == 1) --cyclesOwed;
+            steps.work += StepWork;
+            if (lua_gc(vm->Main(), LUA_GCSTEP, 0) == 1) --cyclesOwed;
         } while (cyclesOwed > 0 && std::chrono::steady_clock::now() < until);
     });
-    return cyclesOwed == 0;
+    steps.isOwedEnded = cyclesOwed == 0;
+    return steps;
 }
 
 size_t LuaState::HeapBytes() const {

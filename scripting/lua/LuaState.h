@@ -43,9 +43,18 @@ public:
     /// which may have marked it before it was let go of, a whole cycle that may only run the finaliser of a script's
     /// object that held it, and one more that frees it. StepCollector runs them.
     void OweCycles() { cyclesOwed = 3; }
-    /// Steps of the incremental collector, of `kib` KiB of its work each, while cycles are owed and until `until`
-    /// has passed. Whether the last that were owed ended.
-    bool StepCollector(int kib, std::chrono::steady_clock::time_point until);
+    /// What steps of the collector did: their work, in the collector's own measure (a byte of each object that it
+    /// marks, some ten for each that it sweeps), and whether the last of the cycles owed ended.
+    struct Steps {
+        size_t work = 0;
+        bool isOwedEnded = false;
+    };
+    /// Steps of the incremental collector, of StepWork each, while cycles are owed and until `until` has passed.
+    Steps StepCollector(std::chrono::steady_clock::time_point until);
+    /// The collector's step multiplier, Lua's own, which the VM is given all the same: the collector's work in one
+    /// step of its own follows from it, a hundredth of a KiB for each percent.
+    static constexpr int CollectorStepPercent = 200;
+    static constexpr size_t StepWork = 1024 / 100 * CollectorStepPercent;
     bool IsCollectorOwed() const { return cyclesOwed > 0; }
     /// What the VM's heap holds.
     size_t HeapBytes() const;

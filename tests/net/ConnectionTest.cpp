@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <ctime>
+#include <random>
 
 #include "core/codecs/HashAlgorithms.h"
 #include "core/codecs/Zlib.h"
@@ -672,6 +673,55 @@ TEST_F(QueueLimitThreadTest, TheReadsWaitForTheCollectorToFreeWhatHandedOutAnswe
     std::vector<std::string> expected = {manyTablesNote};
     std::ranges::move(Numbers(small), std::back_inserter(expected));
     EXPECT_EQ(notes, expected);
+    EXPECT_TRUE(connection.connected());
+    RunLua("kept = nil");
+}
+
+// Answers that each build more than the limit wait for the collector to have done work in proportion to what they
+// built, not for whole cycles over all that the scripts keep: beside a million kept tables, which a cycle takes some
+// 60 ms of the processor to go through, they come at the pace of the same answers with nothing kept, a frame at a time.
+TEST_F(QueueLimitThreadTest, BesideManyKeptTablesAnswersPastTheLimitComeAtThePaceOfThoseWithout) {
+    using namespace std::chrono;
+    constexpr int large = 8;
+    // Each answer takes two reads of its own, so that the reads wait before each: text that does not compress.
+    std::string tables = "[\"";
+    std::mt19937 digits(7);
+    while (tables.size() < 12'000) tables += "0123456789abcdef"[digits() % 16];
+    tables += "\"";
+    while (tables.size() < (600 << 10)) tables += ",[]";
+    tables += "]";
+    const ResponseBytes answer{.payload = std::string(AsText(Zlib::Deflate(AsBytes(tables)))), .isCompressed = true};
+    ASSERT_GT(answer.payload.size(), 4096u);
+    std::string burst;
+    for (int index = 0; index < large; ++index) burst += answer;
+    burst += Numbered(1);
+    std::vector<std::string> expected(large, fmt::format("tables {}", (tables.size() - 12'000) / 3 + 1));
+    expected.push_back(Numbers(1).front());
+    Connect();
+    const auto handOut = [&](steady_clock::duration most) {
+        // What the case before built is freed first.
+        EXPECT_TRUE(StepUntil([&] {
+            RunLua("collectgarbage()");
+            connection.DispatchResponse();
+            return connection.UnfreedBytes() == 0;
+        }));
+        const auto begun = steady_clock::now();
+        const std::jthread writer([&] { server.Write(burst); });
+        std::vector<std::string> notes;
+        // A frame at 30 a second, which leaves the collector most of its time only while it is waited for.
+        for (auto frame = begun; notes.size() < expected.size() && frame - begun < most; frame += milliseconds(33)) {
+            std::this_thread::sleep_until(frame);
+            connection.DispatchResponse();
+            std::ranges::move(TakeNotes(), std::back_inserter(notes));
+        }
+        EXPECT_EQ(notes, expected);
+        return duration_cast<milliseconds>(steady_clock::now() - begun);
+    };
+    const milliseconds alone = handOut(seconds(60));
+    KeepAMillionTables();
+    const milliseconds bound = alone * 3 / 2 + milliseconds(500);
+    const milliseconds beside = handOut(2 * bound);
+    EXPECT_LE(beside, bound) << "alone " << alone.count() << " ms";
     EXPECT_TRUE(connection.connected());
     RunLua("kept = nil");
 }

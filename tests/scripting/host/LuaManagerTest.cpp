@@ -346,10 +346,9 @@ TEST_F(LuaManagerTest, TablesLetGoOfCountUntilThreeCyclesHaveEnded) {
     StartScripts();
 }
 
-// While the reads wait for it, the collector's time doubles in each frame: up to mostCollectTimePerFrame where what
-// they wait for is half the heap or more, else up to twice collectTimePerFrame. Each frame but the one that ends the
-// last cycle runs until its time is up, and however loaded the machine is, it uses no more of the processor than that
-// time and one step.
+// While the reads wait for it, the collector's time doubles in each frame up to mostCollectTimePerFrame, however little
+// of the heap they wait for. Each frame but the one that counts off the last of it runs until its time is up, and
+// however loaded the machine is, it uses no more of the processor than that time and one step.
 TEST_F(LuaManagerTest, WhileTheReadsWaitTheCollectorTakesMoreTimeInEachFrame) {
     using std::chrono::microseconds;
     const struct Settings {
@@ -372,7 +371,7 @@ TEST_F(LuaManagerTest, WhileTheReadsWaitTheCollectorTakesMoreTimeInEachFrame) {
     const std::tuple<const char*, size_t, bool, microseconds, microseconds> cases[] = {
         {"nothing waits", ScriptData::LargeDecodedBytes, false, microseconds(250), microseconds(250)},
         {"the reads wait for a little of the heap", ScriptData::LargeDecodedBytes, true, microseconds(500),
-         microseconds(500)},
+         microseconds(32'000)},
         {"the reads wait for all the heap", heap, true, microseconds(500), microseconds(32'000)},
     };
     for (const auto& [name, letGo, isWaitedFor, first, cap] : cases) {

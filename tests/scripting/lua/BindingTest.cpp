@@ -349,7 +349,7 @@ TEST_F(BindingTest, TheCollectorsCyclesAreCountedWhoeverRunsThem) {
     ended = state->CyclesEnded();
     state->OweCycles();
     for (int steps = 0; steps < 100'000 && state->IsCollectorOwed(); ++steps)
-        state->StepCollector(16, std::chrono::steady_clock::now());
+        state->StepCollector(std::chrono::steady_clock::now());
     EXPECT_EQ(state->CyclesEnded(), ended + 3);
 }
 
