@@ -79,6 +79,27 @@ def peak_of(client):
     return peak, thread
 
 
+def watch_main_thread(client):
+    """Watches a running client every 0.2 s; the list gets (time, seconds of processor that its main thread has used,
+    resident MiB) each time, until the client ends."""
+    samples = []
+
+    def watch():
+        while client.poll() is None:
+            try:
+                stat = Path(f"/proc/{client.pid}/task/{client.pid}/stat").read_text().rpartition(")")[2].split()
+                status = Path(f"/proc/{client.pid}/status").read_text()
+                resident = int(re.search(r"VmRSS:\s+(\d+)", status).group(1)) / 1024
+                samples.append((time.monotonic(), (int(stat[11]) + int(stat[12])) / os.sysconf("SC_CLK_TCK"), resident))
+            except (OSError, AttributeError):
+                pass
+            time.sleep(0.2)
+
+    thread = threading.Thread(target=watch, daemon=True)
+    thread.start()
+    return samples, thread
+
+
 def frame(module, command, payload, sn=0):
     """A frame of the game server; without `sn` a push. The payload is JSON text, or what json.dumps makes of it."""
     data = payload if isinstance(payload, bytes) else json.dumps(payload, ensure_ascii=False).encode()

@@ -8,13 +8,14 @@ import shutil
 import types
 from unittest import mock
 
-from harness import IN_THE_LOBBY, SAMPLE, PushingProxy, SampleTest, frame, is_sanitized, peak_of
+from harness import IN_THE_LOBBY, SAMPLE, PushingProxy, SampleTest, frame, is_sanitized, peak_of, watch_main_thread
 
 CHAT, HISTORY, HEARD = 5, 2, 100
 # Appended to the entry script. Once the chat window's list holds the lines that the test awaits, or the window has been
 # open for CHAT_PATIENCE seconds, it makes the object "ChatFilled". Once the window has closed, it logs how many lines the
-# list held, the longest frame so far and the one that took most of the processor, how long the list took to fill, and each line, and makes "ChatClosed1" (the next
-# time "ChatClosed2").
+# list held, the longest frame so far and the one that took most of the processor, how long the list took to fill, each
+# line, and each frame that took 100 ms or more of the processor with the lines shown at its end, and makes
+# "ChatClosed1" (the next time "ChatClosed2").
 WATCH_THE_CHAT = """
 local Scheduler = require "LuaScript/Common/Scheduler.lua"
 local ChatCommands = require "LuaScript/Net/ChatCommands.lua"
@@ -23,16 +24,18 @@ require "LuaScript/Net/BattleCommands.lua"
 require "LuaScript/Net/WorldCommands.lua"
 local awaited, patience = tonumber(os.getenv("CHAT_AWAITED")), tonumber(os.getenv("CHAT_PATIENCE"))
 local count, longest, last, opened, filled, lines, closes = 0, 0, nil, nil, nil, {}, 0
-local busiest, lastClock = 0, nil
+local busiest, lastClock, busy = 0, nil, {}
 Scheduler.EachFrame(function()
     local window, now = Engine.GameObject.Find("ChatWindow"), DateTime.UtcNow
     if window then
         opened = opened or now
-        if last then
-            longest = math.max(longest, (now - last).TotalMilliseconds)
-            busiest = math.max(busiest, (os.clock() - lastClock) * 1000)
-        end
         count = window:GetComponentInChildren(Zorva.UI.LuaUIScroller):GetNumberOfCells()
+        if last then
+            local took = (os.clock() - lastClock) * 1000
+            longest = math.max(longest, (now - last).TotalMilliseconds)
+            busiest = math.max(busiest, took)
+            if took >= 100 then table.insert(busy, string.format("%d ms at %d lines", took, count)) end
+        end
         lines = ChatCommands.listener and ChatCommands.listener.lines or lines
         local done = count >= awaited or (now - opened).TotalSeconds > patience
         if done and not Engine.GameObject.Find("ChatFilled") then
@@ -44,6 +47,8 @@ Scheduler.EachFrame(function()
         print(string.format("The chat held %d lines, and its longest frame took %d ms, its busiest %d ms of the "
                             .. "processor's time; it was filled in %d ms", count, longest, busiest, filled or -1))
         for index = 1, count do print(string.format("The chat's line %d: %s", closes, lines[index])) end
+        for _, frame in ipairs(busy) do print("The chat's busy frame: " .. frame) end
+        busy = {}
         Engine.GameObject("ChatClosed" .. closes)
     end
     last, lastClock = window and now, window and os.clock()
@@ -76,17 +81,17 @@ def said(count):
     return b"".join(frame(CHAT, HEARD, {"name": "Eve", "text": f"My line {index}"}) for index in range(count))
 
 
-def said_with_records(mib):
+def said_with_records(mib, text=None):
     """A line that carries some `mib` MiB of JSON records beside its text, which the chat does not show. Small members
     make each byte build some eight bytes of tables: 8 MiB count more than the queue's limit of 64 MiB."""
     def record(index):
         return {"id": index, "name": f"R{index}", "x": index % 7, "y": index % 5, "z": index % 3, "w": 1}
 
-    records = [record(index) for index in range((mib << 20) // len(json.dumps(record(100_000))))]
-    return frame(CHAT, HEARD, {"name": "Eve", "text": f"{mib} MiB of records", "records": records})
+    records = [record(index) for index in range(int(mib * (1 << 20)) // len(json.dumps(record(100_000))))]
+    return frame(CHAT, HEARD, {"name": "Eve", "text": text or f"{mib} MiB of records", "records": records})
 
 
-Played = collections.namedtuple("Played", "lines longest busiest filled peak")
+Played = collections.namedtuple("Played", "lines longest busiest filled peak end busy")
 
 
 @functools.cache
@@ -112,21 +117,28 @@ class ChatFixture(SampleTest):
         content = shutil.copytree(SAMPLE / "content", self.folder / "content")
         entry = content / "Assets/ResourcesData/LuaScript/GameLuaMain.lua"
         entry.write_text(entry.read_text() + WATCH_THE_CHAT)
+        self.change(content / "Assets/ResourcesData")
         self.sample.pack(content=content)
         self.game_server_port = int(self.sample.game_server.address)
+
+    def change(self, assets):
+        """Changes the copy of the content before it is packed."""
 
     def play_chat(self, burst, awaited, *options, expected=(), peak_mib=PEAK_MIB, **proxy):
         """Opens the chat behind a proxy that sends `burst` on the history's answer, and closes it once the list holds
         `awaited` lines. Gives the lines that it held, in their order, the longest frame while it was open by the clock
-        and by the processor time that the client spent in it, how long the list took to fill, and the client's highest resident size (None under a sanitizer, which holds on to freed
-        memory). The client keeps its one connection throughout, and its memory within `peak_mib`."""
+        and by the processor time that the client spent in it, how long the list took to fill, and the client's highest
+        and last resident size (None under a sanitizer, which holds on to freed memory), and the frames that took 100 ms
+        or more of the processor, with the lines shown at the end of each. The client keeps its one connection
+        throughout, and its memory within `peak_mib`."""
         proxy = PushingProxy(self, self.game_server_port, burst, after=(CHAT, HISTORY), **proxy)
         self.sample.game_server = types.SimpleNamespace(address=proxy.port)
         with mock.patch.dict(os.environ, CHAT_AWAITED=str(awaited), CHAT_PATIENCE=str(PATIENCE_SECONDS)):
             client = self.start(IN_THE_LOBBY + CHAT_STEPS, *options)
-            peak, watch = peak_of(client)
+            (peak, watch), (samples, samples_watch) = peak_of(client), watch_main_thread(client)
             log = self.finish(client, expected)
             watch.join()
+            samples_watch.join()
         self.assertEqual((proxy.connections, log.count("CONNECTED SUCCESS")), (1, 1))
         if not peak[1]:
             self.assertLess(peak[0], peak_mib)
@@ -135,7 +147,10 @@ class ChatFixture(SampleTest):
         lines = [re.findall(rf"^.*?The chat's line {closes}: (.*)$", log, re.M) for closes in (1, 2)]
         self.assertEqual([int(count) for count, _, _, _ in held], [len(shown) for shown in lines])
         self.assertEqual(lines[1], lines[0], "The window opened again shows other lines")
-        return Played(lines[0], int(held[-1][1]), int(held[-1][2]), int(held[0][3]), None if peak[1] else peak[0])
+        busy = [(int(took), int(shown)) for took, shown in
+                re.findall(r"The chat's busy frame: (\d+) ms at (\d+) lines", log)]
+        return Played(lines[0], int(held[-1][1]), int(held[-1][2]), int(held[0][3]), None if peak[1] else peak[0],
+                      None if peak[1] else samples[-1][2], busy)
 
     def assertHistoryThen(self, lines, history, rest):
         """The lines begin as those of `history`, and then are `rest`."""
@@ -155,7 +170,7 @@ class ChatTest(ChatFixture):
         }
         for case, (burst, first, rest, instead) in cases.items():
             with self.subTest(case):
-                lines, longest, _, _, _ = self.play_chat(burst, len(first) + len(rest), instead=instead)
+                lines, longest = self.play_chat(burst, len(first) + len(rest), instead=instead)[:2]
                 self.assertHistoryThen(lines, first, rest)
                 self.assertLess(longest, LONGEST_STALL_MS)
 
@@ -176,7 +191,8 @@ class ChatTest(ChatFixture):
         }
         for case, (burst, options, shown) in cases.items():
             with self.subTest(case):
-                lines, longest, _, filled, peak = self.play_chat(burst, len(HONEST) + len(shown) + 1, *options, pace=0.5)
+                played = self.play_chat(burst, len(HONEST) + len(shown) + 1, *options, pace=0.5)
+                lines, longest, filled, peak = played.lines, played.longest, played.filled, played.peak
                 print(f"{case}: peak {peak} MiB, longest frame {longest} ms, all shown in {filled} ms", flush=True)
                 self.assertHistoryThen(lines, HONEST, shown + ["#[lightblue]Eve:#n Later"])
                 self.assertLess(longest, LONGEST_STALL_MS)

@@ -10,7 +10,8 @@ import time
 import types
 from pathlib import Path
 
-from harness import IN_THE_LOBBY, SAMPLE, PushingProxy, SampleTest, frame, is_sanitized, patient, peak_of, pixel
+from harness import (IN_THE_LOBBY, SAMPLE, PushingProxy, SampleTest, frame, is_sanitized, patient, peak_of, pixel,
+                     watch_main_thread)
 
 ASSETS = "Assets/ResourcesData"
 UNPACKED = "lzma解压成功"
@@ -24,27 +25,6 @@ local function Watch()
 end
 Watch()
 """
-
-
-def watch_main_thread(client):
-    """Watches a running client every 0.2 s; the list gets (time, seconds of processor that its main thread has used,
-    resident MiB) each time, until the client ends."""
-    samples = []
-
-    def watch():
-        while client.poll() is None:
-            try:
-                stat = Path(f"/proc/{client.pid}/task/{client.pid}/stat").read_text().rpartition(")")[2].split()
-                status = Path(f"/proc/{client.pid}/status").read_text()
-                resident = int(re.search(r"VmRSS:\s+(\d+)", status).group(1)) / 1024
-                samples.append((time.monotonic(), (int(stat[11]) + int(stat[12])) / os.sysconf("SC_CLK_TCK"), resident))
-            except (OSError, AttributeError):
-                pass
-            time.sleep(0.2)
-
-    thread = threading.Thread(target=watch, daemon=True)
-    thread.start()
-    return samples, thread
 
 
 def busiest(samples, seconds, since):
