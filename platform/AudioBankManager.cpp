@@ -1,6 +1,7 @@
 #include "platform/AudioBankManager.h"
 
 #include "base/TypeBuilder.h"
+#include "core/log/LogHost.h"
 #include "core/log/LogManager.h"
 #include "engine/Engine.h"
 #include "engine/audio/SoundComponents.h"
@@ -17,6 +18,10 @@ using namespace engine;
 constexpr float RampSeconds = 1;
 constexpr int IosLogin = 1;
 constexpr int LoginWithoutPackagedBanks = 2;
+
+bool IsFailure(BankResult result) {
+    return result == BankResult::FileNotFound || result == BankResult::InvalidFile;
+}
 
 }  // namespace
 
@@ -48,12 +53,16 @@ GameObject* AudioBankManager::wiseGameObject() const {
 
 void AudioBankManager::LoadBank(const std::string& name) {
     const std::string path = LocateBank(name);
-    if (!path.empty()) SoundEngine::Current().LoadBank(path);
+    if (!path.empty() && IsFailure(SoundEngine::Current().LoadBank(path))) LogAskedFor(name);
 }
 
 void AudioBankManager::loadBankAsync(const std::string& name) {
     const std::string path = LocateBank(name);
-    if (!path.empty()) SoundEngine::Current().LoadBankAsync(path, LoadBankCallBack);
+    if (path.empty()) return;
+    SoundEngine::Current().LoadBankAsync(path, [name, askedAt = LogHost::Current().CallingScript()](BankResult result) {
+        if (IsFailure(result)) LogAskedFor(name, askedAt);  // Right below the engine's warning.
+        LoadBankCallBack(result);
+    });
 }
 
 void AudioBankManager::LoadBankCallBack(BankResult result) {
@@ -61,7 +70,15 @@ void AudioBankManager::LoadBankCallBack(BankResult result) {
 }
 
 uint32_t AudioBankManager::playVoice(std::string_view voiceEvent) {
-    return voiceEvent.empty() ? 0 : SoundEngine::Current().PostEvent(voiceEvent, wiseGameObject());
+    if (voiceEvent.empty()) return 0;
+    const uint32_t playingId = SoundEngine::Current().PostEvent(voiceEvent, wiseGameObject());
+    if (playingId == 0) {
+        LogManager::instance().LogWarning(fmt::format("The sound event {} is in no loaded bank", voiceEvent));
+        LogAskedFor(voiceEvent);
+    } else {
+        LogManager::instance().LogNormal(fmt::format("The sound event {} plays ({})", voiceEvent, playingId));
+    }
+    return playingId;
 }
 
 void AudioBankManager::stopVoice(uint32_t playingID) {
@@ -73,13 +90,21 @@ void AudioBankManager::SetRTPCValue(std::string_view voiceEvent, float value) {
 }
 
 std::string AudioBankManager::LocateBank(const std::string& name) const {
-    const auto* initializer = _gameObject ? _gameObject->GetComponent<SoundInitializer>() : nullptr;
-    if (!initializer) return "";
+    const auto refuse = [&name](std::string_view reason) {
+        LogManager::instance().LogWarning(fmt::format("The sound bank {} was not loaded: {}", name, reason));
+        LogAskedFor(name);
+        return std::string();
+    };
+    if (!_gameObject) return refuse("there is no sound object (setGameObject)");
+    const auto* initializer = _gameObject->GetComponent<SoundInitializer>();
+    if (!initializer) return refuse(fmt::format("the sound object {} has no SoundInitializer", _gameObject->GetName()));
 
     const int loginType = PlatformManager::instance().loginType();
     const char* folder = loginType == IosLogin ? "/iOS/" : "/Android/";
     const std::string path = ReplaceAll(initializer->basePath + folder + name + ".bnk", "\\", "/");
-    if (loginType != LoginWithoutPackagedBanks && !PlatformHost::Current().HasAssetsInNotAB(path)) return "";
+    if (loginType != LoginWithoutPackagedBanks && !PlatformHost::Current().HasAssetsInNotAB(path)) {
+        return refuse(fmt::format("{} is not a stored file of the current resources", path));
+    }
     return Application::GetPersistentDataPath() + "/" + path;
 }
 

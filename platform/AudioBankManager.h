@@ -20,19 +20,19 @@ public:
     void setGameObject(engine::GameObject* obj);
     engine::GameObject* wiseGameObject() const;
 
-    // These do nothing for a bank that is not a stored file of the current resources.
+    // These do nothing but warn for a bank that is not a stored file of the current resources.
     void LoadBank(const std::string& name);
     void loadBankAsync(const std::string& name);
     static void LoadBankCallBack(engine::BankResult result);
 
-    /// Gives the playing id, or 0.
+    /// Gives the playing id, or 0, with a warning for an event that no loaded bank has. Each playing is logged.
     uint32_t playVoice(std::string_view voiceEvent);
     void stopVoice(uint32_t playingID);
     /// Moves the parameter to that value within a second.
     void SetRTPCValue(std::string_view voiceEvent, float value);
 
 private:
-    /// The bank's full path; empty when it is not to be loaded.
+    /// The bank's full path; empty, with a warning, when it is not to be loaded.
     std::string LocateBank(const std::string& name) const;
 
     Handle<engine::GameObject> _gameObject;

@@ -1,6 +1,6 @@
 #include "resources/ResourceHost.h"
 
-#include "core/log/LogManager.h"
+#include "base/Errors.h"
 
 namespace zorva {
 namespace {
@@ -15,11 +15,6 @@ ResourceHost& ResourceHost::Current() {
 
 void ResourceHost::Set(ResourceHost* host) {
     current = host;
-}
-
-void ResourceHost::LogCallingScript(const std::string& path) {
-    const std::string where = current ? current->CallingScript() : "";
-    if (!where.empty()) LogManager::instance().LogNormal(fmt::format("  {} was asked for at {}", path, where));
 }
 
 }  // namespace zorva

@@ -14,10 +14,6 @@ public:
     static ResourceHost& Current();
     static void Set(ResourceHost* host);
 
-    /// Follows a warning that a resource is missing with the script's file and line that asked for it, when a script's
-    /// call is under way.
-    static void LogCallingScript(const std::string& path);
-
     virtual ~ResourceHost() = default;
 
     /// Begins a soft restart.
@@ -41,9 +37,6 @@ public:
     virtual Value FindSpriteSheet(const std::string& path) = 0;
     /// Builds and caches it from the assets of the atlas's bundle.
     virtual Value MakeSpriteSheet(const std::string& path, const ListPtr& assets) = 0;
-
-    /// The script's file and line of the call into native code under way, as "path:line"; empty when there is none.
-    virtual std::string CallingScript() const { return ""; }
 };
 
 }  // namespace zorva

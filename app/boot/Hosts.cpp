@@ -30,6 +30,10 @@ class GameLogHost final : public LogHost {
     void SendAnalyticsEvent(std::string_view name, const Table& values) override {
         Analytics::CustomEvent(name, values);
     }
+    std::string CallingScript() const override {
+        const std::shared_ptr<LuaSvr> server = LuaManager::luaSvr;
+        return server ? server->CallerLocation() : "";
+    }
 };
 
 class GamePlatformHost final : public PlatformHost {
@@ -59,10 +63,6 @@ class GameResourceHost final : public ResourceHost {
     Value FindSpriteSheet(const std::string& path) override { return ui::SpriteSheetData::TryGet(path); }
     Value MakeSpriteSheet(const std::string& path, const ListPtr& assets) override {
         return ui::SpriteSheetData::Get(path, Require(assets));
-    }
-    std::string CallingScript() const override {
-        const std::shared_ptr<LuaSvr> server = LuaManager::luaSvr;
-        return server ? server->CallerLocation() : "";
     }
 };
 

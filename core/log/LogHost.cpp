@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "core/log/LogManager.h"
+
 namespace zorva {
 namespace {
 
@@ -18,6 +20,14 @@ LogHost& LogHost::Current() {
 
 void LogHost::Set(LogHost* host) {
     currentHost = host ? host : &defaultHost;
+}
+
+void LogAskedFor(std::string_view subject) {
+    LogAskedFor(subject, LogHost::Current().CallingScript());
+}
+
+void LogAskedFor(std::string_view subject, std::string_view where) {
+    if (!where.empty()) LogManager::instance().LogNormal(fmt::format("  {} was asked for at {}", subject, where));
 }
 
 }  // namespace zorva

@@ -22,9 +22,17 @@ public:
     virtual void SendAnalyticsEvent(std::string_view /*name*/, const Table& /*values*/) {}
     /// The local time. Asked on any thread.
     virtual DateTime Now() const { return DateTime::Now(); }
+    /// The script's file and line of the call into native code under way, as "path:line"; empty when there is none.
+    virtual std::string CallingScript() const { return ""; }
 
 protected:
     ~LogHost() = default;
 };
+
+/// Follows a warning about `subject` with the script's file and line that asked for it, as
+/// "  <subject> was asked for at <where>": the call under way's, or `where`, which a deferred answer kept. Nothing when
+/// no script asked.
+void LogAskedFor(std::string_view subject);
+void LogAskedFor(std::string_view subject, std::string_view where);
 
 }  // namespace zorva

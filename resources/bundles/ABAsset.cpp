@@ -2,6 +2,7 @@
 
 #include "base/TypeBuilder.h"
 #include "core/SnManager.h"
+#include "core/log/LogHost.h"
 #include "core/log/LogManager.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/TextAsset.h"
@@ -101,12 +102,25 @@ Value ABAsset::GetAssetByName(const std::string& name) {
     return asset;
 }
 
-void ABAsset::GetAssetByName(const std::string& name, const LoadCallback& action, const Value& parm) {
+Value ABAsset::GetAssetByName(const AssetRequest& request) {
+    Value asset = GetAssetByName(request.name);
+    // A damaged file gives nothing too, but is logged as such when it is read.
+    const bool isLacking = asset.IsAbsent() && _assetbundle && !isABPackage &&
+                           !Contains(request.name, engine::SceneSuffix) && !_assetbundle->Contains(request.name);
+    if (isLacking) {
+        LogManager::instance().LogWarning(
+            fmt::format("{}  == not in its bundle {}", request.path, TypeAB::GetFileABPath(request.path)));
+        LogAskedFor(request.path, request.askedAt);
+    }
+    return asset;
+}
+
+void ABAsset::Answer(const AssetRequest& request) {
     if (abState != ABState::LoadOk) {
-        waiting.push_back({name, action, parm});
+        waiting.push_back(request);
         ActionLoading();
-    } else if (action) {
-        action(GetAssetByName(name), parm);
+    } else if (request.action) {
+        request.action(GetAssetByName(request), request.parm);
     }
 }
 
@@ -126,7 +140,7 @@ engine::Routine ABAsset::GetAssetByNameAsync(std::string name, Callback action) 
 void ABAsset::UpdateBack() {
     if (abState != ABState::LoadOk) return;
     const auto self = SharedFrom(this);
-    for (const AssetRequest& request : std::exchange(waiting, {})) request.Answer(GetAssetByName(request.name));
+    for (const AssetRequest& request : std::exchange(waiting, {})) request.Answer(GetAssetByName(request));
 }
 
 void ABAsset::RemoveParent(std::string_view key) {

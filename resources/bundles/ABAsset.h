@@ -18,6 +18,10 @@ struct AssetRequest {
     std::string name;
     LoadCallback action;
     Value parm;
+    /// The full resource path that was asked for, and the script's file and line that asked; these name a request
+    /// that its bundle cannot answer.
+    std::string path;
+    std::string askedAt;
 
     /// What the action throws is logged, so that those who wait behind it are answered too.
     void Answer(const Value& asset) const;
@@ -53,8 +57,10 @@ public:
     void Update() { ActionLoading(); }
 
     Value GetAssetByName(const std::string& name);
+    /// Fetches as above, and warns, naming the request's path and script line, when the bundle holds no such asset.
+    Value GetAssetByName(const AssetRequest& request);
     /// Calls back at once when the bundle is open, else from `UpdateBack`.
-    void GetAssetByName(const std::string& name, const LoadCallback& action, const Value& parm);
+    void Answer(const AssetRequest& request);
     /// Imports over several frames, and calls `action(asset, name)`.
     engine::Routine GetAssetByNameAsync(std::string name, Callback action);
     void UpdateBack();

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/log/LogHost.h"
 #include "core/log/LogManager.h"
 #include "engine/device/Console.h"
-#include "resources/ResourceHost.h"
 #include "resources/TypeAB.h"
 #include "resources/bundles/ABAdapter.h"
 #include "resources/download/DynamicDownManager.h"
@@ -36,9 +36,10 @@ void LoadAsynAB::JLoadAsynFromFile(const std::string& pathName, const LoadCallba
     const ResVOPtr record = GameVersion::instance().GetResVOByAssetPath(fullPath);
     if (!record) {
         Warn(fullPath + "  == 找不到对应ab资源");
-        return ResourceHost::LogCallingScript(fullPath);
+        return LogAskedFor(fullPath);
     }
-    const AssetRequest request{TypeAB::GetFileABName(fullPath), action, parm};
+    const AssetRequest request{TypeAB::GetFileABName(fullPath), action, parm, fullPath,
+                               LogHost::Current().CallingScript()};
     const std::string realPath = record->realPath();
 
     if (const auto bundle = _abAdapter.GetAB(realPath)) {
@@ -73,7 +74,7 @@ void LoadAsynAB::JoinRegistered(ABAsset& bundle, const ResVO& record, const Asse
 
     if (bundle.abState != ABState::Decompress) {
         if (bundle.abState == ABState::Loading) _abAdapter.AddLoadAsset(bundle.path());
-        bundle.GetAssetByName(request.name, request.action, request.parm);
+        bundle.Answer(request);
     } else if (CompressVO* waiting = _compressvoList.Find(record.guidName)) {
         waiting->AddAction(request);
     } else {
@@ -107,7 +108,7 @@ std::shared_ptr<ABAsset> LoadAsynAB::Register(const std::string& realPath, const
 void LoadAsynAB::AddABAsset(ABAsset& bundle, const std::vector<AssetRequest>& requests) {
     bundle.InitAssetData(nullptr, nullptr);
     bundle.SetIsDependencies(false);
-    for (const AssetRequest& request : requests) bundle.GetAssetByName(request.name, request.action, request.parm);
+    for (const AssetRequest& request : requests) bundle.Answer(request);
     _abAdapter.AddLoadAsset(bundle.path());
     _abAdapter.AddReadyStartAb(bundle.path());
 }

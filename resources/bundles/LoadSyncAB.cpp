@@ -1,7 +1,7 @@
 #include "resources/bundles/LoadSyncAB.h"
 
+#include "core/log/LogHost.h"
 #include "core/log/LogManager.h"
-#include "resources/ResourceHost.h"
 #include "resources/TypeAB.h"
 #include "resources/bundles/ABAdapter.h"
 #include "resources/bundles/ABAsset.h"
@@ -21,7 +21,7 @@ Value LoadSyncAB::JLoadSyncFromFile(const std::string& pathName, bool isABPackag
     const ResVOPtr record = GameVersion::instance().GetResVOByAssetPath(pathName);
     if (!record) {
         Refuse(fmt::format("{}  == 找不到对应ab资源,stack:{}\n", pathName, __func__));
-        ResourceHost::LogCallingScript(pathName);
+        LogAskedFor(pathName);
         return {};
     }
     const std::string realPath = record->realPath();
@@ -43,7 +43,8 @@ Value LoadSyncAB::JLoadSyncFromFile(const std::string& pathName, bool isABPackag
     }
     bundle->isABPackage = isABPackage;
     if (unresolved) bundle->SetChildList(LoadDependencies(*unresolved, realPath));
-    return bundle->GetAssetByName(TypeAB::GetFileABName(pathName));
+    return bundle->GetAssetByName(
+        AssetRequest{TypeAB::GetFileABName(pathName), {}, {}, pathName, LogHost::Current().CallingScript()});
 }
 
 std::vector<std::string> LoadSyncAB::LoadDependencies(const Dependencies& dependencies, const std::string& parentPath) {

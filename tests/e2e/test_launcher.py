@@ -71,6 +71,29 @@ class LauncherTest(unittest.TestCase):
             self.assertRegex(summary, rf"\n  warning at {asking}: Assets/ResourcesData/UI/Icons/Shpo.png  ==")
             self.assertRegex(summary, rf"\n  warning at {asking_sync}: Assets/ResourcesData/UI/Icons/Shpo2.png  ==")
 
+    def test_a_file_that_the_screens_bundle_lacks_and_unknown_sounds_fail_the_tour_naming_the_script_lines(self):
+        line = self.edit(LOBBY, '    Sound.Play("Welcome")\n',
+                         '    Sound.Play("Welcome")\n'
+                         '    GameFrameWork.AssetManager.LoadAsset("UI/Lobby_A/Banner_ar.png", function() end)\n'
+                         '    Sound.Play("Cheers")\n    Sound.Load("Leaderbord")\n') + 1
+        status, output, log = self.tour("lobby")
+        self.assertNotEqual(status, 0, output[-3000:])
+        at = [f"LuaScript/Screens/Lobby/LobbyWindow.lua:{line + offset}" for offset in range(3)]
+        banner = "Assets/ResourcesData/UI/Lobby_A/Banner_ar.png"
+        bank = "CustomDatas/Audio/GeneratedSoundBanks/Android/Leaderbord.bnk"
+        for text in (output, log):
+            self.assertIn(f"warning: {banner}  == not in its bundle Assets/ResourcesData/UI/Lobby_A\n"
+                          f"  {banner} was asked for at {at[0]}\n", text)
+            self.assertIn(f"warning: The sound event Cheers is in no loaded bank\n  Cheers was asked for at {at[1]}\n",
+                          text)
+            self.assertIn("warning: The sound bank Leaderbord was not loaded: "
+                          f"{bank} is not a stored file of the current resources\n"
+                          f"  Leaderbord was asked for at {at[2]}\n", text)
+            summary = text[text.index("The tour logged 3 warnings"):]
+            for place, message in zip(at, (banner, "The sound event Cheers", "The sound bank Leaderbord")):
+                self.assertIn(f"\n  warning at {place}: {message}", summary)
+        self.assertIn("The sound event Welcome plays", log)
+
     def test_a_failing_step_names_the_tour_file_and_line_and_its_clock(self):
         tour = self.sample / "tour/10-lobby.input"
         line = tour.read_text().count("\n") + 1

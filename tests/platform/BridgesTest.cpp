@@ -190,9 +190,49 @@ TEST_F(BridgeTest, ScriptsPlayTheStoredBanksOfTheSoundObject) {
         audio:loadBankAsync("Battle")
     )");
     ASSERT_TRUE(StepUntil([&] { return WasLogged("加载Bank回调：Success"); }));
-    EXPECT_FALSE(WasLogged("Missing"));
+    EXPECT_TRUE(WasLogged("The sound bank Missing was not loaded"));
     RunLua(R"(note(audio:playVoice(""), audio:playVoice("Hit")) audio:SetRTPCValue("Volume", 5) audio:stopVoice(1))");
     EXPECT_THAT(TakeNotes(), ElementsAre("0", "0 1"));
+}
+
+TEST_F(BridgeTest, ABankThatIsNotLoadedAndAnUnknownEventAreNamedWithTheScriptLine) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    storage.Write("Audio/Banks/Android/Battle.bnk", testing::ToneBank(R"({"Hit": {"sound": "tone.wav"}})"));
+    storage.Write("Audio/Banks/Android/Broken.bnk", "no bank");
+    SetGlobal("sound",
+              InstantiateJson(R"({"components": [{"type": "Engine.SoundInitializer", "basePath": "Audio/Banks"}]})"));
+    SetGlobal("bare", InstantiateJson(R"({"name": "Bare"})"));
+    RunLua("audio = AudioBankManager.instance");
+    const struct {
+        std::string script, warning, subject;
+    } cases[] = {
+        {"audio:LoadBank('Battle')", "The sound bank Battle was not loaded: there is no sound object", "Battle"},
+        {"audio:setGameObject(bare) audio:loadBankAsync('Battle')",
+         "The sound bank Battle was not loaded: the sound object Bare has no SoundInitializer", "Battle"},
+        {"audio:setGameObject(sound) audio:LoadBank('Leaderbord')",
+         "The sound bank Leaderbord was not loaded: Audio/Banks/Android/Leaderbord.bnk is not a stored file of the "
+         "current resources",
+         "Leaderbord"},
+        {"audio:LoadBank('Broken')", "Audio/Banks/Android/Broken.bnk was not loaded: ", "Broken"},
+        {"audio:LoadBank('Battle') note(audio:playVoice('Cheers'))", "The sound event Cheers is in no loaded bank",
+         "Cheers"},
+    };
+    for (size_t line = 1; const auto& [script, warning, subject] : cases) {
+        RunLua(std::string(line - 1, '\n') + script);
+        const auto warned = std::ranges::find_if(
+            logged, [&](const std::string& message) { return message.find(warning) != std::string::npos; });
+        ASSERT_NE(warned, logged.end()) << script;
+        ASSERT_NE(warned + 1, logged.end()) << script;
+        EXPECT_EQ(warned[1], fmt::format("  {} was asked for at test:{}", subject, line++));
+    }
+    EXPECT_THAT(TakeNotes(), ElementsAre("0"));
+
+    // A load in the background is named when it fails, by the line that began it.
+    RunLua("\n\n audio:loadBankAsync('Broken') note(audio:playVoice('Hit'))");
+    ASSERT_TRUE(StepUntil([&] { return WasLogged("加载Bank回调：InvalidFile"); }));
+    EXPECT_TRUE(WasLogged("  Broken was asked for at test:3"));
+    EXPECT_THAT(TakeNotes(), ElementsAre("1"));
+    EXPECT_TRUE(WasLogged("The sound event Hit plays (1)"));
 }
 
 TEST_F(BridgeTest, ScriptsSortAndIndexWithTheRuntimesHelpers) {

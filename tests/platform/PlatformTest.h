@@ -2,6 +2,7 @@
 
 #include "core/events/EventManager.h"
 #include "core/log/ConsoleLog.h"
+#include "core/log/LogHost.h"
 #include "platform/PlatformHost.h"
 #include "platform/PlatformManager.h"
 #include "platform/native/NativeSide.h"
@@ -10,14 +11,17 @@
 namespace zorva::testing {
 
 /// The platform layer under running scripts. `Boot` makes the bridges, so a test may change the native side first.
-class PlatformTest : public ScriptTest, public PlatformHost {
+/// Warnings name the script's line as the client's do; a chunk of `RunLua` is "test".
+class PlatformTest : public ScriptTest, public PlatformHost, public LogHost {
 protected:
     PlatformTest() {
         PlatformHost::Set(this);
+        LogHost::Set(this);
         ConsoleLog::SetSink([](ConsoleLog::Level, std::string_view line) { engine::Console::Log(line); });
     }
 
     ~PlatformTest() override {
+        LogHost::Set(nullptr);
         PlatformHost::Set(nullptr);
         PlatformSettings::statisticsUrl.clear();
         EventManager::instance().Init();
@@ -34,6 +38,9 @@ protected:
     bool HasAssetsInNotAB(const std::string& path) const override { return storage.Has(path); }
     engine::Behaviour* gameStartMono() const override { return root.get(); }
     std::string curVersionTime() const override { return resourceVersion; }
+    std::string CallingScript() const override {
+        return LuaManager::luaSvr ? LuaManager::luaSvr->CallerLocation() : "";
+    }
 
     PlatformManager& platform = PlatformManager::instance();
     Handle<engine::Behaviour> root = Spawn<engine::Behaviour>();

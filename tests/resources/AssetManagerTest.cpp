@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/files/File.h"
+#include "core/log/LogHost.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/render/Shader.h"
 #include "resources/CommonAssetManager.h"
@@ -140,6 +141,62 @@ TEST_F(Assets, SeveralAtOnce) {
     Step(20);
     EXPECT_THAT(answers, ElementsAre("x:Lone", "y:Lone", "y:Window", "y:all"));
     EXPECT_TRUE(WasLogged("Assets/ResourcesData/Unknown.prefab  == 找不到对应ab资源"));
+}
+
+/// The line of a script whose call into native code is under way.
+struct AskingScript final : LogHost {
+    AskingScript() { LogHost::Set(this); }
+    ~AskingScript() { LogHost::Set(nullptr); }
+    std::string CallingScript() const override { return place; }
+
+    std::string place;
+};
+
+TEST_F(Assets, AFileThatItsBundleLacksIsNamedWithTheScriptLineThatAskedForIt) {
+    WriteAsset("Icons_A/Notes.txt", "notes");
+    StartResources();
+    AskingScript script;
+    const auto lacking = [&](const std::string& file, const std::string& place) {
+        const std::string path = TypeAB::AddRoot("Icons_A/" + file);
+        return WasLogged(path + "  == not in its bundle Assets/ResourcesData/Icons_A") &&
+               WasLogged(fmt::format("  {} was asked for at {}", path, place));
+    };
+    // Asked for before the bundle is open: the answer comes later, when no script runs.
+    script.place = "LuaScript/Early.lua:3";
+    AssetManager::LoadAsset("Icons_A/Axe.prefab", Note(), "early");
+    script.place = "";
+    Step(5);
+    EXPECT_TRUE(lacking("Axe.prefab", "LuaScript/Early.lua:3"));
+
+    const struct {
+        std::string file;
+        std::function<Value(const std::string&)> load;
+    } cases[] = {
+        {"Bow.prefab",
+         [&](const std::string& path) {
+             AssetManager::LoadAsset(path, Note(), "open");
+             return Value();
+         }},
+        {"Spear.prefab", [](const std::string& path) { return AssetManager::LoadAssetSync(path); }},
+        {"Missing.txt",
+         [](const std::string& path) {
+             const std::optional<std::string> text = AssetManager::LoadTextFileStringSync(path);
+             return text ? Value(*text) : Value();
+         }},
+    };
+    for (const auto& [file, load] : cases) {
+        script.place = "LuaScript/Asking.lua:" + file;
+        EXPECT_TRUE(load("Icons_A/" + file).IsAbsent()) << file;
+        EXPECT_TRUE(lacking(file, script.place)) << file;
+    }
+    EXPECT_THAT(answers, ElementsAre("early:none", "open:none"));
+
+    // What the bundle holds, and a sprite load, which takes every asset, are not named.
+    EXPECT_EQ(Load("Icons_A/Sword.prefab").As<GameObject>()->GetName(), "Sword");
+    EXPECT_EQ(AssetManager::LoadTextFileStringSync("Icons_A/Notes.txt"), "notes");
+    AssetManager::LoadSpritesAsset("Icons_A/Sword.prefab", [](const Value&) {});
+    EXPECT_FALSE(WasLogged("Icons_A/Sword.prefab  =="));
+    EXPECT_FALSE(WasLogged("Icons_A/Notes.txt  =="));
 }
 
 TEST_F(Assets, TextsLoadAtOnceAndOnlyScriptsAndJitTablesAreScrambled) {

@@ -1,4 +1,5 @@
--- Sound events, and the player's switch for them.
+-- Sound events, and the player's switch for them. The calls of the bridge are tail calls, so that the client's warning
+-- of an unknown bank or event names the line that asked for it, not this file.
 local Sound = {}
 
 local audio = AudioBankManager.instance
@@ -11,12 +12,13 @@ function Sound.Start()
 end
 
 function Sound.Load(bank)
-    if not loaded[bank] then audio:LoadBank(bank) end
+    if loaded[bank] then return end
     loaded[bank] = true
+    return audio:LoadBank(bank)
 end
 
 function Sound.Play(event)
-    if Sound.IsOn() then audio:playVoice(event) end
+    if Sound.IsOn() then return audio:playVoice(event) end
 end
 
 function Sound.IsOn()
