@@ -18,8 +18,12 @@ void ResourceHost::Set(ResourceHost* host) {
 }
 
 void ResourceHost::LogCallingScript(const std::string& path) {
-    const std::string where = current ? current->CallingScript() : "";
+    const std::string where = CurrentCallingScript();
     if (!where.empty()) LogManager::instance().LogNormal(fmt::format("  {} was asked for at {}", path, where));
+}
+
+std::string ResourceHost::CurrentCallingScript() {
+    return current ? current->CallingScript() : "";
 }
 
 }  // namespace zorva

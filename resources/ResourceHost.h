@@ -17,6 +17,8 @@ public:
     /// Follows a warning that a resource is missing with the script's file and line that asked for it, when a script's
     /// call is under way.
     static void LogCallingScript(const std::string& path);
+    /// `CallingScript()` of the host; empty while none is set.
+    static std::string CurrentCallingScript();
 
     virtual ~ResourceHost() = default;
 

@@ -147,6 +147,18 @@ class LauncherTest(unittest.TestCase):
         self.assertIn("The game server did not start", log)
         self.assertNotIn("Playing the tour", log)
 
+    def test_two_scripts_handlers_of_one_command_are_an_error_naming_both_lines(self):
+        account = "content/Assets/ResourcesData/LuaScript/Net/Account.lua"
+        first = self.edit(account, "commands:LuaRegisterHandler(SERVER_TIME,", "commands:LuaRegisterHandler(SERVER_TIME,")
+        second = self.edit(LOBBY, "local BUTTON_SPACING", 'GameLuaCommand(1):LuaRegisterHandler(2, function() end, "")\n'
+                           "local BUTTON_SPACING")
+        status, output, log = self.tour("lobby")
+        self.assertNotEqual(status, 0, output[-3000:])
+        error = (f"已经注册该指令【1_2】, registered at LuaScript/Net/Account.lua:{first} and again at "
+                 f"LuaScript/Screens/Lobby/LobbyWindow.lua:{second}")
+        self.assertIn(f"\nerror: {error}\n", log)
+        self.assertIn(f"\n  error at LuaScript/Net/Account.lua:{first}: {error} (2 times)\n", log)
+
     def test_a_warning_that_a_server_writes_as_it_starts_fails_the_tour(self):
         self.edit("servers/game/account.py", "from game.transport import command, now_ms\n",
                   "from game.transport import command, now_ms, warn\n\nwarn(\"the news has no days\")\n")
