@@ -99,6 +99,17 @@ class LauncherTest(unittest.TestCase):
                           '"LobbyWindow/Nowhere" is not active after 1 s of game time (--fixed-step)', text)
 
 
+    def test_a_wait_for_a_text_passes_on_the_lobbys_title_and_fails_naming_the_text_shown(self):
+        tour = self.sample / "tour/10-lobby.input"
+        line = tour.read_text().count("\n") + 2
+        with tour.open("a") as steps:
+            steps.write('0 wait-text LobbyWindow/GameName "Honey Guard"\n0 wait-text LobbyWindow/GameName Bees 1\n')
+        status, output, log = self.tour("lobby")
+        self.assertNotEqual(status, 0, output[-3000:])
+        self.assertRegex(log, rf'The step at {re.escape(str(tour))}:{line} \(0 wait-text LobbyWindow/GameName Bees 1\) '
+                              r'failed: "LobbyWindow/GameName" does not show "Bees" after 1 s of game time \(--fixed-step\)'
+                              r', which took \d+ s of real time: it shows "Honey Guard"\n')
+
     def test_an_english_line_without_its_comma_ends_the_run_with_the_file_and_line(self):
         texts = "Assets/ResourcesData/GameData/language_F/en/Lobby.txt"
         lines = (self.sample / "content" / texts).read_text("utf-8").splitlines(keepends=True)
