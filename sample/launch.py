@@ -262,6 +262,9 @@ class Origins:
 PROBLEM = re.compile(r"^(warning|error): (.*)")
 GOES_ON = re.compile(r"^(\s|stack traceback:)")
 SCRIPT_LINE = re.compile(r"([\w./-]+\.lua):(\d+)")
+# A frame of a traceback in the content's scripts, and the folder of the helpers that the writer's scripts share.
+SCRIPT_FRAME = re.compile(r"^(LuaScript/[\w./-]+\.lua:\d+):")
+SHARED_HELPERS = "LuaScript/Common/"
 # How the client names the step that failed.
 FAILED_STEP = re.compile(r"Line (\d+) of the input file: (.*)")
 SHOWN_PROBLEMS = 5
@@ -307,7 +310,7 @@ class TourWatch:
         lines = [f"The tour logged {counted}, which fail it. The first of them:"]
         shown = {}  # Each shown line, with how many times it was logged, in the order of their first time.
         for level, text, source in sorted(self.problems, key=lambda problem: problem[0] != "error"):
-            where = next((f" at {found[0]}" for each in text if (found := SCRIPT_LINE.search(each))), "")
+            where = script_place(text)
             origin = f" from the {source}" if source else ""
             message = text[0] if len(text[0]) <= 200 else text[0][:200] + "..."
             line = f"  {level}{origin}{where}: {message}"
@@ -315,6 +318,19 @@ class TourWatch:
         for line, count in list(shown.items())[:SHOWN_PROBLEMS]:
             lines.append(line + (f" ({count} times)" if count > 1 else ""))
         return lines
+
+
+def script_place(text):
+    """Where a problem's lines say that it happened, as the summary shows it: the first script line that they name, and
+    for a script's error the innermost frame of its traceback that is not in the shared helpers, which is the writer's
+    line that called them."""
+    raised = next((found[0] for each in text if (found := SCRIPT_LINE.search(each))), None)
+    frames = text[text.index("stack traceback:") + 1:] if "stack traceback:" in text else []
+    writer = next((found[1] for frame in frames if (found := SCRIPT_FRAME.match(frame))
+                   and not found[1].startswith(SHARED_HELPERS)), raised)
+    if not writer:
+        return ""
+    return f" at {writer}" + (f" (raised at {raised})" if raised and writer != raised else "")
 
 
 def play_tour(sample, screens, client_options, log, before=()):

@@ -6,6 +6,7 @@
 #include "core/log/LogHost.h"
 #include "engine/Engine.h"
 #include "engine/device/Application.h"
+#include "engine/player/ReplayTarget.h"
 #include "engine/scene/GameObject.h"
 #include "net/ping/PingManager.h"
 #include "net/socket/SocketConnection.h"
@@ -18,6 +19,7 @@
 #include "scripting/host/LuaManager.h"
 #include "ui/localization/XLocalizationManager.h"
 #include "ui/widgets/graphics/SpriteSheetData.h"
+#include "ui/widgets/richtext/URichLabel.h"
 #include "ui/windows/GameAlert.h"
 
 namespace zorva {
@@ -66,6 +68,13 @@ class GameResourceHost final : public ResourceHost {
     }
 };
 
+class GameTextReader final : public engine::ShownTextReader {
+    std::optional<std::string> Read(const engine::Text& text) const override {
+        const auto* label = dynamic_cast<const ui::richtext::URichLabel*>(&text);
+        return label ? std::optional(label->ShownText()) : std::nullopt;
+    }
+};
+
 class Hosts {
 public:
     Hosts() {
@@ -77,12 +86,14 @@ public:
         LogHost::Set(&log);
         PlatformHost::Set(&platform);
         ResourceHost::Set(&resources);
+        engine::ShownTextReader::Set(&texts);
     }
 
     ~Hosts() {
         net::SocketConnection::instance().Shutdown();
         EventManager::instance().Init();
         LuaManager::DestoryLua();
+        engine::ShownTextReader::Set(nullptr);
         ResourceHost::Set(nullptr);
         PlatformHost::Set(nullptr);
         LogHost::Set(nullptr);
@@ -92,6 +103,7 @@ private:
     GameLogHost log;
     GamePlatformHost platform;
     GameResourceHost resources;
+    GameTextReader texts;
 };
 
 }  // namespace

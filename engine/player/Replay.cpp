@@ -1,6 +1,7 @@
 #include "engine/player/Replay.h"
 
 #include "base/Errors.h"
+#include "base/Text.h"
 #include "engine/Engine.h"
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
@@ -83,7 +84,7 @@ bool Replay::IsWaiting() const {
     if (!stepStart) return false;
     // A click that has begun and is not done waits for its object.
     const ReplayStep::Action action = steps[next].action;
-    return action == Wait || action == WaitGone || action == Click;
+    return action == Wait || action == WaitGone || action == WaitText || action == Click;
 }
 
 bool Replay::Run(const ReplayStep& step) {
@@ -98,7 +99,7 @@ bool Replay::Run(const ReplayStep& step) {
             break;
         case KeyDown:
         case KeyUp: Input::PostKey(step.key, step.action == KeyDown); break;
-        case Text: Input::PostText(step.text); break;
+        case ReplayStep::Action::Text: Input::PostText(step.text); break;
         case Pause:
         case Resume: Engine::Current().SetPaused(step.action == Pause); break;
         case Screenshot: Graphics::CaptureScreenshot(step.text); break;
@@ -107,6 +108,7 @@ bool Replay::Run(const ReplayStep& step) {
         case Drag: return RunDrag(step);
         case Wait:
         case WaitGone: return RunWait(step, step.action == Wait);
+        case WaitText: return RunWaitText(step);
     }
     return true;
 }
@@ -156,6 +158,24 @@ bool Replay::RunWait(const ReplayStep& step, bool wantsPresent) {
                           ClockOfWait(), wantsPresent ? WhyMissing(step.text) : "");
     }
     return false;
+}
+
+bool Replay::RunWaitText(const ReplayStep& step) {
+    const GameObject* object = GameObject::Find(step.text);
+    const std::optional<std::string> shown = object ? ShownText(*object) : std::nullopt;
+    if (shown && Contains(*shown, step.expectedText)) {
+        timeZero = Time::GetRealtimeAsDouble();
+        return true;
+    }
+    // A text component does not come later to an object that has none.
+    if (object && !shown) Throw<StateError>("\"{}\" has no text to show \"{}\"", step.text, step.expectedText);
+    if (SecondsInStep() <= step.amount) return false;
+    if (!object) {
+        Throw<StateError>("\"{}\" is not active after {} s {}{}", step.text, step.amount, ClockOfWait(),
+                          WhyMissing(step.text));
+    }
+    Throw<StateError>("\"{}\" does not show \"{}\" after {} s {}: it shows \"{}\"", step.text, step.expectedText,
+                      step.amount, ClockOfWait(), ReplaceAll(*shown, "\n", "\\n"));
 }
 
 std::string Replay::ClockOfWait() const {

@@ -34,6 +34,7 @@ private:
     bool RunClick(const ReplayStep& step);
     bool RunDrag(const ReplayStep& step);
     bool RunWait(const ReplayStep& step, bool wantsPresent);
+    bool RunWaitText(const ReplayStep& step);
 
     double SecondsInStep() const;
     std::string ClockOfWait() const;

@@ -15,11 +15,22 @@ using enum ReplayStep::Action;
 constexpr double DefaultWaitSeconds = 60;
 
 constexpr std::pair<std::string_view, ReplayStep::Action> Actions[] = {
-    {"down", Down},   {"move", Move},          {"up", Up},
-    {"click", Click}, {"drag", Drag},          {"wheel", Wheel},
-    {"key", Key},     {"key-down", KeyDown},   {"key-up", KeyUp},
-    {"text", Text},   {"pause", Pause},        {"resume", Resume},
-    {"wait", Wait},   {"wait-gone", WaitGone}, {"screenshot", Screenshot},
+    {"down", Down},
+    {"move", Move},
+    {"up", Up},
+    {"click", Click},
+    {"drag", Drag},
+    {"wheel", Wheel},
+    {"key", Key},
+    {"key-down", KeyDown},
+    {"key-up", KeyUp},
+    {"text", Text},
+    {"pause", Pause},
+    {"resume", Resume},
+    {"wait", Wait},
+    {"wait-gone", WaitGone},
+    {"wait-text", WaitText},
+    {"screenshot", Screenshot},
     {"quit", Quit},
 };
 
@@ -111,7 +122,9 @@ void ReadArguments(Words& words, ReplayStep& step) {
         case Screenshot: step.text = words.Take(); break;
         case Wait:
         case WaitGone:
+        case WaitText:
             step.text = words.Take();
+            if (step.action == WaitText) step.expectedText = words.Take();
             step.amount = words.AtEnd() ? DefaultWaitSeconds : ToSeconds(words.Take());
             break;
         case Pause:

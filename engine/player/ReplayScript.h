@@ -35,6 +35,7 @@ struct ReplayStep {
         Resume,
         Wait,
         WaitGone,
+        WaitText,
         Screenshot,
         Quit
     };
@@ -53,6 +54,8 @@ struct ReplayStep {
     KeyCode key = KeyCode::None;
     /// The text to type, an object's path or a file name.
     std::string text;
+    /// What a `wait-text` waits for its object to show.
+    std::string expectedText;
 };
 
 /// Throws FormatError, naming the line, for a step that makes no sense.

@@ -20,6 +20,8 @@ namespace {
 /// Past these, a list of children says only how many more there are.
 constexpr size_t ShownChildren = 12;
 
+const ShownTextReader* textReader = nullptr;
+
 template <class Visitor>
 void VisitAll(const std::vector<Transform*>& transforms, const Visitor& visit) {
     for (Transform* transform : transforms) {
@@ -97,6 +99,17 @@ std::string DescribeObject(const GameObject& object) {
         if (!text->GetText().empty()) return fmt::format("\"{}\" (\"{}\")", object.GetPath(), text->GetText());
     }
     return fmt::format("\"{}\"", object.GetPath());
+}
+
+void ShownTextReader::Set(const ShownTextReader* reader) {
+    textReader = reader;
+}
+
+std::optional<std::string> ShownText(const GameObject& object) {
+    const Text* text = object.GetComponent<Text>();
+    if (!text) return std::nullopt;
+    if (std::optional<std::string> shown = textReader ? textReader->Read(*text) : std::nullopt) return shown;
+    return text->GetText();
 }
 
 }  // namespace zorva::engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 namespace zorva::engine {
 
 class GameObject;
+class Text;
 
 // What a step of an input file needs to know of the object that it names, and to say when it cannot reach it.
 
@@ -25,5 +27,19 @@ GameObject* FindWhatCovers(const GameObject& object, Vector2 screenPoint);
 
 /// An object as a line for the user names it: its whole path, and the first text that it or its children show.
 std::string DescribeObject(const GameObject& object);
+
+/// What a text of the layers above the engine shows, where that is not the text as it was set: a rich label's holds
+/// markup. The start-up code sets the one reader, for as long as its engine lasts.
+class ShownTextReader {
+public:
+    static void Set(const ShownTextReader* reader);
+
+    virtual ~ShownTextReader() = default;
+    /// None for a text of a kind that it does not know.
+    virtual std::optional<std::string> Read(const Text& text) const = 0;
+};
+
+/// What the object's own text component shows, as a `wait-text` reads it; none when it has no text component.
+std::optional<std::string> ShownText(const GameObject& object);
 
 }  // namespace zorva::engine

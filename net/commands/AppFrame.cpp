@@ -1,6 +1,7 @@
 #include "net/commands/AppFrame.h"
 
 #include "base/TypeBuilder.h"
+#include "core/log/LogHost.h"
 #include "core/log/LogManager.h"
 #include "net/socket/SocketConnection.h"
 #include "runtime/ServerTimeManager.h"
@@ -43,9 +44,21 @@ void AppFrame::InitGame() {
 }
 
 void AppFrame::Register(Handlers& handlers, int moduleId, int cmd, SendHandler handler) {
-    if (std::exchange(handlers[moduleId][cmd], std::move(handler))) {
-        LogManager::instance().LogError(fmt::format("已经注册该指令【{}】", CommandAddress(moduleId, cmd)));
+    std::string place = LogHost::Current().CallingScript();
+    const Registration old = std::exchange(handlers[moduleId][cmd], {std::move(handler), place});
+    if (!old.handler) return;
+    std::string text = fmt::format("已经注册该指令【{}】", CommandAddress(moduleId, cmd));
+    if (!old.place.empty() || !place.empty()) {
+        const auto shown = [](const std::string& where) { return where.empty() ? "native code" : where; };
+        text += fmt::format(", registered at {} and again at {}", shown(old.place), shown(place));
     }
+    LogManager::instance().LogError(text);
+}
+
+const AppFrame::SendHandler* AppFrame::Find(const Handlers& handlers, const Instruction& instruction) {
+    const auto* commands = handlers.Find(instruction.moduleId);
+    const Registration* registration = commands ? commands->Find(instruction.cmd) : nullptr;
+    return registration ? &registration->handler : nullptr;
 }
 
 int AppFrame::SimpleInstrSend(int moduleId, int cmd, Value data, Value clientData, bool showLoading, int duration) {
@@ -57,16 +70,15 @@ int AppFrame::SimpleInstrSend(int moduleId, int cmd, Value data, Value clientDat
 }
 
 void AppFrame::SendInstruction(Instruction& instruction) {
-    const auto* commands = _sendHandlerDic.Find(instruction.moduleId);
-    if (!commands) return LogManager::instance().LogError(fmt::format("没有注册该模块[{}]", instruction.moduleId));
-    const SendHandler* handler = commands->Find(instruction.cmd);
+    if (!_sendHandlerDic.Contains(instruction.moduleId))
+        return LogManager::instance().LogError(fmt::format("没有注册该模块[{}]", instruction.moduleId));
+    const SendHandler* handler = Find(_sendHandlerDic, instruction);
     if (!handler) throw ArgumentError(UnknownCommand(instruction));
     if (ProcessInstruction(*handler, instruction)) SocketConnection::instance().SendMsg(instruction);
 }
 
 void AppFrame::SendSocketInstruction(Instruction& instruction) {
-    const auto* commands = _receiveHandlerDic.Find(instruction.moduleId);
-    const SendHandler* handler = commands ? commands->Find(instruction.cmd) : nullptr;
+    const SendHandler* handler = Find(_receiveHandlerDic, instruction);
     if (!handler) return;
     if (!*handler) return LogManager::instance().LogWarning(UnknownCommand(instruction));
     ProcessInstruction(*handler, instruction);

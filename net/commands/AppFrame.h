@@ -17,7 +17,7 @@ public:
 
     /// Drops every registration.
     void InitGame();
-    // Replacing a handler is logged as an error.
+    // Replacing a handler is logged as an error, with the scripts' lines that registered both.
     void RegisterSender(int moduleId, int cmd, SendHandler handler) {
         Register(_sendHandlerDic, moduleId, cmd, std::move(handler));
     }
@@ -36,7 +36,14 @@ public:
     static bool ProcessInstruction(SendHandler handler, Instruction& instruction);
 
 private:
-    using Handlers = OrderedMap<int, OrderedMap<int, SendHandler>>;
+    struct Registration {
+        SendHandler handler;
+        /// The script's file and line that registered it; empty for native code.
+        std::string place;
+    };
+    using Handlers = OrderedMap<int, OrderedMap<int, Registration>>;
+
+    static const SendHandler* Find(const Handlers& handlers, const Instruction& instruction);
 
     static void Register(Handlers& handlers, int moduleId, int cmd, SendHandler handler);
 

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """The sample's game server, on loopback only. Its first line of output is the port that it listens on. It writes
-warnings, such as each request that it refuses, on its standard error."""
+warnings, such as each request that it refuses, on its standard error. Two handlers of one command stop it as it starts,
+with a line that names both."""
 import argparse
 import importlib
 import pkgutil
+import sys
 from pathlib import Path
 
 import game
-from game.transport import GameServer
+from game.transport import GameServer, TwoHandlers
 
 
 def main():
@@ -19,8 +21,11 @@ def main():
                         "content/Assets/ResourcesData/GameData/basedb_F/basedata")
     options = parser.parse_args()
 
-    for module in pkgutil.iter_modules(game.__path__):  # Each registers its commands.
-        importlib.import_module(f"game.{module.name}")
+    try:
+        for module in pkgutil.iter_modules(game.__path__):  # Each registers its commands.
+            importlib.import_module(f"game.{module.name}")
+    except TwoHandlers as failure:
+        sys.exit(f"error: {failure}")
     with GameServer(options) as server:
         print(server.server_address[1], flush=True)
         server.serve_forever()

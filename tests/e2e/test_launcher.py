@@ -94,6 +94,22 @@ class LauncherTest(unittest.TestCase):
                 self.assertIn(f"\n  warning at {place}: {message}", summary)
         self.assertIn("The sound event Welcome plays", log)
 
+    def test_a_script_error_raised_in_the_shared_helpers_is_summed_up_at_the_writers_line(self):
+        # SetText raises at its caller's line; an error raised inside a helper is named at the line that called it.
+        text_line = self.edit(LOBBY, '    Sound.Play("Welcome")\n',
+                              '    Sound.Play("Welcome")\n    self:SetText("NamePlate", Account.player.name)\n') + 1
+        click_line = self.edit(LOBBY, '        FlyWordManager:Show(Ui.Text("Lobby", "harvest", honey, #days))\n    end)\n',
+                               '        FlyWordManager:Show(Ui.Text("Lobby", "harvest", honey, #days))\n    end)\n'
+                               '    self:OnClick("Nowhere", self.Close)\n') + 2
+        status, output, log = self.tour("lobby")
+        self.assertNotEqual(status, 0, output[-3000:])
+        writer = "LuaScript/Screens/Lobby/LobbyWindow.lua:{}"
+        summary = log[log.index("The tour logged 2 errors"):]
+        self.assertIn(f"\n  error at {writer.format(text_line)}: luaError:{writer.format(text_line)}: "
+                      '"NamePlate" of LobbyWindow has no Zorva.UI.TextEx\n', summary)
+        self.assertRegex(summary, rf"\n  error at {writer.format(click_line)} \(raised at "
+                                  r"LuaScript/Common/Window.lua:\d+\): luaError:LuaScript/Common/Window.lua:\d+: ")
+
     def test_a_failing_step_names_the_tour_file_and_line_and_its_clock(self):
         tour = self.sample / "tour/10-lobby.input"
         line = tour.read_text().count("\n") + 1
@@ -105,6 +121,17 @@ class LauncherTest(unittest.TestCase):
             self.assertIn(f"The step at {tour}:{line} (0.5  wait LobbyWindow/Nowhere 1) failed: "
                           '"LobbyWindow/Nowhere" is not active after 1 s of game time (--fixed-step)', text)
 
+
+    def test_a_wait_for_a_text_passes_on_the_lobbys_title_and_fails_naming_the_text_shown(self):
+        tour = self.sample / "tour/10-lobby.input"
+        line = tour.read_text().count("\n") + 2
+        with tour.open("a") as steps:
+            steps.write('0 wait-text LobbyWindow/GameName "Honey Guard"\n0 wait-text LobbyWindow/GameName Bees 1\n')
+        status, output, log = self.tour("lobby")
+        self.assertNotEqual(status, 0, output[-3000:])
+        self.assertRegex(log, rf'The step at {re.escape(str(tour))}:{line} \(0 wait-text LobbyWindow/GameName Bees 1\) '
+                              r'failed: "LobbyWindow/GameName" does not show "Bees" after 1 s of game time \(--fixed-step\)'
+                              r', which took \d+ s of real time: it shows "Honey Guard"\n')
 
     def test_an_english_line_without_its_comma_ends_the_run_with_the_file_and_line(self):
         texts = "Assets/ResourcesData/GameData/language_F/en/Lobby.txt"
@@ -128,19 +155,43 @@ class LauncherTest(unittest.TestCase):
         left = subprocess.run([*git, "status", "--porcelain"], capture_output=True, text=True, check=True).stdout
         self.assertEqual(left, "")
 
-    def test_a_failing_game_server_module_is_told_with_its_state_and_counted_once_a_time(self):
-        self.edit("servers/game/account.py", '"honey": 40 + day * 7 % 23', '"honey": 40 + day * 7 % 0')
+    def test_a_failing_game_server_module_is_told_with_its_state_and_place_and_counted_once_a_time(self):
+        line = self.edit("servers/game/account.py", '"honey": 40 + day * 7 % 23', '"honey": 40 + day * 7 % 0')
         again = "0.5 wait-gone Layer_TIPS/FlyWord\n0.2 click @LobbyWindow/Hive\n0.2 wait Layer_TIPS/FlyWord\n"
         with (self.sample / "tour/10-lobby.input").open("a") as steps:
             steps.write(again * 2)
         status, output, log = self.tour("lobby")
         self.assertNotEqual(status, 0, output[-3000:])
         refusal = re.search(r"\[game server\] warning: (module 1, command 3 refused player \d+ with state -1 \(the "
-                            r"server failed\): ZeroDivisionError: integer modulo by zero)\n", log)
+                            r"server failed\): ZeroDivisionError: integer modulo by zero, in news at "
+                            rf"servers/game/account.py:{line})\n", log)
         self.assertTrue(refusal, log[-5000:])
         self.assertIn('[game server]     File "', log)  # And where it failed.
         summary = log[log.index("The tour logged 3 warnings, which fail it"):]
         self.assertIn(f"\n  warning from the game server: {refusal[1]} (3 times)\n", summary)
+
+    def test_two_game_server_handlers_of_one_command_stop_the_run_naming_both(self):
+        (self.sample / "servers/game/leaderboard.py").write_text(
+            "from game.transport import command\n\n\n@command(5, 1)\ndef top(session, request):\n    return {}\n")
+        chat = (self.sample / "servers/game/chat.py").read_text().split("\n").index("@command(MODULE, SAY)") + 1
+        status, output, log = self.tour("lobby")
+        self.assertNotEqual(status, 0, output[-3000:])
+        self.assertIn("[game server] error: module 5, command 1 has two handlers: say at servers/game/chat.py:"
+                      f"{chat} and top at servers/game/leaderboard.py:4\n", log)
+        self.assertIn("The game server did not start", log)
+        self.assertNotIn("Playing the tour", log)
+
+    def test_two_scripts_handlers_of_one_command_are_an_error_naming_both_lines(self):
+        account = "content/Assets/ResourcesData/LuaScript/Net/Account.lua"
+        first = self.edit(account, "commands:LuaRegisterHandler(SERVER_TIME,", "commands:LuaRegisterHandler(SERVER_TIME,")
+        second = self.edit(LOBBY, "local BUTTON_SPACING", 'GameLuaCommand(1):LuaRegisterHandler(2, function() end, "")\n'
+                           "local BUTTON_SPACING")
+        status, output, log = self.tour("lobby")
+        self.assertNotEqual(status, 0, output[-3000:])
+        error = (f"已经注册该指令【1_2】, registered at LuaScript/Net/Account.lua:{first} and again at "
+                 f"LuaScript/Screens/Lobby/LobbyWindow.lua:{second}")
+        self.assertIn(f"\nerror: {error}\n", log)
+        self.assertIn(f"\n  error at LuaScript/Net/Account.lua:{first}: {error} (2 times)\n", log)
 
     def test_a_warning_that_a_server_writes_as_it_starts_fails_the_tour(self):
         self.edit("servers/game/account.py", "from game.transport import command, now_ms\n",

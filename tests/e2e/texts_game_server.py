@@ -25,8 +25,9 @@ def main():
         importlib.import_module(f"game.{module.name}")
     name = options.name.read_text("utf-8") if options.name else None
     line = options.line.read_text("utf-8") if options.line else None
-    log_in, _ = COMMANDS[account.MODULE, account.LOG_IN]
-    history, _ = COMMANDS[chat.MODULE, chat.HISTORY]
+    # Their handlers are replaced by those below, which call them.
+    log_in, _ = COMMANDS.pop((account.MODULE, account.LOG_IN))
+    history, _ = COMMANDS.pop((chat.MODULE, chat.HISTORY))
 
     @command(account.MODULE, account.LOG_IN, needs_login=False)
     def log_in_as_named(session, request):

@@ -8,6 +8,7 @@ import threading
 import time
 import traceback
 import zlib
+from pathlib import Path
 
 MAGIC = 0x91201314
 HEAD = struct.Struct(">IiI")  # magic, length, checksum
@@ -15,6 +16,9 @@ REQUEST = struct.Struct(">iiiBi")  # sn, module, command, format, payload size
 RESPONSE = struct.Struct(">iiiBbdd?i")  # sn, module, command, format, state, two stamps, compressed, payload size
 LONGEST_REQUEST = 1 << 20
 COMPRESS_FROM = 256
+SAMPLE = Path(__file__).resolve().parents[2]
+# Past this, the reason of a refusal is cut in its first line; the lines that go on with it give it whole.
+LONGEST_REASON = 100
 
 COMMANDS = {}
 
@@ -53,12 +57,42 @@ def warn(text, *more):
         sys.stderr.flush()
 
 
+class TwoHandlers(Exception):
+    """Two handlers of one module and command: the server would answer with either."""
+
+
+def place(file, line):
+    """A place of the server's code as its writer finds it: from the sample's folder."""
+    path = Path(file).resolve()
+    return f"{path.relative_to(SAMPLE) if path.is_relative_to(SAMPLE) else path}:{line}"
+
+
+def place_of(handler):
+    return f"{handler.__name__} at {place(handler.__code__.co_filename, handler.__code__.co_firstlineno)}"
+
+
 def command(module, number, needs_login=True):
-    """Registers `handler(session, request)`, whose result is the answer's payload."""
+    """Registers `handler(session, request)`, whose result is the answer's payload. A second handler of the same
+    module and command raises TwoHandlers, naming both."""
     def register(handler):
+        if (module, number) in COMMANDS:
+            raise TwoHandlers(f"module {module}, command {number} has two handlers: "
+                              f"{place_of(COMMANDS[module, number][0])} and {place_of(handler)}")
         COMMANDS[module, number] = handler, needs_login
         return handler
     return register
+
+
+def failed_at(failure, module, number):
+    """The function and line of the command's handler where it failed: the innermost of its own file, which is where
+    it called whatever raised."""
+    frames = traceback.extract_tb(failure.__traceback__)
+    handler = COMMANDS.get((module, number), (None,))[0]
+    own = [frame for frame in frames if handler and frame.filename == handler.__code__.co_filename]
+    frame = (own or frames)[-1]
+    # A comprehension's frame is named after the function that holds it.
+    name = next((each.name for each in reversed(own or frames) if not each.name.startswith("<")), frame.name)
+    return f"in {name} at {place(frame.filename, frame.lineno)}"
 
 
 def now_ms():
@@ -118,7 +152,10 @@ class Session(socketserver.StreamRequestHandler):
         except Exception as failure:
             state = State.ERROR
             lines = "".join(traceback.format_exception(failure)).rstrip("\n").split("\n")
-            self.warn_refused(module, number, state, traceback.format_exception_only(failure)[-1].strip(), lines)
+            reason = traceback.format_exception_only(failure)[-1].strip()
+            if len(reason) > LONGEST_REASON:
+                reason = reason[:LONGEST_REASON] + "..."
+            self.warn_refused(module, number, state, f"{reason}, {failed_at(failure, module, number)}", lines)
         self.send(module, number, payload, sn, state, received)
 
     def warn_refused(self, module, number, state, reason, details=()):

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/player/Replay.h"
+#include "engine/player/ReplayTarget.h"
 #include "engine/ui/events/EventHandlers.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -94,6 +95,41 @@ TEST_F(ReplayTest, AClickWaitsForItsObjectToComeAndNotBeCoveredByAnotherCanvasAn
     EXPECT_EQ(Fail("0 click @Button"), "");
     Step(2);
     EXPECT_EQ(button->clicks, 1);
+}
+
+TEST_F(ReplayTest, AWaitForATextWaitsUntilItsObjectShowsItAndOtherwiseNamesWhatItShows) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"0 wait-text Frame/Reason moment", ""},
+        {"0 wait-text Frame/Reason \"One moment\" 5", ""},
+        {"0 wait-text Frame/Reason Later",
+         R"(Line 1 of the input file: "Frame/Reason" does not show "Later" after 0.1 s of real time: it shows "One moment")"},
+        {"0 wait-text Window/Close Close", R"(Line 1 of the input file: "Window/Close" has no text to show "Close")"},
+        {"0 wait-text Window/Start Go",
+         R"(Line 1 of the input file: "Window/Start" is not active after 0.1 s of real time: "Window" has no child "Start"; its children are "Shade" (hidden) and "Close")"},
+    };
+    for (const auto& [script, failure] : cases) EXPECT_EQ(Fail(script), failure) << script;
+    EXPECT_THAT([] { ParseReplayScript("0 wait-text Frame/Reason"); },
+                ThrowsMessage<FormatError>("Line 1 of the input file: something is missing"));
+
+    // A text that comes later, and one that the layers above read their own way.
+    Text* reason = GameObject::Find("Frame/Reason")->GetComponent<Text>();
+    Replay replay(ParseReplayScript("0 wait-text Frame/Reason Ready"));
+    for (int frame = 0; frame < 3; ++frame, Step()) replay.Advance();
+    EXPECT_TRUE(replay.IsWaiting());
+    reason->SetText("#[teal]Ready#n");
+    replay.Advance();
+    EXPECT_TRUE(replay.IsFinished());
+
+    struct WithoutMarkup : ShownTextReader {
+        std::optional<std::string> Read(const Text& text) const override {
+            return text.GetText() == "#[teal]Ready#n" ? std::optional<std::string>("Ready") : std::nullopt;
+        }
+    } reader;
+    ShownTextReader::Set(&reader);
+    EXPECT_EQ(
+        Fail("0 wait-text Frame/Reason teal"),
+        R"(Line 1 of the input file: "Frame/Reason" does not show "teal" after 0.1 s of real time: it shows "Ready")");
+    ShownTextReader::Set(nullptr);
 }
 
 }  // namespace

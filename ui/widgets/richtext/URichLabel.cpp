@@ -14,6 +14,7 @@
 #include "ui/widgets/richtext/FontCache.h"
 #include "ui/widgets/richtext/markup/LabelMarkup.h"
 #include "ui/widgets/richtext/nodes/RectNodes.h"
+#include "ui/widgets/richtext/nodes/TextNode.h"
 
 namespace zorva::ui::richtext {
 
@@ -411,6 +412,15 @@ DrawObject* URichLabel::GetDraw(const DrawKey& key, const std::function<void(Dra
     m_UsedDraws.Set(key, draw);
     onCreate(*draw);
     return draw;
+}
+
+std::string URichLabel::ShownText() const {
+    std::string shown;
+    for (const NodePtr& node : mNodeList) {
+        if (const auto* text = dynamic_cast<const TextNode*>(node.get())) shown += ToUtf8(text->d_text);
+        if (node->d_bNewLine) shown += '\n';
+    }
+    return shown;
 }
 
 std::vector<DrawObject*> URichLabel::Draws() const {

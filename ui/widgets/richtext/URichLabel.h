@@ -52,6 +52,8 @@ public:
     DrawObject* GetDraw(const DrawKey& key, const std::function<void(DrawObject&)>& onCreate) override;
 
     const NodeList& Nodes() const { return mNodeList; }
+    /// What its nodes show as text, as of the last parse: no markup and no pictures, a line feed at each break.
+    std::string ShownText() const;
     const std::vector<Line>& Lines() const { return mLines; }
     const RenderCache& renderCache() const { return mRenderCache; }
     /// Those in use, the oldest first.

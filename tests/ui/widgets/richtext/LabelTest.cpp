@@ -109,6 +109,11 @@ TEST_F(LabelTest, AnUnchangedLabelRebuildsNothing) {
     EXPECT_EQ(label->Draws().front()->canvasRenderer().GetVersion(), version);
 }
 
+TEST_F(LabelTest, ItsShownTextHasNoMarkupAndKeepsItsLineBreaks) {
+    Show("#[orange]Queen:#n Welcome! #h#cE88F12#uThe meadow{meadow}#h is\nin bloom");
+    EXPECT_EQ(label->ShownText(), "Queen: Welcome! The meadow is\nin bloom");
+}
+
 TEST_F(LabelTest, ScriptsPutTheirOwnObjectsIntoTheText) {
     SetGlobal("makeBadge", Callback([this] { return Add<engine::Image>("Badge", {0, 0, 30, 40}, label); }));
     RunLua(R"(label.getExternalNode = function(attributes)

@@ -33,12 +33,26 @@ function Window:Child(name)
     return self.window:getChild(name)
 end
 
+-- The component of an object of the template. What lacks either is an error at the line that called the
+-- window's method, `level` as Lua's error() counts from that method.
+local function Find(self, name, class, level)
+    local object = self:Child(name)
+    local window = self.window.gameObject.name
+    if not object then error(string.format('%s has no object "%s"', window, name), level + 1) end
+    local component = object:GetComponent(class)
+    if not component then
+        error(string.format('"%s" of %s has no %s', name, window, tostring(class)), level + 1)
+    end
+    return component
+end
+
 function Window:Get(name, class)
-    return assert(self:Child(name), name):GetComponent(class)
+    local component = Find(self, name, class, 2) -- Not a tail call, which would leave this method out of the count.
+    return component
 end
 
 function Window:SetText(name, text)
-    self:Get(name, Zorva.UI.TextEx).text = tostring(text)
+    Find(self, name, Zorva.UI.TextEx, 2).text = tostring(text)
 end
 
 -- Calls `handler(self)`. The button is a name or an object.
