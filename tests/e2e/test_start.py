@@ -39,6 +39,8 @@ def busiest(samples, seconds, since):
 
 # Appended to the entry script: the tables of a large game's data, which the scripts keep.
 KEEP_TABLES = """
+GameLuaCommand(77):LuaRegisterHandler(77, function() print("A push is handed out at " .. DateTime.UtcNow.Ticks) end,
+                                      "Pushes")
 KEPT = {}
 for row = 1, 3800 do
     KEPT[row] = {}
@@ -197,6 +199,7 @@ class StartTest(SampleTest):
         proxy = PushingProxy(self, int(self.sample.game_server.address), [push] * pushes, pace=1 / rate)
         self.sample.game_server = types.SimpleNamespace(address=proxy.port)  # The real one still stops at the end.
         client = self.start(IN_THE_LOBBY + f"{pushes / rate + 14} quit\n", fixed_step=False)  # 30 frames a second.
+        self.wall_clock = time.time() - time.monotonic()
         samples, watch = watch_main_thread(client)
         log = self.finish(client)
         watch.join()
@@ -208,9 +211,16 @@ class StartTest(SampleTest):
         share = busiest(samples, 10, first)
         before = [resident for at, _, resident in samples if at < first][-1]
         back = next((at - last for at, _, resident in samples if at > last and resident < before + 32), None)
-        print(f"The main thread's busiest 10 s: {share:.0%}; the memory back {back and round(back, 1)} s after the last",
-              flush=True)
-        self.assertLessEqual(share, 0.4)
+        # The client's clock counts ticks of 100 ns from the year 1.
+        handed = [int(float(ticks)) / 1e7 - 62_135_596_800 for ticks in re.findall(r"A push is handed out at (\S+)", log)]
+        self.assertEqual(len(handed), pushes)
+        late = max(out - (sent + self.wall_clock) for out, sent in zip(handed, proxy.sent))
+        print(f"The main thread's busiest 10 s: {share:.0%}; the latest push handed out {late:.1f} s after it came; the "
+              f"memory back {back and round(back, 1)} s after the last", flush=True)
+        # Each push is handed out at once: the collector takes the time that the tables it drops call for, where it
+        # used to keep the main thread near a third busy by holding the pushes back for up to 10 s.
+        self.assertLessEqual(late, 2)
+        self.assertLessEqual(share, 0.7)
         self.assertIsNotNone(back)
         self.assertLessEqual(back, 10)
 
