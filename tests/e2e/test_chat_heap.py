@@ -70,7 +70,9 @@ ANSWERED = {
                                        "PLAYER_ANSWERED(answer.clientData) end"),
 }
 STEPS = IN_THE_LOBBY + "0 click @LobbyWindow/Menu/Chat\n0 wait ChatWindow\n0 wait HeapDone\n0.5 quit\n"
+# The heaps beside which the lines are played, and for how long a line comes every 2 s: by hand, 100,300,600 and 60.
 HEAPS_MIB = tuple(int(mib) for mib in os.environ.get("ZORVA_GAME_HEAPS_MIB", "300").split(","))
+TRICKLE_SECONDS = int(os.environ.get("ZORVA_GAME_HEAP_TRICKLE_SECONDS", "30"))
 
 
 def lines_of_records(count, mib):
@@ -102,9 +104,8 @@ class GameHeapTest(SampleTest):
             "5 lines of 1 MiB of records": lines_of_records(5, 1),
             "20 lines of 1 MiB of records": lines_of_records(20, 1),
             "5 lines of 4 MiB of records": lines_of_records(5, 4),
+            f"a line of 512 KiB every 2 s for {TRICKLE_SECONDS} s": lines_of_records(TRICKLE_SECONDS // 2, 0.5) + (2,),
         }
-        if os.environ.get("ZORVA_GAME_HEAP_TRICKLE"):
-            cases["a line of 512 KiB every 2 s for 60 s"] = lines_of_records(30, 0.5) + (2,)
         for case, (texts, burst, *pace) in cases.items():
             played = {mib: self.play_beside(case, mib, texts, burst, *pace) for mib in (0, *HEAPS_MIB)}
             for mib in HEAPS_MIB:
