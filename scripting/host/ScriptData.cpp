@@ -234,8 +234,7 @@ void ScriptData::CollectInSteps(size_t decodedBytes, bool isWaitedFor) {
     const bool isFreed = steps.isOwedEnded;
     // What the steps freed, or a share of their work where that is more, counts off what was let go of, the oldest
     // first: a cycle over the many tables that the scripts keep ends only after many frames, and the reads need not
-    // wait for it. The garbage that so goes on being held is in proportion to what the cycle goes through, as the
-    // VM's own pause lets it be.
+    // wait for it.
     const size_t freed = held - std::min(held, lua.HeapBytes());
     freedSinceGiveBack += freed;
     size_t paid = std::max(freed, steps.work / CollectorWorkPerByte);

@@ -61,9 +61,10 @@ struct ScriptData {
     /// only what nothing held when it began, and the tables of an answer are held for one cycle more by the answer
     /// object that its handler got, until a cycle has run that object's finaliser: so the first cycle may have marked
     /// them before they were let go of, the second may only run that finaliser, and the third frees them. The steps
-    /// count off what they freed, or a CollectorWorkPerByte-th of their work where that is more: beside many tables
-    /// that the scripts keep, a cycle takes far more work than the answers built, and this is the pace at which the
-    /// VM's own collector would have freed them.
+    /// count off what they freed, or a CollectorWorkPerByte-th of their work where that is more: beside the many
+    /// tables that a game keeps a cycle takes far more work than the answers built, and the reads need not wait for
+    /// its end. What is so held besides is garbage in proportion to what a cycle goes through, as the VM's own pause
+    /// lets it be.
     static size_t UncollectedBytes() { return letGoByCycle[0] + letGoByCycle[1] + letGoByCycle[2]; }
     /// A list of records of about 1.5 MB builds as much.
     static constexpr size_t LargeDecodedBytes = size_t{16} << 20;
@@ -71,7 +72,9 @@ struct ScriptData {
     /// The collector's most time in a frame while the reads wait for it. What a line of 16 MiB of rows built is
     /// freed in some ten such frames, and none of them is late by more than a frame of 30 a second takes.
     static inline std::chrono::microseconds mostCollectTimePerFrame{24000};
-    /// The collector's work, in its own measure, that counts off a byte of what the answers built.
+    /// The collector's work, in its own measure, that counts off a byte of what the answers built: twice what the
+    /// VM's own steps do for each byte allocated. More holds the reads longer beside a large heap; less lets more
+    /// garbage be held.
     static constexpr size_t CollectorWorkPerByte = 4;
     /// What decoding built of the tables let go of since the collector was last asked to free them.
     static inline size_t tablesLetGo = 0;
