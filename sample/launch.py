@@ -262,6 +262,8 @@ class Origins:
 PROBLEM = re.compile(r"^(warning|error): (.*)")
 GOES_ON = re.compile(r"^(\s|stack traceback:)")
 SCRIPT_LINE = re.compile(r"([\w./-]+\.lua):(\d+)")
+# The verifier frames the lines that it writes of one battle with these, which say nothing of their own.
+VERIFIER_FRAME = re.compile(r"^warning: -+(Begin|End)\(\d+\)-+$")
 # How the client names the step that failed.
 FAILED_STEP = re.compile(r"Line (\d+) of the input file: (.*)")
 SHOWN_PROBLEMS = 5
@@ -285,6 +287,8 @@ class TourWatch:
             self.follow(line, getattr(source, "name", source))
 
     def follow(self, line, source):
+        if source == "verifier" and VERIFIER_FRAME.match(line):
+            return
         if problem := PROBLEM.match(line):
             self.problems.append((problem[1], [problem[2]], source))
             self.goes_on[source] = len(self.problems) - 1
