@@ -265,6 +265,8 @@ SCRIPT_LINE = re.compile(r"([\w./-]+\.lua):(\d+)")
 # A frame of a traceback in the content's scripts, and the folder of the helpers that the writer's scripts share.
 SCRIPT_FRAME = re.compile(r"^(LuaScript/[\w./-]+\.lua:\d+):")
 SHARED_HELPERS = "LuaScript/Common/"
+# The verifier frames the lines that it writes of one battle with these, which say nothing of their own.
+VERIFIER_FRAME = re.compile(r"^warning: -+(Begin|End)\(\d+\)-+$")
 # How the client names the step that failed.
 FAILED_STEP = re.compile(r"Line (\d+) of the input file: (.*)")
 SHOWN_PROBLEMS = 5
@@ -288,6 +290,8 @@ class TourWatch:
             self.follow(line, getattr(source, "name", source))
 
     def follow(self, line, source):
+        if source == "verifier" and VERIFIER_FRAME.match(line):
+            return
         if problem := PROBLEM.match(line):
             self.problems.append((problem[1], [problem[2]], source))
             self.goes_on[source] = len(self.problems) - 1

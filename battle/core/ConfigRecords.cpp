@@ -328,6 +328,36 @@ std::vector<std::string_view> ListItems(std::string_view column) {
     return column.empty() ? std::vector<std::string_view>() : SplitViews(column, "|");
 }
 
+template <class Row>
+constexpr ColumnType TypeOf(int32_t Row::*) {
+    return ColumnType::Int;
+}
+
+template <class Row>
+constexpr ColumnType TypeOf(std::string Row::*) {
+    return ColumnType::Text;
+}
+
+template <class Row>
+constexpr ColumnType TypeOf(double Row::*) {
+    return ColumnType::Double;
+}
+
+template <class Row>
+ConfigTableKind KindOf() {
+    ConfigTableKind kind{Row::TableName, []() -> std::unique_ptr<BaseLoObject> { return std::make_unique<Row>(); }, {}};
+    kind.columns.push_back({"id", ColumnType::Int});
+    for (const Column<Row>& column : ColumnsOf<Row>::list) {
+        kind.columns.push_back({column.name, std::visit([](auto field) { return TypeOf(field); }, column.field)});
+    }
+    return kind;
+}
+
+template <class... Rows>
+std::vector<ConfigTableKind> KindsOf(RecordKinds<Rows...>) {
+    return {KindOf<Rows>()...};
+}
+
 std::vector<int32_t> ParseAll(const std::vector<std::string_view>& pieces) {
     std::vector<int32_t> numbers;
     for (std::string_view piece : pieces) numbers.push_back(ParseInt32(piece));
@@ -352,6 +382,11 @@ std::optional<std::string> ConfigRecord<Row>::Item(std::string_view name) const 
         return std::visit([&](auto field) { return TextOf(static_cast<const Row&>(*this).*field); }, column.field);
     }
     return std::nullopt;
+}
+
+const std::vector<ConfigTableKind>& ConfigTableKinds() {
+    static const std::vector<ConfigTableKind> kinds = KindsOf(ConfigRecordKinds());
+    return kinds;
 }
 
 template struct ConfigRecord<TDHero>;

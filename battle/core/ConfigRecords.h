@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -362,5 +363,31 @@ struct TDMultiple final : ConfigRecord<TDMultiple> {
     double actualMultiple = 0;
     int32_t displayMultiple = 0;
 };
+
+/// The record kinds, in the order of the store's table names.
+template <class... Rows>
+struct RecordKinds {};
+using ConfigRecordKinds = RecordKinds<TDHero, TDSkill, TDBuff, TDLevelData, TDPattern, TDSkillEffect, TDWavesUnit,
+                                      TDAnimationTimeScale, TDGridConfig, TDMonster, TDHeroAttribute, TDSummon,
+                                      TDBuffMutex, TDInjuredEvent, TDPlannumber, TDMultiple>;
+
+/// How a record reads a column: as a whole number, a text or a number.
+enum class ColumnType { Int, Text, Double };
+
+struct ConfigColumn {
+    std::string_view name;
+    ColumnType type;
+};
+
+/// What tools need to read a table as the battle reads it: its name, a new empty record of its kind, and the columns
+/// that `Parse` reads, "id" first.
+struct ConfigTableKind {
+    std::string_view name;
+    std::unique_ptr<BaseLoObject> (*makeRecord)();
+    std::vector<ConfigColumn> columns;
+};
+
+/// Each of `ConfigRecordKinds`, in its order.
+const std::vector<ConfigTableKind>& ConfigTableKinds();
 
 }  // namespace zorva::battle

@@ -61,10 +61,14 @@ const ConfigTable* TDDataManager::InitBaseData(std::string_view name, ConfigTabl
     return &table;
 }
 
+std::string TDDataManager::TablePath(std::string_view name, bool isResources) {
+    return isResources ? fmt::format("GameData/basedb_F/basedata/{}_json.json", name)
+                       : fmt::format("GameData/basedb_F/basedata_jit/{}_json.bytes", name);
+}
+
 std::optional<std::string> TDDataManager::LoadTextFileStringSync(std::string_view name) {
     const bool isResources = environment.host.IsResources();
-    const std::string path = isResources ? fmt::format("GameData/basedb_F/basedata/{}_json.json", name)
-                                         : fmt::format("GameData/basedb_F/basedata_jit/{}_json.bytes", name);
+    const std::string path = TablePath(name, isResources);
     if (const std::optional<std::string> bytes = environment.host.ReadTable(path)) return ToValidUtf8(*bytes);
     TDBattleLog::Error("textPath:{0} is not Exists;PredefineUtil.IS_RESOURCES:{1}", path, BoolToString(isResources));
     return std::nullopt;

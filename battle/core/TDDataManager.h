@@ -89,11 +89,18 @@ public:
     /// Loads every table that the battle logic reads, so that a malformed one shows at start-up.
     bool InitServerData();
 
+    /// Where the host finds a table: the plain file, or the scrambled copy that a release build reads.
+    static std::string TablePath(std::string_view name, bool isResources);
+
 private:
     template <class Row>
     struct Slot : ConfigTable {};
+    template <class Kinds>
+    struct SlotsOf;
     template <class... Rows>
-    using Slots = std::tuple<Slot<Rows>...>;
+    struct SlotsOf<RecordKinds<Rows...>> {
+        using type = std::tuple<Slot<Rows>...>;
+    };
     using RecordFactory = std::unique_ptr<BaseLoObject> (*)();
 
     template <class Row>
@@ -108,9 +115,7 @@ private:
 
     BattleEnvironment& environment;
     std::mutex loadMutex;
-    Slots<TDHero, TDSkill, TDBuff, TDLevelData, TDPattern, TDSkillEffect, TDWavesUnit, TDAnimationTimeScale,
-          TDGridConfig, TDMonster, TDHeroAttribute, TDSummon, TDBuffMutex, TDInjuredEvent, TDPlannumber, TDMultiple>
-        _allBaseData;
+    SlotsOf<ConfigRecordKinds>::type _allBaseData;
 };
 
 /// The config tables of the current battle.

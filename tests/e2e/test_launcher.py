@@ -222,6 +222,32 @@ class LauncherTest(unittest.TestCase):
                                       r"accepted: ")
 
 
+    def test_a_table_value_of_the_wrong_type_is_named_the_lost_battle_is_refused_and_refuse_warnings_refuses(self):
+        tables = "Assets/ResourcesData/GameData/basedb_F/basedata/TDLevelData_json.json"
+        self.edit(f"content/{tables}", '"initHoneyCount": 150,', '"initHoneyCount": "150 drops",')
+        self.edit("content/Assets/ResourcesData/GameData/TDBattleData/BattleVersion.txt", '"basedata_id": 1',
+                  '"basedata_id": 2')
+        # With no honey the battle is lost; the client must not show it as verified.
+        self.edit("tour/15-battle.input", "wait Result/Shade/Frame/Winner", "wait Result/Shade/Frame/Loser")
+        self.edit("tour/15-battle.input", "wait Result/Shade/Frame/Accepted", "wait Result/Shade/Frame/Refused")
+        warning = (f'{tables}: the row of id 1: the column "initHoneyCount" holds "150 drops", which is not a 32-bit '
+                   f'whole number, so the battle reads it as 0')
+        status, output, log = self.tour("battle")
+        self.assertNotEqual(status, 0, output[-3000:])
+        self.assertNotIn("The step at", log)
+        summary = log[log.index("The tour logged 3 warnings, which fail it"):]
+        self.assertIn(f"\n  warning from the packer: {warning}\n", summary)
+        self.assertRegex(summary, r"\n  warning from the game server: battle 1 of level 1 of player \d+ is not accepted: "
+                                  r"it was lost, and so was its replay: the verifier's code 2: the replay lost, with the "
+                                  r"result -1, its log's \"结果错误:-1\"\n")
+        self.assertNotIn("Begin(", summary)
+
+        packer = [Path(os.environ["ZORVA_BUILD"]) / "bin/zorva-pack", "--content", self.sample / "content", "--out",
+                  self.sample / "refused", "--refuse-warnings"]
+        refused = subprocess.run(packer, capture_output=True, text=True, timeout=TIME_LIMIT)
+        self.assertNotEqual(refused.returncode, 0, refused.stdout[-3000:])
+        self.assertIn(f"zorva-pack: {warning}", refused.stderr)
+
     def test_a_script_that_does_not_compile_is_refused_by_the_packer_with_its_file_and_line(self):
         line = self.edit(LOBBY, '    Sound.Play("Welcome")\n', '    Sound.Play("Welcome"\n') + 1
         status, output, log = self.tour("lobby")

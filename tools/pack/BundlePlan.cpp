@@ -14,6 +14,7 @@
 #include "scripting/lua/LuaState.h"
 #include "tools/pack/LanguageCheck.h"
 #include "tools/pack/LanguageComparison.h"
+#include "tools/pack/TableCheck.h"
 
 namespace zorva {
 namespace {
@@ -49,6 +50,7 @@ public:
             options.ShowProgress("Checking the content", index + 1, paths.size());
         }
         CompareTexts(paths);
+        CheckTables(paths);
         NameBundles();
         CheckSynchronousBundles();
         if (!faults.empty()) throw FormatError(Join(faults, "\n"));
@@ -131,12 +133,25 @@ private:
             if (LanguageFileAt(path) == LanguageFile::Module || path == LanguageTablePath)
                 texts[path] = File::ReadAllText(options.contentFolder + "/" + path);
         }
-        for (const std::string& warning : CompareLanguages(texts)) {
-            if (options.refuseWarnings) {
-                Refuse("{}", warning);
-            } else {
-                options.Warn(warning);
-            }
+        for (const std::string& warning : CompareLanguages(texts)) Warn(warning);
+    }
+
+    /// The client and the verifier read a malformed value of a battle table as 0 or the empty text, without a word.
+    void CheckTables(const std::vector<std::string>& paths) {
+        for (const auto& [name, path] : BattleTablePaths()) {
+            if (std::ranges::find(paths, path) == paths.end()) continue;
+            for (const std::string& warning :
+                 CheckBattleTable(name, path, File::ReadAllText(options.contentFolder + "/" + path)))
+                Warn(warning);
+        }
+    }
+
+    /// What the client reads otherwise than it was written is the writer's to judge, unless told to refuse it.
+    void Warn(const std::string& warning) {
+        if (options.refuseWarnings) {
+            Refuse("{}", warning);
+        } else {
+            options.Warn(warning);
         }
     }
 

@@ -15,6 +15,7 @@ FIRST_LEVEL, CARDS = 1, (101, 102, 103, 104, 105, 199)
 HERO = {"1": 5000, "2": 0, "3": 30000, "4": 100, "5": 100, "99": 0}
 REPORT_HEAD = struct.Struct(">qhhi")  # battle id, claimed result, score marker, and on a level without score the seed
 REPLAY_CODES = {True: 1, False: 2}  # The replay ended in the report's last frame: won, or lost.
+STANDS = 1  # The verifier's result for a battle whose outcome stands: it was won, and the replay won too.
 VERDICTS = {
     0: "the verifier did not replay it", 1: "the replay won", 2: "the replay lost",
     3: "the report cannot be read", 4: "the verifier's tables have no row for the report's level",
@@ -58,13 +59,17 @@ def finish(session, request):
     # The verifier takes the report's word for the seed.
     if battle is None or (battle_id, seed) != (battle["id"], battle["seed"]):
         return refuse(session, battle, f"its report is of battle {battle_id} with seed {seed}, which was not dealt")
-    code, failure = replay(session, battle, report)
+    result, code, failure = replay(session, battle, report)
     if code is None:
         return refuse(session, battle, failure)
+    meaning = f"the verifier's code {code}: {VERDICTS.get(code, 'a code of its own')}"
     if code != REPLAY_CODES[claim == 1]:
         claimed = "a win" if claim == 1 else "a loss"
-        return refuse(session, battle, f"the verifier's code {code}: {VERDICTS.get(code, 'a code of its own')}, "
-                                       f"where the report claims {claimed}")
+        return refuse(session, battle, f"{meaning}, where the report claims {claimed}")
+    # The verifier's result is the verdict, the one that its own log gives too.
+    if result != STANDS:
+        return refuse(session, battle, f"it was lost, and so was its replay: {meaning}, with the result {result}, "
+                                       f"its log's \"结果错误:{result}\"")
     return {"accepted": True}
 
 
@@ -75,9 +80,9 @@ def refuse(session, battle, reason):
 
 
 def replay(session, battle, report):
-    """The verifier's code, or None and why it gives none."""
+    """The verifier's result and code, or None for both and why it gives none."""
     if not session.server.options.verifier:
-        return None, "there is no verifier"
+        return None, None, "there is no verifier"
     ext = {"playerId": str(session.player["id"]), "battleLevelId": battle["level"], "random": battle["seed"],
            "heroAttrMap": battle["heroes"]}
     verifier = http.client.HTTPConnection(session.server.options.verifier, timeout=60)
@@ -86,10 +91,11 @@ def replay(session, battle, report):
         answer = verifier.getresponse().read().decode(errors="replace")
     except (OSError, http.client.HTTPException) as failure:
         # It gives no verdict when the replay throws; its own warning, "exception:5>>>>>>>...", tells why.
-        return None, f"the verifier gave no verdict ({failure or type(failure).__name__}); its warnings say why"
+        return None, None, f"the verifier gave no verdict ({failure or type(failure).__name__}); its warnings say why"
     finally:
         verifier.close()
     try:
-        return int(answer.split("_")[1]), ""
-    except (IndexError, ValueError):
-        return None, f"the verifier answered {answer[:100]!r}"
+        result, code = map(int, answer.split("_")[:2])
+        return result, code, ""
+    except ValueError:
+        return None, None, f"the verifier answered {answer[:100]!r}"

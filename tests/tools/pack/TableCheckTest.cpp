@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "tools/pack/TableCheck.h"
+
+namespace zorva {
+namespace {
+
+using ::testing::ElementsAreArray;
+
+const std::string Levels = "Assets/ResourcesData/GameData/basedb_F/basedata/TDLevelData_json.json";
+
+struct Case {
+    const char* what;
+    const char* table;
+    std::string text;
+    std::vector<std::string> warnings;
+};
+
+TEST(TableCheck, NamesTheFileRowColumnValueAndTypeOfWhatTheBattleReadsOtherwise) {
+    const std::string speeds = "Assets/ResourcesData/GameData/basedb_F/basedata/TDMultiple_json.json";
+    const Case cases[] = {
+        {"a clean table, with a number as a text, a text number and absent columns",
+         "TDLevelData",
+         R"([{"id": 1, "initHoneyCount": 150, "zombiesWaves": "1_2", "condition": 1, "name": "The meadow"},
+             {"id": "2", "initHoneyCount": "800", "time": -60}])",
+         {}},
+        {"a text in a number column",
+         "TDLevelData",
+         R"([{"id": 1, "initHoneyCount": "150 drops"}])",
+         {Levels +
+          ": the row of id 1: the column \"initHoneyCount\" holds \"150 drops\", which is not a 32-bit whole number, "
+          "so the battle reads it as 0"}},
+        {"a fraction, a truth value and a number past int32 in whole-number columns",
+         "TDLevelData",
+         R"([{"id": 3, "time": 1.5, "hasguard": true, "maxTime": 3000000000}])",
+         {Levels + ": the row of id 3: the column \"hasguard\" holds true, which is not a 32-bit whole number, so the "
+                   "battle "
+                   "reads it as 0",
+          Levels +
+              ": the row of id 3: the column \"maxTime\" holds 3000000000, which is not a 32-bit whole number, so the "
+              "battle reads it as -2147483648",
+          Levels + ": the row of id 3: the column \"time\" holds 1.5, which is not a 32-bit whole number, so the "
+                   "battle reads "
+                   "it as 1"}},
+        {"a list and a null in text columns",
+         "TDLevelData",
+         R"([{"id": 4, "zombiesWaves": [1, 2], "fogGrid": null}])",
+         {Levels +
+              ": the row of id 4: the column \"fogGrid\" holds null, which is not a text, so the battle reads it as "
+              "\"null\"",
+          Levels + ": the row of id 4: the column \"zombiesWaves\" holds [1,2], which is not a text, so the battle "
+                   "reads it as \"\""}},
+        {"a text in a number column that may hold a fraction",
+         "TDMultiple",
+         R"([{"id": 0, "actualMultiple": 1.5, "displayMultiple": 2}, {"id": 1, "actualMultiple": "fast"}])",
+         {speeds + ": the row of id 1: the column \"actualMultiple\" holds \"fast\", which is not a number, so the "
+                   "battle reads it as 0"}},
+        {"a row without an id, and one whose id is not a number",
+         "TDLevelData",
+         R"([{"initHoneyCount": 150}, {"id": "one", "initHoneyCount": 150}])",
+         {Levels + ": row 1 has no \"id\", so the battle reads its id as 0",
+          Levels + ": row 2: the column \"id\" holds \"one\", which is not a 32-bit whole number, so the battle reads "
+                   "it as 0",
+          Levels + ": row 2 has the id 0 of row 1, so the battle keeps row 1 and drops this one"}},
+        {"two rows with one id",
+         "TDLevelData",
+         R"([{"id": 1}, {"id": 2}, {"id": 1.0, "initHoneyCount": 800}])",
+         {Levels + ": row 3 has the id 1 of row 1, so the battle keeps row 1 and drops this one"}},
+        {"a row that is no object",
+         "TDLevelData",
+         R"([7])",
+         {Levels +
+          ": row 1 is 7, not an object of columns, so the battle reads it as a row of id 0 with empty columns"}},
+        {"a file that is no array",
+         "TDLevelData",
+         R"({"id": 1})",
+         {Levels + ": it is not a JSON array of rows, so the battle can't load it"}},
+    };
+    for (const Case& each : cases) {
+        const std::string path =
+            std::string("Assets/ResourcesData/GameData/basedb_F/basedata/") + each.table + "_json.json";
+        EXPECT_THAT(CheckBattleTable(each.table, path, each.text), ElementsAreArray(each.warnings)) << each.what;
+    }
+}
+
+TEST(TableCheck, KnowsEveryTableOfTheBattleWhereTheClientReadsIt) {
+    const auto paths = BattleTablePaths();
+    ASSERT_EQ(paths.size(), 16u);
+    EXPECT_EQ(paths[3].first, "TDLevelData");
+    EXPECT_EQ(paths[3].second, Levels);
+}
+
+}  // namespace
+}  // namespace zorva
