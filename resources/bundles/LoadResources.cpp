@@ -2,6 +2,7 @@
 
 #include "core/PathData.h"
 #include "core/files/File.h"
+#include "core/log/LogHost.h"
 #include "core/log/LogManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Templates.h"
@@ -37,6 +38,7 @@ Value LoadResources::LoadResource(std::string_view path, const LoadCallback& act
         engine::EngineObject* asset = isTemplate ? Resources::Load<engine::GameObject>(key) : Resources::Load(key);
         if (!asset) {
             LogManager::instance().LogError("找不到资源==" + key);
+            LogAskedFor(key);
             return {};
         }
         _loadList[key] = asset;

@@ -75,7 +75,9 @@ private:
         for (size_t index = 0; index < kind.columns.size(); ++index) {
             const JSONNode& cell = cells[index];
             const battle::ConfigColumn& column = kind.columns[index];
-            if (cell.IsAbsent() || IsOfType(cell, column.type)) continue;
+            // An empty cell, as a sheet leaves one, is read as the battle reads an absent one.
+            const bool isEmpty = cell.IsAbsent() || (cell.IsString() && cell.Value().empty());
+            if (isEmpty || IsOfType(cell, column.type)) continue;
             const std::string read = record->Item(column.name).value_or("");
             Warn(fmt::format("{}: the column \"{}\" holds {}, which is not {}, so the battle reads it as {}", name,
                              column.name, cell.ToString(), TypeName(column.type),

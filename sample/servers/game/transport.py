@@ -18,7 +18,7 @@ LONGEST_REQUEST = 1 << 20
 COMPRESS_FROM = 256
 SAMPLE = Path(__file__).resolve().parents[2]
 # Past this, the reason of a refusal is cut in its first line; the lines that go on with it give it whole.
-LONGEST_REASON = 100
+LONGEST_REASON = 60
 
 COMMANDS = {}
 

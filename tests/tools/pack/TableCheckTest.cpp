@@ -19,10 +19,10 @@ struct Case {
 TEST(TableCheck, NamesTheFileRowColumnValueAndTypeOfWhatTheBattleReadsOtherwise) {
     const std::string speeds = "Assets/ResourcesData/GameData/basedb_F/basedata/TDMultiple_json.json";
     const Case cases[] = {
-        {"a clean table, with a number as a text, a text number and absent columns",
+        {"a clean table, with a number as a text, a text number, an empty cell and absent columns",
          "TDLevelData",
          R"([{"id": 1, "initHoneyCount": 150, "zombiesWaves": "1_2", "condition": 1, "name": "The meadow"},
-             {"id": "2", "initHoneyCount": "800", "time": -60}])",
+             {"id": "2", "initHoneyCount": "800", "time": -60, "maxTime": ""}])",
          {}},
         {"a text in a number column",
          "TDLevelData",
