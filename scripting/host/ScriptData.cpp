@@ -230,7 +230,9 @@ void ScriptData::CollectInSteps(size_t decodedBytes, bool isWaitedFor) {
     collectTime = isWaitedFor ? std::min(collectTime * 2, mostCollectTimePerFrame) : collectTimePerFrame;
     const size_t held = lua.HeapBytes();
     const uint64_t endedBefore = lua.CyclesEnded();
-    const LuaState::Steps steps = lua.StepCollector(std::chrono::steady_clock::now() + collectTime);
+    // While the reads wait, no more than counts off what they wait for.
+    const size_t mostWork = isWaitedFor ? CollectorWorkPerByte * UncollectedBytes() : SIZE_MAX;
+    const LuaState::Steps steps = lua.StepCollector(std::chrono::steady_clock::now() + collectTime, mostWork);
     const bool isFreed = steps.isOwedEnded;
     // What the steps freed, or a share of their work where that is more, counts off what was let go of, the oldest
     // first: a cycle over the many tables that the scripts keep ends only after many frames, and the reads need not

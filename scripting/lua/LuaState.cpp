@@ -42,7 +42,6 @@ LuaState::LuaState(std::shared_ptr<ScriptEnvironment> environment)
     OpenScriptLoader(*vm);
     vm->Enter([&](const LuaVm::Entry&) {
         lua_State* lua = vm->Main();
-        lua_gc(lua, LUA_GCSETSTEPMUL, CollectorStepPercent);
         auto* count = static_cast<uint64_t*>(lua_newuserdata(lua, sizeof(uint64_t)));
         *count = 0;
         cyclesEnded = count;
@@ -129,17 +128,24 @@ Value LuaState::DecodeJson(std::string_view json) const {
     });
 }
 
-LuaState::Steps LuaState::StepCollector(std::chrono::steady_clock::time_point until) {
+LuaState::Steps LuaState::StepCollector(std::chrono::steady_clock::time_point until, size_t mostWork) {
     Steps steps;
     if (cyclesOwed == 0) return steps;
     vm->Enter([&](const LuaVm::Entry&) {
-        // With no debt of its own a step of LUA_GCSTEP 0 is one step of StepWork, or less where it ends a cycle,
-        // which it says. Where the scripts' allocations have left the VM a debt it pays some of it too, which is not
-        // counted: the count is of what was surely done.
+        lua_State* lua = vm->Main();
+        // The multiplier that a script may have set is its own pace, and is given back.
+        const struct Multiplier {
+            ~Multiplier() { lua_gc(lua, LUA_GCSETSTEPMUL, scripts); }
+            lua_State* lua;
+            int scripts;
+        } multiplier{lua, lua_gc(lua, LUA_GCSETSTEPMUL, CollectorStepPercent)};
+        // In the LuaJIT that the client links, a step of LUA_GCSTEP 0 is one step of StepWork, or less where it ends
+        // a cycle, which it says (BindingTest holds it to that). Where the scripts' allocations have left the VM a
+        // debt it pays some of it too, which is not counted: the count is of what was surely done.
         do {
             steps.work += StepWork;
-            if (lua_gc(vm->Main(), LUA_GCSTEP, 0) == 1) --cyclesOwed;
-        } while (cyclesOwed > 0 && std::chrono::steady_clock::now() < until);
+            if (lua_gc(lua, LUA_GCSTEP, 0) == 1) --cyclesOwed;
+        } while (cyclesOwed > 0 && steps.work < mostWork && std::chrono::steady_clock::now() < until);
     });
     steps.isOwedEnded = cyclesOwed == 0;
     return steps;

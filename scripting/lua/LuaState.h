@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 
 #include "scripting/lua/LuaVar.h"
 #include "scripting/lua/ScriptEnvironment.h"
@@ -43,16 +44,17 @@ public:
     /// which may have marked it before it was let go of, a whole cycle that may only run the finaliser of a script's
     /// object that held it, and one more that frees it. StepCollector runs them.
     void OweCycles() { cyclesOwed = 3; }
-    /// What steps of the collector did: their work, in the collector's own measure (a byte of each object that it
-    /// marks, some ten for each that it sweeps), and whether the last of the cycles owed ended.
+    /// What steps of the collector did: their work, in the collector's own measure (a unit for each byte of what it
+    /// marks, some ten for each object that it sweeps), and whether the last of the cycles owed ended.
     struct Steps {
         size_t work = 0;
         bool isOwedEnded = false;
     };
-    /// Steps of the incremental collector, of StepWork each, while cycles are owed and until `until` has passed.
-    Steps StepCollector(std::chrono::steady_clock::time_point until);
-    /// The collector's step multiplier, Lua's own, which the VM is given all the same: the collector's work in one
-    /// step of its own follows from it, a hundredth of a KiB for each percent.
+    /// Steps of the incremental collector, of StepWork each, while cycles are owed, until `until` has passed or they
+    /// have done `mostWork`.
+    Steps StepCollector(std::chrono::steady_clock::time_point until, size_t mostWork = SIZE_MAX);
+    /// The step multiplier that those steps are taken with, Lua's own, whatever the scripts set: the work of one
+    /// step follows from it, a hundredth of a KiB for each percent.
     static constexpr int CollectorStepPercent = 200;
     static constexpr size_t StepWork = 1024 / 100 * CollectorStepPercent;
     bool IsCollectorOwed() const { return cyclesOwed > 0; }

@@ -150,7 +150,7 @@ class ChatFixture(SampleTest):
         busy = [(int(took), int(shown)) for took, shown in
                 re.findall(r"The chat's busy frame: (\d+) ms at (\d+) lines", log)]
         return Played(lines[0], int(held[-1][1]), int(held[-1][2]), int(held[0][3]), None if peak[1] else peak[0],
-                      None if peak[1] else samples[-1][2], busy)
+                      None if peak[1] or not samples else max(resident for _, _, resident in samples[-5:]), busy)
 
     def assertHistoryThen(self, lines, history, rest):
         """The lines begin as those of `history`, and then are `rest`."""

@@ -145,7 +145,9 @@ class GameHeapTest(SampleTest):
         watch.join()
         samples_watch.join()
         self.assertEqual((proxy.connections, log.count("CONNECTED SUCCESS")), (1, 1))
-        return log, peak[0], samples[-1][2]
+        # What it held at the end: the most of its last second, which its quit may already have begun to give back.
+        self.assertTrue(samples)
+        return log, peak[0], max(resident for _, _, resident in samples[-5:])
 
 
 # Appended to the entry script: the chat's handler of a line keeps the data of CHAT_KEEPS lines, the last ones, or of

@@ -679,10 +679,11 @@ TEST_F(QueueLimitThreadTest, TheReadsWaitForTheCollectorToFreeWhatHandedOutAnswe
 
 // Answers that each build more than the limit wait for the collector to have done work in proportion to what they
 // built, not for whole cycles over all that the scripts keep: beside a million kept tables, which a cycle takes some
-// 60 ms of the processor to go through, they come at the pace of the same answers with nothing kept, a frame at a time.
+// 60 ms of the processor to go through, they come within twice the time of the same answers with nothing kept, a
+// frame at a time, where they used to take five times as long.
 TEST_F(QueueLimitThreadTest, BesideManyKeptTablesAnswersPastTheLimitComeAtThePaceOfThoseWithout) {
     using namespace std::chrono;
-    constexpr int large = 8;
+    constexpr int large = 16;
     // Each answer takes two reads of its own, so that the reads wait before each: text that does not compress.
     std::string tables = "[\"";
     std::mt19937 digits(7);
@@ -719,7 +720,7 @@ TEST_F(QueueLimitThreadTest, BesideManyKeptTablesAnswersPastTheLimitComeAtThePac
     };
     const milliseconds alone = handOut(seconds(60));
     KeepAMillionTables();
-    const milliseconds bound = alone * 3 / 2 + milliseconds(500);
+    const milliseconds bound = 2 * alone;
     const milliseconds beside = handOut(2 * bound);
     EXPECT_LE(beside, bound) << "alone " << alone.count() << " ms";
     EXPECT_TRUE(connection.connected());

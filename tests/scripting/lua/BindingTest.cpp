@@ -353,6 +353,27 @@ TEST_F(BindingTest, TheCollectorsCyclesAreCountedWhoeverRunsThem) {
     EXPECT_EQ(state->CyclesEnded(), ended + 3);
 }
 
+// The host's steps of the collector do the work that they count, a unit for each byte that a cycle goes through, at
+// Lua's own multiplier whatever a script has set, which they give back.
+TEST_F(BindingTest, TheHostsStepsDoTheWorkThatTheyCount) {
+    Run(R"(
+        kept = {}
+        for index = 1, 1000000 do kept[index] = {} end
+        collectgarbage()
+        collectgarbage("setstepmul", 10)
+    )");
+    const double heap = static_cast<double>(state->HeapBytes());
+    state->OweCycles();
+    size_t work = 0;
+    for (int calls = 0; calls < 1'000'000 && state->IsCollectorOwed(); ++calls)
+        work += state->StepCollector(std::chrono::steady_clock::now()).work;
+    const double perCycle = static_cast<double>(work) / 3;
+    EXPECT_GT(perCycle, heap / 2);
+    EXPECT_LT(perCycle, heap * 2);
+    EXPECT_EQ(Run("return collectgarbage('setstepmul', 200)"), Value(10.0));
+    Run("kept = nil");
+}
+
 TEST_F(BindingTest, AnotherThreadMayReleaseButNotCall) {
     LuaFunctionPtr function = AsLuaFunction(Run(R"(
         weak = setmetatable({}, {__mode = "v"})
