@@ -230,9 +230,9 @@ void ScriptData::CollectInSteps(size_t decodedBytes, bool isWaitedFor) {
     collectTime = isWaitedFor ? std::min(collectTime * 2, mostCollectTimePerFrame) : collectTimePerFrame;
     const size_t held = lua.HeapBytes();
     const uint64_t endedBefore = lua.CyclesEnded();
-    // While the reads wait, no more than counts off what they wait for.
-    const size_t mostWork = isWaitedFor ? CollectorWorkPerByte * UncollectedBytes() : SIZE_MAX;
-    const LuaState::Steps steps = lua.StepCollector(std::chrono::steady_clock::now() + collectTime, mostWork);
+    // It takes its whole time even once the reads need wait no longer: the work beyond that advances the cycle, and
+    // stopping short would have each wait that follows begin again at twice collectTimePerFrame.
+    const LuaState::Steps steps = lua.StepCollector(std::chrono::steady_clock::now() + collectTime);
     const bool isFreed = steps.isOwedEnded;
     // What the steps freed, or a share of their work where that is more, counts off what was let go of, the oldest
     // first: a cycle over the many tables that the scripts keep ends only after many frames, and the reads need not

@@ -54,7 +54,7 @@ struct ScriptData {
     /// wait for a cycle that begins only when the heap has grown by half of what it held with them, which an idle
     /// client never reaches, and be kept all the while. While `isWaitedFor`, for the reads of the connection wait until
     /// what was let go of is counted off, the collector begins on it however little it is, and its time doubles in
-    /// each frame that they go on waiting, up to mostCollectTimePerFrame; it stops once it has counted all off.
+    /// each frame that they go on waiting, up to mostCollectTimePerFrame.
     static void CollectInSteps(size_t decodedBytes, bool isWaitedFor = false);
     /// What decoding built of the tables let go of that the collector may not have freed yet: all that was let go of
     /// since the end of the second cycle before the last, less what the steps have counted off since. A cycle frees

@@ -128,7 +128,7 @@ Value LuaState::DecodeJson(std::string_view json) const {
     });
 }
 
-LuaState::Steps LuaState::StepCollector(std::chrono::steady_clock::time_point until, size_t mostWork) {
+LuaState::Steps LuaState::StepCollector(std::chrono::steady_clock::time_point until) {
     Steps steps;
     if (cyclesOwed == 0) return steps;
     vm->Enter([&](const LuaVm::Entry&) {
@@ -145,7 +145,7 @@ LuaState::Steps LuaState::StepCollector(std::chrono::steady_clock::time_point un
         do {
             steps.work += StepWork;
             if (lua_gc(lua, LUA_GCSTEP, 0) == 1) --cyclesOwed;
-        } while (cyclesOwed > 0 && steps.work < mostWork && std::chrono::steady_clock::now() < until);
+        } while (cyclesOwed > 0 && std::chrono::steady_clock::now() < until);
     });
     steps.isOwedEnded = cyclesOwed == 0;
     return steps;

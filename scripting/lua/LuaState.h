@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
 
 #include "scripting/lua/LuaVar.h"
 #include "scripting/lua/ScriptEnvironment.h"
@@ -50,9 +49,8 @@ public:
         size_t work = 0;
         bool isOwedEnded = false;
     };
-    /// Steps of the incremental collector, of StepWork each, while cycles are owed, until `until` has passed or they
-    /// have done `mostWork`.
-    Steps StepCollector(std::chrono::steady_clock::time_point until, size_t mostWork = SIZE_MAX);
+    /// Steps of the incremental collector, of StepWork each, while cycles are owed and until `until` has passed.
+    Steps StepCollector(std::chrono::steady_clock::time_point until);
     /// The step multiplier that those steps are taken with, Lua's own, whatever the scripts set: the work of one
     /// step follows from it, a hundredth of a KiB for each percent.
     static constexpr int CollectorStepPercent = 200;
