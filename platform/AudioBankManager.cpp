@@ -1,6 +1,7 @@
 #include "platform/AudioBankManager.h"
 
 #include "base/TypeBuilder.h"
+#include "core/PredefineUtil.h"
 #include "core/log/LogHost.h"
 #include "core/log/LogManager.h"
 #include "engine/Engine.h"
@@ -21,6 +22,11 @@ constexpr int LoginWithoutPackagedBanks = 2;
 
 bool IsFailure(BankResult result) {
     return result == BankResult::FileNotFound || result == BankResult::InvalidFile;
+}
+
+/// A build that reads loose files stores no sound banks, so that its sounds are silent: not a writer's mistake.
+bool HasStoredBanks() {
+    return !PredefineUtil::IS_RESOURCES && !PredefineUtil::IS_SCRIPT_RESOURCE;
 }
 
 }  // namespace
@@ -72,11 +78,11 @@ void AudioBankManager::LoadBankCallBack(BankResult result) {
 uint32_t AudioBankManager::playVoice(std::string_view voiceEvent) {
     if (voiceEvent.empty()) return 0;
     const uint32_t playingId = SoundEngine::Current().PostEvent(voiceEvent, wiseGameObject());
-    if (playingId == 0) {
+    if (playingId != 0) {
+        LogManager::instance().LogNormal(fmt::format("The sound event {} plays ({})", voiceEvent, playingId));
+    } else if (HasStoredBanks()) {
         LogManager::instance().LogWarning(fmt::format("The sound event {} is in no loaded bank", voiceEvent));
         LogAskedFor(voiceEvent);
-    } else {
-        LogManager::instance().LogNormal(fmt::format("The sound event {} plays ({})", voiceEvent, playingId));
     }
     return playingId;
 }
@@ -103,6 +109,7 @@ std::string AudioBankManager::LocateBank(const std::string& name) const {
     const char* folder = loginType == IosLogin ? "/iOS/" : "/Android/";
     const std::string path = ReplaceAll(initializer->basePath + folder + name + ".bnk", "\\", "/");
     if (loginType != LoginWithoutPackagedBanks && !PlatformHost::Current().HasAssetsInNotAB(path)) {
+        if (!HasStoredBanks()) return "";
         return refuse(fmt::format("{} is not a stored file of the current resources", path));
     }
     return Application::GetPersistentDataPath() + "/" + path;

@@ -112,8 +112,9 @@ def frame(module, command, payload, sn=0):
 class PushingProxy:
     """Stands between the client and the game server. On each of its first `connections` connections, `delay` seconds
     after the answer to `after`, a module and a command, has gone by, it pushes `burst` at the client; with `instead`,
-    `burst(sn)` goes in that answer's place. A list for `burst` is pushed one item each `pace` seconds, and `sent` has
-    the time at which each went. The answer itself is held back `hold` seconds."""
+    `burst(sn)` goes in that answer's place. A list for `burst` is pushed one item each `pace` seconds, beside the
+    server's answers, as a server that pushes now and then would; else the burst goes before them. `sent` has the time
+    at which each item went. The answer itself is held back `hold` seconds."""
 
     def __init__(self, test, upstream, burst, after=(1, 1), instead=False, connections=1, delay=0, pace=0, hold=0):
         self.upstream, self.burst, self.after, self.instead, self.connections = upstream, burst, after, instead, 0
@@ -145,6 +146,12 @@ class PushingProxy:
 
     def answer(self, server, client, pushes):
         frames = server.makefile("rb")
+        sending = threading.Lock()  # Whole frames, for a paced burst goes on beside the server's answers.
+
+        def send(data):
+            with sending:
+                client.sendall(data)
+
         try:
             while len(head := frames.read(8)) == 8:
                 body = frames.read(struct.unpack(">i", head[4:])[0])
@@ -154,21 +161,30 @@ class PushingProxy:
                     time.sleep(self.hold)
                 if due and self.instead:
                     time.sleep(self.delay)
-                    client.sendall(self.burst(sn))
+                    send(self.burst(sn))
                 elif due:
-                    client.sendall(head + body)
-                    time.sleep(self.delay)
-                    begun = time.monotonic()
-                    for index, push in enumerate(self.burst if isinstance(self.burst, list) else [self.burst]):
-                        time.sleep(max(0, begun + index * self.pace - time.monotonic()))
-                        client.sendall(push)
-                        self.sent.append(time.monotonic())
+                    send(head + body)
+                    if self.pace:
+                        threading.Thread(target=self.push, args=(send,), daemon=True).start()
+                    else:
+                        self.push(send)
                 else:
-                    client.sendall(head + body)
+                    send(head + body)
                 pushes = pushes and not due
         except OSError:
             pass
         client.close()
+
+    def push(self, send):
+        time.sleep(self.delay)
+        begun = time.monotonic()
+        try:
+            for index, push in enumerate(self.burst if isinstance(self.burst, list) else [self.burst]):
+                time.sleep(max(0, begun + index * self.pace - time.monotonic()))
+                send(push)
+                self.sent.append(time.monotonic())
+        except OSError:
+            pass
 
 
 class SampleTest(unittest.TestCase):
