@@ -26,6 +26,24 @@ class LauncherTest(unittest.TestCase):
         file.write_text(text.replace(old, new, 1), "utf-8")
         return text[:text.index(old)].count("\n") + 1
 
+    def insert(self, name, after, new):
+        """Puts a text after one of a file of the copy; gives the line of the copy where the new text begins."""
+        return self.edit(name, after, after + new) + after.count("\n")
+
+    def append_steps(self, steps):
+        """Adds steps to the end of the lobby's tour; gives its file and the line where they begin."""
+        tour = self.sample / "tour/10-lobby.input"
+        line = tour.read_text().count("\n") + 1
+        with tour.open("a") as file:
+            file.write(steps)
+        return tour, line
+
+    def failed_tour(self, *screens):
+        """The output and the run's log of a tour that must end non-zero."""
+        status, output, log = self.tour(*screens)
+        self.assertNotEqual(status, 0, output[-3000:])
+        return output, log
+
     def tour(self, *screens):
         """The launcher's exit code, its output, and the text of the run's log that it names first."""
         checker = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "intercept_tls_get_addr=0"]))
@@ -49,15 +67,14 @@ class LauncherTest(unittest.TestCase):
 
     def test_a_script_error_and_a_missing_resource_fail_the_tour_naming_the_script_lines(self):
         # Both happen after the lobby is shown, so that every step of the tour still passes.
-        error_line = self.edit(LOBBY, '    Sound.Play("Welcome")\n',
-                               '    Sound.Play("Welcome")\n    local offer = nil\n    self.price = offer.price\n') + 2
+        error_line = self.insert(LOBBY, '    Sound.Play("Welcome")\n',
+                                 '    local offer = nil\n    self.price = offer.price\n') + 1
         asking_line = self.edit(LOBBY, '    self:Child("Player"):SetActive(true)\n',
                                 '    GameFrameWork.AssetManager.LoadAsset("UI/Icons/Shpo.png", function() end)\n'
                                 '    GameFrameWork.AssetManager.LoadAssetSync("UI/Icons/Shpo2.png")\n'
                                 '    self:Child("Player"):SetActive(true)\n')
         error_line += 2
-        status, output, log = self.tour("lobby")
-        self.assertNotEqual(status, 0, output[-3000:])
+        output, log = self.failed_tour("lobby")
         error = f"LuaScript/Screens/Lobby/LobbyWindow.lua:{error_line}"
         asking = f"LuaScript/Screens/Lobby/LobbyWindow.lua:{asking_line}"
         asking_sync = f"LuaScript/Screens/Lobby/LobbyWindow.lua:{asking_line + 1}"
@@ -72,12 +89,10 @@ class LauncherTest(unittest.TestCase):
             self.assertRegex(summary, rf"\n  warning at {asking_sync}: Assets/ResourcesData/UI/Icons/Shpo2.png  ==")
 
     def test_a_file_that_the_screens_bundle_lacks_and_unknown_sounds_fail_the_tour_naming_the_script_lines(self):
-        line = self.edit(LOBBY, '    Sound.Play("Welcome")\n',
-                         '    Sound.Play("Welcome")\n'
-                         '    GameFrameWork.AssetManager.LoadAsset("UI/Lobby_A/Banner_ar.png", function() end)\n'
-                         '    Sound.Play("Cheers")\n    Sound.Load("Leaderbord")\n') + 1
-        status, output, log = self.tour("lobby")
-        self.assertNotEqual(status, 0, output[-3000:])
+        line = self.insert(LOBBY, '    Sound.Play("Welcome")\n',
+                           '    GameFrameWork.AssetManager.LoadAsset("UI/Lobby_A/Banner_ar.png", function() end)\n'
+                           '    Sound.Play("Cheers")\n    Sound.Load("Leaderbord")\n')
+        output, log = self.failed_tour("lobby")
         at = [f"LuaScript/Screens/Lobby/LobbyWindow.lua:{line + offset}" for offset in range(3)]
         banner = "Assets/ResourcesData/UI/Lobby_A/Banner_ar.png"
         bank = "CustomDatas/Audio/GeneratedSoundBanks/Android/Leaderbord.bnk"
@@ -96,13 +111,12 @@ class LauncherTest(unittest.TestCase):
 
     def test_a_script_error_raised_in_the_shared_helpers_is_summed_up_at_the_writers_line(self):
         # SetText raises at its caller's line; an error raised inside a helper is named at the line that called it.
-        text_line = self.edit(LOBBY, '    Sound.Play("Welcome")\n',
-                              '    Sound.Play("Welcome")\n    self:SetText("NamePlate", Account.player.name)\n') + 1
-        click_line = self.edit(LOBBY, '        FlyWordManager:Show(Ui.Text("Lobby", "harvest", honey, #days))\n    end)\n',
-                               '        FlyWordManager:Show(Ui.Text("Lobby", "harvest", honey, #days))\n    end)\n'
-                               '    self:OnClick("Nowhere", self.Close)\n') + 2
-        status, output, log = self.tour("lobby")
-        self.assertNotEqual(status, 0, output[-3000:])
+        text_line = self.insert(LOBBY, '    Sound.Play("Welcome")\n',
+                                '    self:SetText("NamePlate", Account.player.name)\n')
+        click_line = self.insert(LOBBY,
+                                 '        FlyWordManager:Show(Ui.Text("Lobby", "harvest", honey, #days))\n    end)\n',
+                                 '    self:OnClick("Nowhere", self.Close)\n')
+        output, log = self.failed_tour("lobby")
         writer = "LuaScript/Screens/Lobby/LobbyWindow.lua:{}"
         summary = log[log.index("The tour logged 2 errors"):]
         self.assertIn(f"\n  error at {writer.format(text_line)}: luaError:{writer.format(text_line)}: "
@@ -111,24 +125,17 @@ class LauncherTest(unittest.TestCase):
                                   r"LuaScript/Common/Window.lua:\d+\): luaError:LuaScript/Common/Window.lua:\d+: ")
 
     def test_a_failing_step_names_the_tour_file_and_line_and_its_clock(self):
-        tour = self.sample / "tour/10-lobby.input"
-        line = tour.read_text().count("\n") + 1
-        with tour.open("a") as steps:
-            steps.write("0.5  wait LobbyWindow/Nowhere 1\n")
-        status, output, log = self.tour("lobby")
-        self.assertNotEqual(status, 0, output[-3000:])
+        tour, line = self.append_steps("0.5  wait LobbyWindow/Nowhere 1\n")
+        output, log = self.failed_tour("lobby")
         for text in (output, log):
             self.assertIn(f"The step at {tour}:{line} (0.5  wait LobbyWindow/Nowhere 1) failed: "
                           '"LobbyWindow/Nowhere" is not active after 1 s of game time (--fixed-step)', text)
 
-
     def test_a_wait_for_a_text_passes_on_the_lobbys_title_and_fails_naming_the_text_shown(self):
-        tour = self.sample / "tour/10-lobby.input"
-        line = tour.read_text().count("\n") + 2
-        with tour.open("a") as steps:
-            steps.write('0 wait-text LobbyWindow/GameName "Honey Guard"\n0 wait-text LobbyWindow/GameName Bees 1\n')
-        status, output, log = self.tour("lobby")
-        self.assertNotEqual(status, 0, output[-3000:])
+        tour, line = self.append_steps('0 wait-text LobbyWindow/GameName "Honey Guard"\n'
+                                       '0 wait-text LobbyWindow/GameName Bees 1\n')
+        line += 1  # The step that fails.
+        output, log = self.failed_tour("lobby")
         self.assertRegex(log, rf'The step at {re.escape(str(tour))}:{line} \(0 wait-text LobbyWindow/GameName Bees 1\) '
                               r'failed: "LobbyWindow/GameName" does not show "Bees" after 1 s of game time \(--fixed-step\)'
                               r', which took \d+ s of real time: it shows "Honey Guard"\n')
@@ -139,8 +146,7 @@ class LauncherTest(unittest.TestCase):
         # A text with a comma of its own would still be read, under a longer key.
         broken = next(index for index, line in enumerate(lines) if index and line.count(",") == 1)
         self.edit(f"content/{texts}", lines[broken], lines[broken].replace(",", ""))
-        status, output, log = self.tour("lobby")
-        self.assertNotEqual(status, 0, output[-3000:])
+        output, log = self.failed_tour("lobby")
         for text in (output, log):
             self.assertIn(f"{texts}: line {broken + 1}: no comma after the key", text)
     def test_tables_edited_in_a_copy_are_the_verifiers_and_a_run_leaves_nothing_for_git(self):
@@ -158,10 +164,8 @@ class LauncherTest(unittest.TestCase):
     def test_a_failing_game_server_module_is_told_with_its_state_and_place_and_counted_once_a_time(self):
         line = self.edit("servers/game/account.py", '"honey": 40 + day * 7 % 23', '"honey": 40 + day * 7 % 0')
         again = "0.5 wait-gone Layer_TIPS/FlyWord\n0.2 click @LobbyWindow/Hive\n0.2 wait Layer_TIPS/FlyWord\n"
-        with (self.sample / "tour/10-lobby.input").open("a") as steps:
-            steps.write(again * 2)
-        status, output, log = self.tour("lobby")
-        self.assertNotEqual(status, 0, output[-3000:])
+        self.append_steps(again * 2)
+        output, log = self.failed_tour("lobby")
         refusal = re.search(r"\[game server\] warning: (module 1, command 3 refused player \d+ with state -1 \(the "
                             r"server failed\): ZeroDivisionError: integer modulo by zero, in news at "
                             rf"servers/game/account.py:{line})\n", log)
@@ -174,8 +178,7 @@ class LauncherTest(unittest.TestCase):
         (self.sample / "servers/game/leaderboard.py").write_text(
             "from game.transport import command\n\n\n@command(5, 1)\ndef top(session, request):\n    return {}\n")
         chat = (self.sample / "servers/game/chat.py").read_text().split("\n").index("@command(MODULE, SAY)") + 1
-        status, output, log = self.tour("lobby")
-        self.assertNotEqual(status, 0, output[-3000:])
+        output, log = self.failed_tour("lobby")
         self.assertIn("[game server] error: module 5, command 1 has two handlers: say at servers/game/chat.py:"
                       f"{chat} and top at servers/game/leaderboard.py:4\n", log)
         self.assertIn("The game server did not start", log)
@@ -186,8 +189,7 @@ class LauncherTest(unittest.TestCase):
         first = self.edit(account, "commands:LuaRegisterHandler(SERVER_TIME,", "commands:LuaRegisterHandler(SERVER_TIME,")
         second = self.edit(LOBBY, "local BUTTON_SPACING", 'GameLuaCommand(1):LuaRegisterHandler(2, function() end, "")\n'
                            "local BUTTON_SPACING")
-        status, output, log = self.tour("lobby")
-        self.assertNotEqual(status, 0, output[-3000:])
+        output, log = self.failed_tour("lobby")
         error = (f"已经注册该指令【1_2】, registered at LuaScript/Net/Account.lua:{first} and again at "
                  f"LuaScript/Screens/Lobby/LobbyWindow.lua:{second}")
         self.assertIn(f"\nerror: {error}\n", log)
@@ -196,8 +198,7 @@ class LauncherTest(unittest.TestCase):
     def test_a_warning_that_a_server_writes_as_it_starts_fails_the_tour(self):
         self.edit("servers/game/account.py", "from game.transport import command, now_ms\n",
                   "from game.transport import command, now_ms, warn\n\nwarn(\"the news has no days\")\n")
-        status, output, log = self.tour("lobby")
-        self.assertNotEqual(status, 0, output[-3000:])
+        output, log = self.failed_tour("lobby")
         self.assertIn("[game server] warning: the news has no days\n", log)
         self.assertIn("\n  warning from the game server: the news has no days\n", log)
 
@@ -214,8 +215,7 @@ class LauncherTest(unittest.TestCase):
         for level, texts in cases.items():
             with self.subTest(level=level):
                 server.write_text(original.replace('"battleLevelId": battle["level"]', f'"battleLevelId": {level}'))
-                status, output, log = self.tour("battle")
-                self.assertNotEqual(status, 0, output[-3000:])
+                output, log = self.failed_tour("battle")
                 for text in texts:
                     self.assertIn(text, log)
                 self.assertRegex(log, r"\n  warning from the game server: battle 1 of level 1 of player \d+ is not "
@@ -232,8 +232,7 @@ class LauncherTest(unittest.TestCase):
         self.edit("tour/15-battle.input", "wait Result/Shade/Frame/Accepted", "wait Result/Shade/Frame/Refused")
         warning = (f'{tables}: the row of id 1: the column "initHoneyCount" holds "150 drops", which is not a 32-bit '
                    f'whole number, so the battle reads it as 0')
-        status, output, log = self.tour("battle")
-        self.assertNotEqual(status, 0, output[-3000:])
+        output, log = self.failed_tour("battle")
         self.assertNotIn("The step at", log)
         summary = log[log.index("The tour logged 3 warnings, which fail it"):]
         self.assertIn(f"\n  warning from the packer: {warning}\n", summary)
@@ -250,8 +249,7 @@ class LauncherTest(unittest.TestCase):
 
     def test_a_script_that_does_not_compile_is_refused_by_the_packer_with_its_file_and_line(self):
         line = self.edit(LOBBY, '    Sound.Play("Welcome")\n', '    Sound.Play("Welcome"\n') + 1
-        status, output, log = self.tour("lobby")
-        self.assertNotEqual(status, 0, output[-3000:])
+        output, log = self.failed_tour("lobby")
         for text in (output, log):
             self.assertIn("zorva-pack: Assets/ResourcesData/LuaScript/Screens/Lobby/LobbyWindow.lua does not compile, so "
                           f"the client can't run it: LuaScript/Screens/Lobby/LobbyWindow.lua:{line}: ')' expected", text)
@@ -269,8 +267,7 @@ class LauncherTest(unittest.TestCase):
             with self.subTest(what):
                 self.setUp()
                 self.edit(f"content/{texts.format(language)}", old, new)
-                status, output, log = self.tour("lobby")
-                self.assertNotEqual(status, 0, output[-3000:])
+                output, log = self.failed_tour("lobby")
                 for text in (output, log):
                     self.assertIn(f"\nwarning: {warning}", text)
                     summary = text[text.index("The tour logged "):]
