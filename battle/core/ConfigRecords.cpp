@@ -343,6 +343,70 @@ constexpr ColumnType TypeOf(double Row::*) {
     return ColumnType::Double;
 }
 
+constexpr std::string_view StopsLoad =
+    "the battle that loads the table stops with an error, and the table keeps only the rows before this one";
+constexpr std::string_view StopsSetUp = "the battle stops with an error as it sets up the level";
+
+/// What the battle reads in the texts of a record's columns, as its code reads them; none by default.
+template <class Row>
+void AddReadings(ConfigTableKind&) {}
+
+template <>
+void AddReadings<TDHero>(ConfigTableKind& kind) {
+    kind.references = {{"tdHeroAttributeId", "TDHeroAttribute", "the battle can't make a unit of this kind"}};
+}
+
+template <>
+void AddReadings<TDHeroAttribute>(ConfigTableKind& kind) {
+    kind.lists = {{"attribute",
+                   '|',
+                   ItemType::CodeAndFixed,
+                   true,
+                   {},
+                   "the battle stops with an error as it makes a unit of this kind"}};
+}
+
+template <>
+void AddReadings<TDMonster>(ConfigTableKind& kind) {
+    kind.lists = {
+        {"attribute", '|', ItemType::CodeAndFixed, true, {}, "the battle stops with an error as the monster comes"}};
+    kind.references = {{"monsterid", "TDHero", "the battle makes no unit of this monster and plays on without it"}};
+}
+
+template <>
+void AddReadings<TDSkill>(ConfigTableKind& kind) {
+    kind.lists = {{"posStr", '|', ItemType::Int, false, {}, StopsLoad}};
+}
+
+template <>
+void AddReadings<TDSkillEffect>(ConfigTableKind& kind) {
+    kind.lists = {
+        {"buffRate", '|', ItemType::Fixed},
+        {"derivate", '|', ItemType::Int, false, {}, StopsLoad},
+        {"effectHeroType", '|', ItemType::Ints, false, {}, StopsLoad},
+        {"stateId", '|', ItemType::Int, false, {}, StopsLoad},
+    };
+}
+
+template <>
+void AddReadings<TDLevelData>(ConfigTableKind& kind) {
+    kind.lists = {
+        {"zombiesWaves", '_', ItemType::Int, true, "TDWavesUnit", StopsSetUp, "the battle leaves that wave out"},
+        {"zombiesWavesTimeSpan", '_', ItemType::Int, true, {}, StopsSetUp},
+    };
+    kind.groups = {{{"zombiesWaves", "zombiesWavesTimeSpan"}, "the battle brings no wave of this level"}};
+}
+
+template <>
+void AddReadings<TDWavesUnit>(ConfigTableKind& kind) {
+    kind.lists = {
+        {"armyIds", '_', ItemType::Int, true, "TDMonster", StopsSetUp, "the battle plays the wave without that unit"},
+        {"zombiesBornRow", '_', ItemType::Int, false, {}, StopsSetUp},
+        {"zombiesTimeSpan", '_', ItemType::Int, false, {}, StopsSetUp},
+    };
+    kind.groups = {{{"armyIds", "zombiesBornRow", "zombiesTimeSpan"}, "the battle brings no unit of this wave"}};
+}
+
 template <class Row>
 ConfigTableKind KindOf() {
     ConfigTableKind kind{Row::TableName, []() -> std::unique_ptr<BaseLoObject> { return std::make_unique<Row>(); }, {}};
@@ -350,6 +414,8 @@ ConfigTableKind KindOf() {
     for (const Column<Row>& column : ColumnsOf<Row>::list) {
         kind.columns.push_back({column.name, std::visit([](auto field) { return TypeOf(field); }, column.field)});
     }
+    kind.onParseFailure = StopsLoad;
+    AddReadings<Row>(kind);
     return kind;
 }
 

@@ -379,12 +379,60 @@ struct ConfigColumn {
     ColumnType type;
 };
 
-/// What tools need to read a table as the battle reads it: its name, a new empty record of its kind, and the columns
-/// that `Parse` reads, "id" first.
+/// How the battle reads each item of a list column.
+enum class ItemType {
+    /// A 32-bit whole number; a malformed one fails the reading.
+    Int,
+    /// A fixed-point number; a malformed one reads as 0.
+    Fixed,
+    /// A whole-number code and a fixed-point value joined by "_".
+    CodeAndFixed,
+    /// Whole numbers joined by "_".
+    Ints,
+};
+
+/// A text column that the battle splits into items, as it does: at `separator`, keeping empty items.
+struct ConfigList {
+    std::string_view column;
+    char separator;
+    ItemType items;
+    /// Whether the battle passes over an empty item rather than reading it.
+    bool skipsEmpty = false;
+    /// The table of which the items are ids, if any.
+    std::string_view refersTo = {};
+    /// What the battle does with an item that it can't read as a whole number.
+    std::string_view onMalformed = {};
+    /// What the battle does with an item that names no row of `refersTo`.
+    std::string_view onMissing = {};
+};
+
+/// A whole-number column that names a row of another table.
+struct ConfigReference {
+    std::string_view column;
+    std::string_view table;
+    /// What the battle does when no row of `table` has the id.
+    std::string_view onMissing;
+};
+
+/// List columns whose items go together one by one, so that their lists must be of one length.
+struct ConfigListGroup {
+    std::vector<std::string_view> columns;
+    /// What the battle does when they are not.
+    std::string_view onMismatch;
+};
+
+/// What tools need to read a table as the battle reads it: its name, a new empty record of its kind, the columns
+/// that `Parse` reads, "id" first, and what the battle reads in the texts of its columns. The battle itself reads
+/// its columns with its own code; these say the same of them.
 struct ConfigTableKind {
     std::string_view name;
     std::unique_ptr<BaseLoObject> (*makeRecord)();
     std::vector<ConfigColumn> columns;
+    std::vector<ConfigList> lists;
+    std::vector<ConfigListGroup> groups;
+    std::vector<ConfigReference> references;
+    /// What a bad row costs: a failure of `OnParseEnd` stops the table's load at the row.
+    std::string_view onParseFailure;
 };
 
 /// Each of `ConfigRecordKinds`, in its order.

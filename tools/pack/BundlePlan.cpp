@@ -138,12 +138,12 @@ private:
 
     /// The client and the verifier read a malformed value of a battle table as 0 or the empty text, without a word.
     void CheckTables(const std::vector<std::string>& paths) {
+        std::vector<BattleTableText> tables;
         for (const auto& [name, path] : BattleTablePaths()) {
             if (std::ranges::find(paths, path) == paths.end()) continue;
-            for (const std::string& warning :
-                 CheckBattleTable(name, path, File::ReadAllText(options.contentFolder + "/" + path)))
-                Warn(warning);
+            tables.push_back({name, path, std::string(AsText(File::ReadAllBytes(options.contentFolder + "/" + path)))});
         }
+        for (const std::string& warning : CheckBattleTables(tables)) Warn(warning);
     }
 
     /// What the client reads otherwise than it was written is the writer's to judge, unless told to refuse it.

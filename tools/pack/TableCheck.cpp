@@ -1,19 +1,45 @@
 #include "tools/pack/TableCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "base/Errors.h"
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "battle/core/TDDataManager.h"
 #include "core/PathData.h"
+#include "core/files/File.h"
 #include "core/json/JSONNode.h"
+#include "fixmath/Fix64.h"
+#include "tools/pack/StrictJson.h"
 
 namespace zorva {
 namespace {
 
 using battle::ColumnType;
 using battle::ConfigTableKind;
+using battle::ItemType;
+
+/// The most of a value that a message quotes.
+constexpr size_t QuotedLength = 100;
+
+/// The value as it is, or its start and its length when it is long.
+std::string Quoted(std::string_view value) {
+    if (value.size() <= QuotedLength) return std::string(value);
+    size_t end = QuotedLength;
+    while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) --end;
+    return fmt::format("{}… ({} bytes in all)", value.substr(0, end), value.size());
+}
+
+std::string QuotedNode(const JSONNode& node) {
+    return Quoted(node.ToString());
+}
+
+std::string QuotedText(std::string_view text) {
+    return QuotedNode(JSONNode(std::string(text)));
+}
 
 std::string_view TypeName(ColumnType type) {
     switch (type) {
@@ -35,38 +61,89 @@ bool IsOfType(const JSONNode& cell, ColumnType type) {
            (*number == std::trunc(*number) && *number >= INT32_MIN && *number <= INT32_MAX);
 }
 
-class Check {
-public:
-    Check(const ConfigTableKind& kind, std::string_view path) : kind(kind), path(path) {}
+bool IsFixed(std::string_view text) {
+    Fix64 number;
+    return Fix64::TryParse(text, number);
+}
 
-    std::vector<std::string> Run(std::string_view text) {
+/// "a", "a and b", "a, b and c".
+template <class Items>
+std::string Listed(const Items& items, std::string_view format) {
+    std::string listed;
+    for (size_t index = 0; index < items.size(); ++index) {
+        if (index > 0) listed += index + 1 == items.size() ? " and " : ", ";
+        listed += fmt::format(fmt::runtime(format), items[index]);
+    }
+    return listed;
+}
+
+/// A row that names a row of another table, to be looked for once every table is read.
+struct Reference {
+    std::string where;
+    std::string_view table;
+    int32_t id;
+    std::string_view onMissing;
+};
+
+class TableCheck {
+public:
+    TableCheck(const ConfigTableKind& kind, std::string_view path, std::vector<std::string>& warnings,
+               std::vector<Reference>& references)
+        : kind(kind), path(path), warnings(warnings), references(references) {}
+
+    /// The ids of the rows that the battle keeps, unless it can't read the table.
+    std::optional<std::set<int32_t>> Run(std::string_view bytes) {
+        const std::optional<JsonFault> fault = FindStrictJsonFault(bytes, JSONNode::MaxDepth);
+        // As the client reads the file.
+        const std::string text =
+            ToValidUtf8(bytes.starts_with(Utf8ByteOrderMark) ? bytes.substr(Utf8ByteOrderMark.size()) : bytes);
+        const std::string place =
+            fault ? fmt::format("line {}, column {}: {}", fault->line, fault->column, fault->why) : std::string();
         JSONNode rows;
         try {
             rows = JSON::Parse(text);
         } catch (const Error& error) {
-            Warn(fmt::format("its rows can't be read, so the battle has no such table: {}", error.what()));
+            Warn(fmt::format("the battle can't read it, so it has no such table: {}",
+                             fault ? place : std::string(error.what())));
+            return std::nullopt;
         }
-        if (!rows.IsAbsent() && !rows.IsArray()) Warn("it is not a JSON array of rows, so the battle can't load it");
-        if (!rows.IsArray()) return std::move(warnings);
+        if (fault) {
+            Warn(
+                fmt::format("{}: the client reads the table all the same, but a strict JSON reader refuses it, as "
+                            "the game server does, which then fails every battle",
+                            place));
+        }
+        if (!rows.IsArray()) {
+            Warn("it is not a JSON array of rows, so the battle can't load it");
+            return std::nullopt;
+        }
         int number = 0;
         for (const JSONNode& row : rows.Values()) CheckRow(row, ++number);
-        return std::move(warnings);
+        std::set<int32_t> ids;
+        for (const auto& [id, row] : rowsById) ids.insert(id);
+        return ids;
     }
 
 private:
     void CheckRow(const JSONNode& row, int number) {
         const std::string position = fmt::format("row {}", number);
+        const std::unique_ptr<battle::BaseLoObject> record = kind.makeRecord();
         if (!row.IsObject()) {
+            try {
+                record->Parse(row);
+            } catch (const Error&) {
+                return Warn(fmt::format("{} is {}, not an object of columns, so the battle's reading of it fails: {}",
+                                        position, QuotedNode(row), kind.onParseFailure));
+            }
             return Warn(
                 fmt::format("{} is {}, not an object of columns, so the battle reads it as a row of id 0 with "
                             "empty columns",
-                            position, row.ToString()));
+                            position, QuotedNode(row)));
         }
         // Taken before the record reads the row, which may add the columns that it lacks.
         std::vector<JSONNode> cells;
         for (const battle::ConfigColumn& column : kind.columns)
             cells.push_back(row.GetValueOrDefault(column.name, nullptr));
-        const std::unique_ptr<battle::BaseLoObject> record = kind.makeRecord();
         record->Parse(row);
 
         const bool hasId = !cells.front().IsAbsent() && IsOfType(cells.front(), ColumnType::Int);
@@ -80,9 +157,33 @@ private:
             if (isEmpty || IsOfType(cell, column.type)) continue;
             const std::string read = record->Item(column.name).value_or("");
             Warn(fmt::format("{}: the column \"{}\" holds {}, which is not {}, so the battle reads it as {}", name,
-                             column.name, cell.ToString(), TypeName(column.type),
-                             column.type == ColumnType::Text ? JSONNode(read).ToString() : read));
+                             column.name, QuotedNode(cell), TypeName(column.type),
+                             column.type == ColumnType::Text ? QuotedText(read) : read));
         }
+
+        const size_t before = warnings.size();
+        for (const battle::ConfigList& list : kind.lists) CheckList(*record, list, name);
+        for (const battle::ConfigListGroup& group : kind.groups) CheckGroup(*record, group, name);
+        for (const battle::ConfigReference& reference : kind.references) {
+            const size_t index = ColumnIndex(reference.column);
+            if (cells[index].IsAbsent()) {
+                Warn(fmt::format("{} has no \"{}\", the id of its {} row, so {}", name, reference.column,
+                                 reference.table, reference.onMissing));
+            } else {
+                Refer(fmt::format("{}: the column \"{}\"", name, reference.column), reference.table,
+                      std::stoi(*record->Item(reference.column)), reference.onMissing);
+            }
+        }
+        // What the lists said already is what makes the derived fields fail.
+        if (warnings.size() == before) {
+            try {
+                record->OnParseEnd();
+            } catch (const Error& error) {
+                Warn(fmt::format("{}: the battle can't derive its fields from its columns ({}), so {}", name,
+                                 error.what(), kind.onParseFailure));
+            }
+        }
+
         const auto [first, isNew] = rowsById.emplace(record->id, number);
         if (!isNew) {
             Warn(fmt::format("{} has the id {} of row {}, so the battle keeps row {} and drops this one", position,
@@ -90,14 +191,93 @@ private:
         }
     }
 
+    void CheckList(const battle::BaseLoObject& record, const battle::ConfigList& list, const std::string& name) {
+        const std::string text = record.Item(list.column).value_or("");
+        if (text.empty()) return;
+        const std::string column =
+            fmt::format("{}: the column \"{}\" holds {}, whose item", name, list.column, QuotedText(text));
+        int number = 0;
+        for (const std::string_view item : SplitViews(text, std::string_view(&list.separator, 1))) {
+            ++number;
+            if (item.empty() && list.skipsEmpty) continue;
+            const std::string said = fmt::format("{} {} {}", column, number, QuotedText(item));
+            switch (list.items) {
+                case ItemType::Int:
+                    if (const std::optional<int32_t> id = TryParseInt32(item)) {
+                        if (!list.refersTo.empty())
+                            Refer(fmt::format("{}: the column \"{}\"", name, list.column), list.refersTo, *id,
+                                  list.onMissing);
+                    } else {
+                        Warn(fmt::format("{} is not a 32-bit whole number, so {}", said, list.onMalformed));
+                    }
+                    break;
+                case ItemType::Fixed:
+                    if (!IsFixed(item))
+                        Warn(fmt::format("{} is not a fixed-point number, so the battle reads it as 0", said));
+                    break;
+                case ItemType::Ints:
+                    for (const std::string_view each : SplitViews(item, "_")) {
+                        if (TryParseInt32(each)) continue;
+                        Warn(fmt::format("{} is not whole numbers joined by \"_\", so {}", said, list.onMalformed));
+                        break;
+                    }
+                    break;
+                case ItemType::CodeAndFixed: {
+                    const std::vector<std::string_view> parts = SplitViews(item, "_");
+                    if (parts.size() < 2) {
+                        Warn(fmt::format("{} is not a code and a value joined by \"_\", so the battle leaves it out",
+                                         said));
+                    } else if (!TryParseInt32(parts[0])) {
+                        Warn(
+                            fmt::format("{} has no whole-number code before its \"_\", so {}", said, list.onMalformed));
+                    } else if (!IsFixed(parts[1])) {
+                        Warn(fmt::format("{} has a value that is not a fixed-point number, so the battle reads it as 0",
+                                         said));
+                    }
+                    break;
+                }
+            }
+        }
+    }
+
+    void CheckGroup(const battle::BaseLoObject& record, const battle::ConfigListGroup& group, const std::string& name) {
+        if (record.Item(group.columns.front()).value_or("").empty()) return;
+        // The battle splits an empty text, too, into one empty item.
+        std::vector<size_t> counts;
+        for (const std::string_view column : group.columns)
+            counts.push_back(SplitViews(record.Item(column).value_or(""), "_").size());
+        if (std::ranges::count(counts, counts.front()) == std::ssize(counts)) return;
+        Warn(fmt::format("{}: the columns {} hold {} items, which must be as many, so {}", name,
+                         Listed(group.columns, "\"{}\""), Listed(counts, "{}"), group.onMismatch));
+    }
+
+    size_t ColumnIndex(std::string_view column) const {
+        for (size_t index = 0; index < kind.columns.size(); ++index) {
+            if (kind.columns[index].name == column) return index;
+        }
+        Throw<ArgumentError>("{} has no column {}", kind.name, column);
+    }
+
+    void Refer(std::string where, std::string_view table, int32_t id, std::string_view onMissing) {
+        references.push_back({fmt::format("{}: {}", path, where), table, id, onMissing});
+    }
+
     void Warn(std::string_view what) { warnings.push_back(fmt::format("{}: {}", path, what)); }
 
     const ConfigTableKind& kind;
     std::string_view path;
+    std::vector<std::string>& warnings;
+    std::vector<Reference>& references;
     /// The row of each id that the battle keeps.
     std::map<int32_t, int> rowsById;
-    std::vector<std::string> warnings;
 };
+
+const ConfigTableKind& KindNamed(std::string_view name) {
+    for (const ConfigTableKind& kind : battle::ConfigTableKinds()) {
+        if (kind.name == name) return kind;
+    }
+    Throw<ArgumentError>("there is no battle table {}", name);
+}
 
 }  // namespace
 
@@ -110,11 +290,27 @@ std::vector<std::pair<std::string_view, std::string>> BattleTablePaths() {
     return paths;
 }
 
-std::vector<std::string> CheckBattleTable(std::string_view name, std::string_view path, std::string_view text) {
-    for (const ConfigTableKind& kind : battle::ConfigTableKinds()) {
-        if (kind.name == name) return Check(kind, path).Run(text);
+std::vector<std::string> CheckBattleTables(const std::vector<BattleTableText>& tables) {
+    std::vector<std::string> warnings;
+    std::vector<Reference> references;
+    std::map<std::string_view, std::pair<std::string_view, std::set<int32_t>>> idsByTable;
+    std::set<std::string_view> unreadable;
+    for (const BattleTableText& table : tables) {
+        // A table that the battle can't read is told of, and what refers to it is not.
+        std::optional<std::set<int32_t>> ids =
+            TableCheck(KindNamed(table.name), table.path, warnings, references).Run(table.bytes);
+        if (!ids) unreadable.insert(table.name);
+        idsByTable[table.name] = {Path::GetFileName(table.path), std::move(ids).value_or(std::set<int32_t>())};
     }
-    Throw<ArgumentError>("there is no battle table {}", name);
+    for (const Reference& reference : references) {
+        const auto found = idsByTable.find(reference.table);
+        if (found == idsByTable.end() || unreadable.contains(reference.table) ||
+            found->second.second.contains(reference.id))
+            continue;
+        warnings.push_back(fmt::format("{} names the {} row {}, which {} has not, so {}", reference.where,
+                                       reference.table, reference.id, found->second.first, reference.onMissing));
+    }
+    return warnings;
 }
 
 }  // namespace zorva

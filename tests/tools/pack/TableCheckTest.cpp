@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "tools/pack/TableCheck.h"
@@ -21,7 +22,8 @@ TEST(TableCheck, NamesTheFileRowColumnValueAndTypeOfWhatTheBattleReadsOtherwise)
     const Case cases[] = {
         {"a clean table, with a number as a text, a text number, an empty cell and absent columns",
          "TDLevelData",
-         R"([{"id": 1, "initHoneyCount": 150, "zombiesWaves": "1_2", "condition": 1, "name": "The meadow"},
+         R"([{"id": 1, "initHoneyCount": 150, "zombiesWaves": "1_2", "zombiesWavesTimeSpan": "0_900", "condition": 1,
+               "name": "The meadow"},
              {"id": "2", "initHoneyCount": "800", "time": -60, "maxTime": ""}])",
          {}},
         {"a text in a number column",
@@ -66,11 +68,19 @@ TEST(TableCheck, NamesTheFileRowColumnValueAndTypeOfWhatTheBattleReadsOtherwise)
          "TDLevelData",
          R"([{"id": 1}, {"id": 2}, {"id": 1.0, "initHoneyCount": 800}])",
          {Levels + ": row 3 has the id 1 of row 1, so the battle keeps row 1 and drops this one"}},
-        {"a row that is no object",
+        {"rows that are no object",
          "TDLevelData",
-         R"([7])",
-         {Levels +
-          ": row 1 is 7, not an object of columns, so the battle reads it as a row of id 0 with empty columns"}},
+         R"([7, [1]])",
+         {Levels + ": row 1 is 7, not an object of columns, so the battle's reading of it fails: the battle that "
+                   "loads the table stops with an error, and the table keeps only the rows before this one",
+          Levels +
+              ": row 2 is [1], not an object of columns, so the battle reads it as a row of id 0 with empty columns"}},
+        {"a position code that the battle does not know",
+         "TDSkill",
+         R"([{"id": 5, "posStr": "101|999"}])",
+         {"Assets/ResourcesData/GameData/basedb_F/basedata/TDSkill_json.json: the row of id 5: the battle can't "
+          "derive its fields from its columns (Unknown position type 999), so the battle that loads the table "
+          "stops with an error, and the table keeps only the rows before this one"}},
         {"a file that is no array",
          "TDLevelData",
          R"({"id": 1})",
@@ -79,8 +89,39 @@ TEST(TableCheck, NamesTheFileRowColumnValueAndTypeOfWhatTheBattleReadsOtherwise)
     for (const Case& each : cases) {
         const std::string path =
             std::string("Assets/ResourcesData/GameData/basedb_F/basedata/") + each.table + "_json.json";
-        EXPECT_THAT(CheckBattleTable(each.table, path, each.text), ElementsAreArray(each.warnings)) << each.what;
+        EXPECT_THAT(CheckBattleTables({{each.table, path, each.text}}), ElementsAreArray(each.warnings)) << each.what;
     }
+}
+
+TEST(TableCheck, FollowsTheReferencesBetweenTheTablesGiven) {
+    const auto path = [](std::string_view table) {
+        return fmt::format("Assets/ResourcesData/GameData/basedb_F/basedata/{}_json.json", table);
+    };
+    const std::vector<BattleTableText> tables = {
+        {"TDHero", path("TDHero"), R"([{"id": 201, "tdHeroAttributeId": 201}, {"id": 202, "tdHeroAttributeId": 9}])"},
+        {"TDHeroAttribute", path("TDHeroAttribute"), R"([{"id": 201, "attribute": "1_40||3_200|4"}])"},
+        {"TDMonster", path("TDMonster"), R"([{"id": 10201, "monsterid": 201}, {"id": 10202, "monsterid": 7}])"},
+        // No level refers to a wave, as no level table is given.
+        {"TDWavesUnit", path("TDWavesUnit"),
+         R"([{"id": 1, "armyIds": "10201__10203", "zombiesBornRow": "1_2_x", "zombiesTimeSpan": "0_0_0"}])"},
+    };
+    EXPECT_THAT(
+        CheckBattleTables(tables),
+        ElementsAreArray(std::vector<std::string>{
+            path("TDHeroAttribute") + ": the row of id 201: the column \"attribute\" holds \"1_40||3_200|4\", whose "
+                                      "item 4 \"4\" is not a code and a value joined by \"_\", so the battle leaves "
+                                      "it out",
+            path("TDWavesUnit") + ": the row of id 1: the column \"zombiesBornRow\" holds \"1_2_x\", whose item 3 "
+                                  "\"x\" is not a 32-bit whole number, so the battle stops with an error as it sets "
+                                  "up the level",
+            path("TDHero") + ": the row of id 202: the column \"tdHeroAttributeId\" names the TDHeroAttribute row 9, "
+                             "which TDHeroAttribute_json.json has not, so the battle can't make a unit of this kind",
+            path("TDMonster") + ": the row of id 10202: the column \"monsterid\" names the TDHero row 7, which "
+                                "TDHero_json.json has not, so the battle makes no unit of this monster and plays on "
+                                "without it",
+            path("TDWavesUnit") + ": the row of id 1: the column \"armyIds\" names the TDMonster row 10203, which "
+                                  "TDMonster_json.json has not, so the battle plays the wave without that unit",
+        }));
 }
 
 TEST(TableCheck, KnowsEveryTableOfTheBattleWhereTheClientReadsIt) {
