@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "core/files/File.h"
+#include "core/json/JSONNode.h"
 #include "engine/assets/ContentFolder.h"
 #include "engine/assets/Importer.h"
 #include "engine/assets/Resources.h"
+#include "engine/ui/text/FontFace.h"
 #include "resources/AssetManager.h"
 #include "resources/TypeAB.h"
 #include "resources/files/InstalledFiles.h"
@@ -14,6 +16,7 @@
 #include "scripting/lua/LuaState.h"
 #include "tools/pack/LanguageCheck.h"
 #include "tools/pack/LanguageComparison.h"
+#include "tools/pack/ScriptCheck.h"
 #include "tools/pack/TableCheck.h"
 
 namespace zorva {
@@ -29,6 +32,30 @@ std::string WithoutSuffix(std::string_view path, std::string_view suffix) {
 /// Import settings lie in the bundle of their file.
 std::string BundlePathOf(std::string_view assetPath) {
     return TypeAB::GetFileABPath(WithoutSuffix(assetPath, ImportSettingsSuffix));
+}
+
+/// The list of the lobby's screens, whose `order`s place their buttons.
+const std::string ScreenList = std::string(PathData::URL_RESOURCES) + "/LuaScript/Screens/Screens.lua";
+/// The battle's scene, whose view shows a unit as a copy of the child of `ModelsNode` named by its hero id.
+const std::string BattleScene = std::string(PathData::URL_RESOURCES) + "/Scenes/Battle.scene";
+constexpr std::string_view ModelsNode = "Models";
+
+bool IsFont(std::string_view path) {
+    return path.ends_with(".ttf") || path.ends_with(".otf") || path.ends_with(".ttc");
+}
+
+/// The names of the children of the first node of that name in a scene, if there is one.
+std::optional<std::set<std::string>> ChildrenOf(const JSONNode& node, std::string_view name) {
+    if (node.IsObject() && node["name"].Value() == name) {
+        std::set<std::string> names;
+        for (const JSONNode& child : node["children"].Values()) names.insert(child["name"].Value());
+        return names;
+    }
+    if (!node.IsObject() && !node.IsArray()) return std::nullopt;
+    for (const auto& [key, child] : node.Linq()) {
+        if (std::optional<std::set<std::string>> found = ChildrenOf(child, name)) return found;
+    }
+    return std::nullopt;
 }
 
 class Planner {
@@ -50,6 +77,8 @@ public:
             options.ShowProgress("Checking the content", index + 1, paths.size());
         }
         CompareTexts(paths);
+        CheckCharacters(paths);
+        CheckScripts(paths);
         CheckTables(paths);
         NameBundles();
         CheckSynchronousBundles();
@@ -143,7 +172,76 @@ private:
             if (std::ranges::find(paths, path) == paths.end()) continue;
             tables.push_back({name, path, std::string(AsText(File::ReadAllBytes(options.contentFolder + "/" + path)))});
         }
-        for (const std::string& warning : CheckBattleTables(tables)) Warn(warning);
+        std::optional<std::set<std::string>> models;
+        if (std::ranges::find(paths, BattleScene) != paths.end()) {
+            try {
+                models =
+                    ChildrenOf(JSON::Parse(File::ReadAllText(options.contentFolder + "/" + BattleScene)), ModelsNode);
+            } catch (const Error&) {
+                // Told of as the scene's template is read.
+            }
+        }
+        for (const std::string& warning : CheckBattleTables(tables, models ? &*models : nullptr, BattleScene))
+            Warn(warning);
+    }
+
+    /// A `require` of a script that no bundle holds fails only when the line runs; two screens of one order change
+    /// places from one start to the next.
+    void CheckScripts(const std::vector<std::string>& paths) {
+        const std::string root = std::string(PathData::URL_RESOURCES) + "/";
+        std::set<std::string> scripts;
+        for (const std::string& path : paths) {
+            if (path.starts_with(root) && path.ends_with(".lua")) scripts.insert(path.substr(root.size()));
+        }
+        for (const std::string& path : paths) {
+            if (!path.starts_with(root) || !path.ends_with(".lua")) continue;
+            const std::string source = File::ReadAllText(options.contentFolder + "/" + path);
+            for (const std::string& fault : CheckRequires(source, scripts)) Warn(fmt::format("{}: {}", path, fault));
+            if (path != ScreenList) continue;
+            for (const std::string& fault : CheckScreenOrders(source)) Warn(fmt::format("{}: {}", path, fault));
+        }
+    }
+
+    /// A label draws each character with the first face that has it: the content's font, if it names one, then the
+    /// system's. One that no face has is left out without a word.
+    void CheckCharacters(const std::vector<std::string>& paths) {
+        std::vector<std::shared_ptr<engine::FontFace>> faces = engine::FontFace::SystemFaces();
+        for (const std::string& path : paths) {
+            if (!IsFont(path)) continue;
+            try {
+                faces.push_back(engine::FontFace::FromBytes(File::ReadAllText(options.contentFolder + "/" + path)));
+            } catch (const Error& error) {
+                Warn(fmt::format("{}: the client can't read the font: {}", path, error.what()));
+            }
+        }
+        std::map<char32_t, bool> drawable;
+        const auto isDrawable = [&](char32_t code) {
+            const auto [known, isNew] = drawable.emplace(code, false);
+            if (isNew)
+                known->second = std::ranges::any_of(faces, [&](const auto& face) { return face->HasCharacter(code); });
+            return known->second;
+        };
+        for (const std::string& path : paths) {
+            const std::optional<LanguageFile> kind = LanguageFileAt(path);
+            if (!kind) continue;
+            for (const LanguageEntry& entry :
+                 LanguageEntries(File::ReadAllBytes(options.contentFolder + "/" + path), *kind)) {
+                std::string missing;
+                std::set<char32_t> told;
+                for (std::string_view rest = entry.text; !rest.empty();) {
+                    const std::string_view before = rest;
+                    const char32_t code = TakeCodePoint(rest);
+                    if (code < 0x20 || isDrawable(code) || !told.insert(code).second) continue;
+                    missing += fmt::format("{}\"{}\" (U+{:04X})", missing.empty() ? "" : ", ",
+                                           before.substr(0, before.size() - rest.size()), static_cast<uint32_t>(code));
+                }
+                if (missing.empty()) continue;
+                Warn(
+                    fmt::format("{}: line {}: the text of \"{}\" holds {}, which no font of the client draws, so a "
+                                "label leaves it out",
+                                path, entry.line, entry.key, missing));
+            }
+        }
     }
 
     /// What the client reads otherwise than it was written is the writer's to judge, unless told to refuse it.

@@ -37,10 +37,11 @@ public:
 
     /// Each key that the file gives, with the line that first gives it.
     std::map<std::string, size_t> TakeKeys() { return std::move(firstLines); }
+    std::vector<LanguageEntry> TakeEntries() { return std::move(entries); }
 
 private:
     void CheckRow(const ByteReader::Row& row) {
-        if (row.IsEntry()) return CheckKey(row.key);
+        if (row.IsEntry()) return CheckKey(row.key, *row.text);
         if (row.text) return Fault("the key before the comma is empty, so the client skips the line");
         if (!IsBlankOrComment(row.key)) Fault("no comma after the key, so the client skips the line");
     }
@@ -54,11 +55,12 @@ private:
                 "as such lines");
         }
         if (pair->first.empty()) return Fault("the key before the \"=\" is empty, so no text can ask for it");
-        CheckKey(pair->first);
+        CheckKey(pair->first, pair->second);
     }
 
-    void CheckKey(const std::string& key) {
+    void CheckKey(const std::string& key, const std::string& text) {
         const size_t line = reader.LineNumber();
+        entries.push_back({line, key, text});
         const auto [first, isNew] = firstLines.emplace(key, line);
         if (!isNew) {
             Fault(fmt::format("the key \"{}\" is given on line {} already, and the client keeps only this later text",
@@ -71,6 +73,7 @@ private:
     ByteSpan bytes;
     ByteReader reader;
     std::map<std::string, size_t> firstLines;
+    std::vector<LanguageEntry> entries;
     std::vector<std::string> faults;
 };
 
@@ -92,6 +95,12 @@ std::optional<LanguageFile> LanguageFileAt(std::string_view path) {
 
 std::vector<std::string> CheckLanguageFile(ByteSpan bytes, LanguageFile kind) {
     return Check(bytes).Run(kind);
+}
+
+std::vector<LanguageEntry> LanguageEntries(ByteSpan bytes, LanguageFile kind) {
+    Check check(bytes);
+    check.Run(kind);
+    return check.TakeEntries();
 }
 
 std::map<std::string, size_t> LanguageKeys(ByteSpan bytes) {

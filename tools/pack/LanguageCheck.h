@@ -20,6 +20,16 @@ std::optional<LanguageFile> LanguageFileAt(std::string_view path);
 /// already: one message for each, which begins with its line number.
 std::vector<std::string> CheckLanguageFile(ByteSpan bytes, LanguageFile kind = LanguageFile::Module);
 
+/// A text that the client reads from a language file.
+struct LanguageEntry {
+    size_t line;
+    std::string key;
+    std::string text;
+};
+
+/// The texts that the client reads from a language file, in the file's order.
+std::vector<LanguageEntry> LanguageEntries(ByteSpan bytes, LanguageFile kind);
+
 /// The keys that the client reads from a module's language file, each with the line that first gives it.
 std::map<std::string, size_t> LanguageKeys(ByteSpan bytes);
 

@@ -85,14 +85,17 @@ struct Reference {
     std::string_view onMissing;
 };
 
+/// The records of a table that the battle keeps, by id.
+using Records = std::map<int32_t, std::unique_ptr<battle::BaseLoObject>>;
+
 class TableCheck {
 public:
     TableCheck(const ConfigTableKind& kind, std::string_view path, std::vector<std::string>& warnings,
                std::vector<Reference>& references)
         : kind(kind), path(path), warnings(warnings), references(references) {}
 
-    /// The ids of the rows that the battle keeps, unless it can't read the table.
-    std::optional<std::set<int32_t>> Run(std::string_view bytes) {
+    /// The records that the battle keeps, unless it can't read the table.
+    std::optional<Records> Run(std::string_view bytes) {
         const std::optional<JsonFault> fault = FindStrictJsonFault(bytes, JSONNode::MaxDepth);
         // As the client reads the file.
         const std::string text =
@@ -119,15 +122,13 @@ public:
         }
         int number = 0;
         for (const JSONNode& row : rows.Values()) CheckRow(row, ++number);
-        std::set<int32_t> ids;
-        for (const auto& [id, row] : rowsById) ids.insert(id);
-        return ids;
+        return std::move(records);
     }
 
 private:
     void CheckRow(const JSONNode& row, int number) {
         const std::string position = fmt::format("row {}", number);
-        const std::unique_ptr<battle::BaseLoObject> record = kind.makeRecord();
+        std::unique_ptr<battle::BaseLoObject> record = kind.makeRecord();
         if (!row.IsObject()) {
             try {
                 record->Parse(row);
@@ -186,9 +187,11 @@ private:
 
         const auto [first, isNew] = rowsById.emplace(record->id, number);
         if (!isNew) {
-            Warn(fmt::format("{} has the id {} of row {}, so the battle keeps row {} and drops this one", position,
-                             record->id, first->second, first->second));
+            return Warn(fmt::format("{} has the id {} of row {}, so the battle keeps row {} and drops this one",
+                                    position, record->id, first->second, first->second));
         }
+        const int32_t id = record->id;
+        records.emplace(id, std::move(record));
     }
 
     void CheckList(const battle::BaseLoObject& record, const battle::ConfigList& list, const std::string& name) {
@@ -270,7 +273,44 @@ private:
     std::vector<Reference>& references;
     /// The row of each id that the battle keeps.
     std::map<int32_t, int> rowsById;
+    Records records;
 };
+
+/// The integers of a list column's items, leaving out those that are not.
+std::vector<int32_t> ItemIds(const battle::BaseLoObject& record, std::string_view column, std::string_view separator) {
+    std::vector<int32_t> ids;
+    for (const std::string_view item : SplitViews(record.Item(column).value_or(""), separator)) {
+        if (const std::optional<int32_t> id = TryParseInt32(item)) ids.push_back(*id);
+    }
+    return ids;
+}
+
+/// The hero ids of the units that each level brings: its cards and the monsters of its waves.
+std::map<int32_t, std::set<int32_t>> UnitsOfLevels(const std::map<std::string_view, Records>& tables) {
+    const auto table = [&](std::string_view name) -> const Records& {
+        static const Records none;
+        const auto found = tables.find(name);
+        return found == tables.end() ? none : found->second;
+    };
+    const auto row = [](const Records& records, int32_t id) {
+        const auto found = records.find(id);
+        return found == records.end() ? nullptr : found->second.get();
+    };
+    std::map<int32_t, std::set<int32_t>> units;
+    for (const auto& [id, level] : table("TDLevelData")) {
+        std::set<int32_t>& heroes = units[id];
+        for (const int32_t card : ItemIds(*level, "emBattleUnit", "|")) heroes.insert(card);
+        for (const int32_t waveId : ItemIds(*level, "zombiesWaves", "_")) {
+            const battle::BaseLoObject* wave = row(table("TDWavesUnit"), waveId);
+            if (!wave) continue;
+            for (const int32_t monsterId : ItemIds(*wave, "armyIds", "_")) {
+                const battle::BaseLoObject* monster = row(table("TDMonster"), monsterId);
+                if (monster) heroes.insert(std::stoi(*monster->Item("monsterid")));
+            }
+        }
+    }
+    return units;
+}
 
 const ConfigTableKind& KindNamed(std::string_view name) {
     for (const ConfigTableKind& kind : battle::ConfigTableKinds()) {
@@ -290,25 +330,40 @@ std::vector<std::pair<std::string_view, std::string>> BattleTablePaths() {
     return paths;
 }
 
-std::vector<std::string> CheckBattleTables(const std::vector<BattleTableText>& tables) {
+std::vector<std::string> CheckBattleTables(const std::vector<BattleTableText>& tables,
+                                           const std::set<std::string>* models, std::string_view scene) {
     std::vector<std::string> warnings;
     std::vector<Reference> references;
-    std::map<std::string_view, std::pair<std::string_view, std::set<int32_t>>> idsByTable;
+    std::map<std::string_view, std::string_view> files;
+    std::map<std::string_view, Records> recordsByTable;
+    // A table that the battle can't read is told of, and what refers to it is not.
     std::set<std::string_view> unreadable;
+    std::string_view levels;
     for (const BattleTableText& table : tables) {
-        // A table that the battle can't read is told of, and what refers to it is not.
-        std::optional<std::set<int32_t>> ids =
+        files[table.name] = Path::GetFileName(table.path);
+        if (table.name == "TDLevelData") levels = table.path;
+        std::optional<Records> records =
             TableCheck(KindNamed(table.name), table.path, warnings, references).Run(table.bytes);
-        if (!ids) unreadable.insert(table.name);
-        idsByTable[table.name] = {Path::GetFileName(table.path), std::move(ids).value_or(std::set<int32_t>())};
+        if (!records) unreadable.insert(table.name);
+        recordsByTable[table.name] = std::move(records).value_or(Records());
     }
     for (const Reference& reference : references) {
-        const auto found = idsByTable.find(reference.table);
-        if (found == idsByTable.end() || unreadable.contains(reference.table) ||
-            found->second.second.contains(reference.id))
+        const auto found = recordsByTable.find(reference.table);
+        if (found == recordsByTable.end() || unreadable.contains(reference.table) ||
+            found->second.contains(reference.id))
             continue;
         warnings.push_back(fmt::format("{} names the {} row {}, which {} has not, so {}", reference.where,
-                                       reference.table, reference.id, found->second.first, reference.onMissing));
+                                       reference.table, reference.id, files.at(reference.table), reference.onMissing));
+    }
+    if (!models) return warnings;
+    for (const auto& [level, heroes] : UnitsOfLevels(recordsByTable)) {
+        for (const int32_t hero : heroes) {
+            if (models->contains(std::to_string(hero))) continue;
+            warnings.push_back(
+                fmt::format("{}: the row of id {}: the level brings the unit of the TDHero row {}, "
+                            "which has no model in {}, so the battle's view shows nothing of it",
+                            levels, level, hero, scene));
+        }
     }
     return warnings;
 }

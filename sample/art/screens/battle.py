@@ -1,5 +1,7 @@
 """The battle: the field's scene with a model for each unit, and the window with the cards and the result."""
+import json
 import random
+from pathlib import Path
 
 from kit import figures, files
 from kit.palette import *
@@ -142,10 +144,31 @@ def plain_sprites():
     return asset("Battle", "Square.png"), save_figure(asset("Battle", "Shadow.png"), figures.shadow)
 
 
-def model(key, figure, height, order, *parts):
-    picture = save_figure(asset("Battle", f"{key}.png"), figure)
+def model(key, figure, height, order, *parts, picture=None):
+    picture = picture or save_figure(asset("Battle", f"{key}.png"), figure)
     lift = max(height - 1, 0) * 0.35
     return node(str(key), node("Pose", sprite("Body", place(y=lift, width=round(height / 1.28, 3)), picture, order)), *parts)
+
+
+def brought_units():
+    """The hero ids of the units that the levels of the tables bring: their cards and the monsters of their waves,
+    each with the unit type of its kind."""
+    # The committed tables, which the generator does not write.
+    tables = Path(__file__).resolve().parents[2] / "content" / ASSETS / "GameData/basedb_F/basedata"
+    read = lambda name: {row["id"]: row for row in json.loads((tables / f"{name}_json.json").read_text("utf-8"))}
+    heroes, kinds, monsters, waves = read("TDHero"), read("TDHeroAttribute"), read("TDMonster"), read("TDWavesUnit")
+    ids = lambda text, separator: [int(item) for item in str(text).split(separator) if item]
+    brought = set()
+    for level in read("TDLevelData").values():
+        brought.update(ids(level.get("emBattleUnit", ""), "|"))
+        for wave in ids(level.get("zombiesWaves", ""), "_"):
+            brought.update(monsters[army]["monsterid"] for army in ids(waves.get(wave, {}).get("armyIds", ""), "_")
+                           if army in monsters)
+    return {hero: kinds.get(heroes.get(hero, {}).get("tdHeroAttributeId"), {}).get("unitType") for hero in brought}
+
+
+# The look that a unit without one of its own borrows, by its unit type: a plant, a zombie, a bullet, a drop.
+BORROWED_LOOKS = {1: 101, 2: 201, 3: 301, 4: 1001, 7: 199}
 
 
 def scene():
@@ -155,6 +178,14 @@ def scene():
     ground = sprite("Shadow", place(y=-0.34, width=0.75), shadow, 2)
     models = [model(key, *look, 3, ground, health) for key, look in (GUARDS | RAIDERS).items()]
     models += [model(key, *look, 6) for key, look in THINGS.items()]
+    # The showcases of the battle's own tests bring further kinds, which borrow the look of one of their type.
+    looks = GUARDS | RAIDERS | THINGS
+    for hero, unit_type in sorted(brought_units().items()):
+        if hero in looks:
+            continue
+        like = BORROWED_LOOKS.get(unit_type, 101)
+        order, parts = (6, ()) if like in THINGS else (3, (ground, health))
+        models.append(model(hero, None, looks[like][1], order, *parts, picture=asset("Battle", f"{like}.png")))
     camera = component("Engine.Camera", orthographic=True, clearFlags="SolidColor", backgroundColor=LEAF_DARK, cullingMask=1)
     files.write_json(f"{ASSETS}/Scenes/Battle.scene", {"objects": [node(
         "Scene", component("ClientLuaScene", luaPath="LuaScript/Screens/Battle/BattleScene.lua"),

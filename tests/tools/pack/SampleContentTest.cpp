@@ -18,6 +18,7 @@ const std::string Monsters = Tables + "TDMonster_json.json";
 const std::string Levels = Tables + "TDLevelData_json.json";
 const std::string Effects = Tables + "TDSkillEffect_json.json";
 const std::string Skills = Tables + "TDSkill_json.json";
+const std::string Scripts = "Assets/ResourcesData/LuaScript/";
 
 /// One mistake in one file of the sample: the first `from` there becomes `to`.
 struct Mistake {
@@ -45,6 +46,23 @@ protected:
                                     content.Path(), out.Path("out"), options, said)
                             .c_str());
         return {status, File::ReadAllText(said)};
+    }
+
+    /// Makes each mistake alone in the copy, and packs it refusing warnings.
+    template <size_t Count>
+    void Expect(const Mistake (&mistakes)[Count]) const {
+        for (const Mistake& mistake : mistakes) {
+            const std::string written = File::ReadAllText(content.Path(mistake.file));
+            ASSERT_TRUE(Contains(written, mistake.from)) << mistake.what;
+            const size_t at = written.find(mistake.from);
+            const std::string rest = mistake.cut ? "" : written.substr(at + mistake.from.size());
+            content.Write(mistake.file, written.substr(0, at) + mistake.to + rest);
+            const auto [status, said] = Pack("--refuse-warnings");
+            EXPECT_NE(status, 0) << mistake.what;
+            EXPECT_THAT(said, HasSubstr(mistake.said)) << mistake.what;
+            EXPECT_THAT(said, Not(HasSubstr("There is no JSON node"))) << mistake.what;
+            content.Write(mistake.file, written);
+        }
     }
 
     const TempFolder content;
@@ -104,18 +122,29 @@ TEST_F(SampleContent, EachMistakeInATableIsNamedAndRefusedWhenToldTo) {
         {"a huge cell", Levels, R"("initHoneyCount": 150)", R"("initHoneyCount": ")" + hugeName + "\"",
          "\"initHoneyCount\" holds \"" + std::string(99, 'x') + "… (10485762 bytes in all), which is not"},
     };
-    for (const Mistake& mistake : mistakes) {
-        const std::string written = File::ReadAllText(content.Path(mistake.file));
-        ASSERT_TRUE(Contains(written, mistake.from)) << mistake.what;
-        const size_t at = written.find(mistake.from);
-        const std::string rest = mistake.cut ? "" : written.substr(at + mistake.from.size());
-        content.Write(mistake.file, written.substr(0, at) + mistake.to + rest);
-        const auto [status, said] = Pack("--refuse-warnings");
-        EXPECT_NE(status, 0) << mistake.what;
-        EXPECT_THAT(said, HasSubstr(mistake.said)) << mistake.what;
-        EXPECT_THAT(said, Not(HasSubstr("There is no JSON node"))) << mistake.what;
-        content.Write(mistake.file, written);
-    }
+    Expect(mistakes);
+}
+
+TEST_F(SampleContent, EachMistakeOfTheScriptsTextsAndViewIsNamedAndRefusedWhenToldTo) {
+    const Mistake mistakes[] = {
+        {"a script that no bundle holds", Scripts + "Net/Account.lua", R"(require "LuaScript/Net/Answer.lua")",
+         R"(require "LuaScript/Net/ShopCommand.lua")",
+         Scripts +
+             "Net/Account.lua: line 3: require \"LuaScript/Net/ShopCommand.lua\" names a script that no bundle "
+             "holds, so the client fails as it runs the line; the nearest there is \"LuaScript/Net/ChatCommands.lua\""},
+        {"a character that no font has", "Assets/ResourcesData/GameData/language_F/en/Lobby.txt", "title,Honey Guard",
+         "title,Honey pot \U0001F36F",
+         "Assets/ResourcesData/GameData/language_F/en/Lobby.txt: line 2: the text of \"title\" holds \"\U0001F36F\" "
+         "(U+1F36F), which no font of the client draws, so a label leaves it out"},
+        {"two screens of one order", Scripts + "Screens/Screens.lua", "order = 60", "order = 50",
+         Scripts + "Screens/Screens.lua: line 8: the screen \"Chat\" has the order 50 of \"Gallery\", so the lobby "
+                   "places their buttons in no fixed order"},
+        {"a unit without a model", Levels, R"("emBattleUnit": "101|102|103|104|105|199")",
+         R"("emBattleUnit": "101|102|103|104|105|199|106")",
+         Levels + ": the row of id 1: the level brings the unit of the TDHero row 106, which has no model in "
+                  "Assets/ResourcesData/Scenes/Battle.scene, so the battle's view shows nothing of it"},
+    };
+    Expect(mistakes);
 }
 
 }  // namespace
