@@ -75,9 +75,10 @@ private:
                     continue;
                 }
                 if (text[at] != ',') return Fail(fmt::format("{} where a \",\" or \"{}\" belongs", Describe(), close));
-                ++at;
+                const size_t comma = at++;
                 SkipBlanks();
-                if (at < text.size() && (text[at] == ']' || text[at] == '}')) return Fail("a comma before the end");
+                if (at < text.size() && (text[at] == ']' || text[at] == '}'))
+                    return FaultAt(comma, fmt::format("a comma before the closing \"{}\"", text[at])), false;
                 if (open.back() == '{' && !Key()) return false;
                 break;
             }

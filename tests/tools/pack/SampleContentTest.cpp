@@ -107,7 +107,7 @@ TEST_F(SampleContent, EachMistakeInATableIsNamedAndRefusedWhenToldTo) {
         {"a byte order mark", Levels, "[\n", "\xEF\xBB\xBF[\n",
          Levels + ": line 1, column 1: a byte order mark before the first value: the client reads the table all the "
                   "same, but a strict JSON reader refuses it, as the game server does, which then fails every battle"},
-        {"a comma after the last row", Levels, "}\n]", "},\n]", ": a comma before the end: the client reads"},
+        {"a comma after the last row", Levels, "}\n]", "},\n]", ": a comma before the closing \"]\": the client reads"},
         {"a comment", Levels, "[\n", "[\n// the levels\n", "line 2, column 1: a comment where a value belongs"},
         {"a plus sign", Levels, R"("initHoneyCount": 150)", R"("initHoneyCount": +150)",
          "a \"+\" sign where a value belongs"},

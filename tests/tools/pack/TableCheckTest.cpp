@@ -81,6 +81,17 @@ TEST(TableCheck, NamesTheFileRowColumnValueAndTypeOfWhatTheBattleReadsOtherwise)
          {"Assets/ResourcesData/GameData/basedb_F/basedata/TDSkill_json.json: the row of id 5: the battle can't "
           "derive its fields from its columns (Unknown position type 999), so the battle that loads the table "
           "stops with an error, and the table keeps only the rows before this one"}},
+        {"a file cut short, which the battle can't read",
+         "TDLevelData",
+         "[{\"id\": 1, \"name\": \"The mea",
+         {Levels + ": the battle can't read it, so it has no such table: line 1, column 20: a text whose closing "
+                   "quotation mark is missing"}},
+        {"a file that the client reads and a strict reader does not",
+         "TDLevelData",
+         "[{\"id\": 1},\n]",
+         {Levels + ": line 1, column 11: a comma before the closing \"]\": the client reads the table all the same, "
+                   "but a strict "
+                   "JSON reader refuses it, as the game server does, which then fails every battle"}},
         {"a file that is no array",
          "TDLevelData",
          R"({"id": 1})",
