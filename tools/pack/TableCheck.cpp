@@ -110,10 +110,14 @@ public:
                              fault ? place : std::string(error.what())));
             return std::nullopt;
         }
+        if (Trim(text).empty()) {
+            Warn("it is empty, so the battle has no such table");
+            return std::nullopt;
+        }
         if (fault) {
             Warn(
-                fmt::format("{}: the client reads the table all the same, but a strict JSON reader refuses it, as "
-                            "the game server does, which then fails every battle",
+                fmt::format("{}: the client's lenient reader takes what it can, but a strict JSON reader refuses the "
+                            "file, as the game server does, which then fails every battle",
                             place));
         }
         if (!rows.IsArray()) {
@@ -132,7 +136,7 @@ private:
         if (!row.IsObject()) {
             try {
                 record->Parse(row);
-            } catch (const Error&) {
+            } catch (const std::exception&) {
                 return Warn(fmt::format("{} is {}, not an object of columns, so the battle's reading of it fails: {}",
                                         position, QuotedNode(row), kind.onParseFailure));
             }
@@ -179,7 +183,7 @@ private:
         if (warnings.size() == before) {
             try {
                 record->OnParseEnd();
-            } catch (const Error& error) {
+            } catch (const std::exception& error) {
                 Warn(fmt::format("{}: the battle can't derive its fields from its columns ({}), so {}", name,
                                  error.what(), kind.onParseFailure));
             }

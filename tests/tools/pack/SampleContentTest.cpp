@@ -105,9 +105,11 @@ TEST_F(SampleContent, EachMistakeInATableIsNamedAndRefusedWhenToldTo) {
          Waves + ": the battle can't read it, so it has no such table: line 1, column 513: containers nested deeper "
                  "than 512"},
         {"a byte order mark", Levels, "[\n", "\xEF\xBB\xBF[\n",
-         Levels + ": line 1, column 1: a byte order mark before the first value: the client reads the table all the "
-                  "same, but a strict JSON reader refuses it, as the game server does, which then fails every battle"},
-        {"a comma after the last row", Levels, "}\n]", "},\n]", ": a comma before the closing \"]\": the client reads"},
+         Levels + ": line 1, column 1: a byte order mark before the first value: the client's lenient "
+                  "reader takes what it can, but a strict JSON reader refuses the file, as the game server does, which "
+                  "then fails every battle"},
+        {"a comma after the last row", Levels, "}\n]", "},\n]",
+         ": a comma before the closing \"]\": the client's lenient reader"},
         {"a comment", Levels, "[\n", "[\n// the levels\n", "line 2, column 1: a comment where a value belongs"},
         {"a plus sign", Levels, R"("initHoneyCount": 150)", R"("initHoneyCount": +150)",
          "a \"+\" sign where a value belongs"},

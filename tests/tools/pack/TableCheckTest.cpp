@@ -89,9 +89,10 @@ TEST(TableCheck, NamesTheFileRowColumnValueAndTypeOfWhatTheBattleReadsOtherwise)
         {"a file that the client reads and a strict reader does not",
          "TDLevelData",
          "[{\"id\": 1},\n]",
-         {Levels + ": line 1, column 11: a comma before the closing \"]\": the client reads the table all the same, "
-                   "but a strict "
-                   "JSON reader refuses it, as the game server does, which then fails every battle"}},
+         {Levels + ": line 1, column 11: a comma before the closing \"]\": the client's lenient reader takes what it "
+                   "can, but a strict JSON reader refuses the file, as the game server does, which then fails every "
+                   "battle"}},
+        {"an empty file", "TDLevelData", " \n", {Levels + ": it is empty, so the battle has no such table"}},
         {"a file that is no array",
          "TDLevelData",
          R"({"id": 1})",
