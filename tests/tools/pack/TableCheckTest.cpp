@@ -92,6 +92,12 @@ TEST(TableCheck, NamesTheFileRowColumnValueAndTypeOfWhatTheBattleReadsOtherwise)
          {Levels + ": line 1, column 11: a comma before the closing \"]\": the client's lenient reader takes what it "
                    "can, but a strict JSON reader refuses the file, as the game server does, which then fails every "
                    "battle"}},
+        {"a long row that is no object, quoted in part",
+         "TDLevelData",
+         "[\"" + std::string(1 << 20, 'x') + "\"]",
+         {Levels + ": row 1 is \"" + std::string(99, 'x') +
+          "… (1048578 bytes in all), not an object of columns, so the battle's reading of it fails: the battle that "
+          "loads the table stops with an error, and the table keeps only the rows before this one"}},
         {"an empty file", "TDLevelData", " \n", {Levels + ": it is empty, so the battle has no such table"}},
         {"a file that is no array",
          "TDLevelData",
