@@ -18,4 +18,10 @@ CLI::Validator WholeNumberIn(int64_t least, int64_t most, const std::string& uni
 /// message printed on the error stream after the program's name: "zorva-pack: …".
 int RunReportingErrors(std::string_view program, const std::function<int()>& run);
 
+/// The command line of a program that writes a generated reference, `make()`: to the standard output, with `--write
+/// FILE` to that file, and with `--check FILE` it compares it with the committed file and fails, naming the first line
+/// that differs, the `source` that it is made from and the build `target` that writes it anew.
+int RunReferenceWriter(int argc, char** argv, std::string_view program, const std::string& description,
+                       std::string_view source, std::string_view target, const std::function<std::string()>& make);
+
 }  // namespace zorva
