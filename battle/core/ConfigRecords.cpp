@@ -394,7 +394,9 @@ void AddReadings<TDLevelData>(ConfigTableKind& kind) {
         {"zombiesWaves", '_', ItemType::Int, true, "TDWavesUnit", StopsSetUp, "the battle leaves that wave out"},
         {"zombiesWavesTimeSpan", '_', ItemType::Int, true, {}, StopsSetUp},
     };
-    kind.groups = {{{"zombiesWaves", "zombiesWavesTimeSpan"}, "the battle brings no wave of this level"}};
+    kind.groups = {{{"zombiesWaves", "zombiesWavesTimeSpan"},
+                    "the battle brings no wave of this level",
+                    "the battle brings no wave of this level"}};
 }
 
 template <>

@@ -419,6 +419,9 @@ struct ConfigListGroup {
     std::vector<std::string_view> columns;
     /// What the battle does when they are not.
     std::string_view onMismatch;
+    /// What the battle does when the first holds items and another is empty; none when it reads an empty text as one
+    /// empty item, as it reads any other.
+    std::string_view onEmpty = {};
 };
 
 /// What tools need to read a table as the battle reads it: its name, a new empty record of its kind, the columns

@@ -120,8 +120,18 @@ void WriteTable(std::string& out, const ConfigTableKind& kind) {
             if (index > 0) columns += index + 1 == group.columns.size() ? " and " : ", ";
             columns += fmt::format("`{}`", group.columns[index]);
         }
-        out += fmt::format("\nThe items of {} go together one by one, so their lists must be as long: otherwise {}.\n",
+        out += fmt::format("\nThe items of {} go together one by one, so their lists must be as long: otherwise {}.",
                            columns, group.onMismatch);
+        out +=
+            " The battle reads the items in one place only where no list that passes over empty items has an empty "
+            "one.";
+        if (!group.onEmpty.empty()) {
+            out +=
+                fmt::format(" When `{}` holds items and another is empty, {}.", group.columns.front(), group.onEmpty);
+        } else {
+            out += " An empty list is one empty item.";
+        }
+        out += "\n";
     }
 }
 

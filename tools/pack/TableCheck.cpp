@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "base/Errors.h"
 #include "base/Numbers.h"
@@ -198,14 +199,43 @@ private:
         records.emplace(id, std::move(record));
     }
 
+    /// Which items of a list that goes with others the battle reads: none unless the lists are as long as they must
+    /// be, and of those only the ones where no list that passes over an empty item has an empty one. All of them, for a
+    /// list that goes with none.
+    std::optional<std::vector<bool>> ItemsRead(const battle::BaseLoObject& record,
+                                               const battle::ConfigList& list) const {
+        for (const battle::ConfigListGroup& group : kind.groups) {
+            if (std::ranges::find(group.columns, list.column) == group.columns.end()) continue;
+            std::vector<std::vector<std::string_view>> items;
+            std::vector<std::string> texts;
+            for (const std::string_view column : group.columns) texts.push_back(record.Item(column).value_or(""));
+            if (texts.front().empty()) return std::vector<bool>();
+            if (!group.onEmpty.empty() && std::ranges::count(texts, "") > 0) return std::vector<bool>();
+            for (const std::string& text : texts) items.push_back(SplitViews(text, "_"));
+            std::vector<bool> read(items.front().size(), true);
+            for (size_t index = 0; index < group.columns.size(); ++index) {
+                if (items[index].size() != read.size()) return std::vector<bool>();
+                const auto member = std::ranges::find(kind.lists, group.columns[index], &battle::ConfigList::column);
+                if (member == kind.lists.end() || !member->skipsEmpty) continue;
+                for (size_t item = 0; item < read.size(); ++item)
+                    read[item] = read[item] && !items[index][item].empty();
+            }
+            return read;
+        }
+        return std::nullopt;
+    }
+
     void CheckList(const battle::BaseLoObject& record, const battle::ConfigList& list, const std::string& name) {
         const std::string text = record.Item(list.column).value_or("");
-        if (text.empty()) return;
+        const std::optional<std::vector<bool>> read = ItemsRead(record, list);
+        // The battle splits an empty text that goes with others into one empty item, as any other.
+        if (text.empty() && !read) return;
         const std::string column =
             fmt::format("{}: the column \"{}\" holds {}, whose item", name, list.column, QuotedText(text));
         int number = 0;
         for (const std::string_view item : SplitViews(text, std::string_view(&list.separator, 1))) {
             ++number;
+            if (read && (std::cmp_greater(number, read->size()) || !(*read)[number - 1])) continue;
             if (item.empty() && list.skipsEmpty) continue;
             const std::string said = fmt::format("{} {} {}", column, number, QuotedText(item));
             switch (list.items) {
@@ -249,6 +279,13 @@ private:
 
     void CheckGroup(const battle::BaseLoObject& record, const battle::ConfigListGroup& group, const std::string& name) {
         if (record.Item(group.columns.front()).value_or("").empty()) return;
+        if (!group.onEmpty.empty()) {
+            for (const std::string_view column : group.columns) {
+                if (!record.Item(column).value_or("").empty()) continue;
+                return Warn(fmt::format("{}: the column \"{}\" holds items and \"{}\" is empty, so {}", name,
+                                        group.columns.front(), column, group.onEmpty));
+            }
+        }
         // The battle splits an empty text, too, into one empty item.
         std::vector<size_t> counts;
         for (const std::string_view column : group.columns)

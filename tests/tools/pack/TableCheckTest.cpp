@@ -103,6 +103,18 @@ TEST(TableCheck, NamesTheFileRowColumnValueAndTypeOfWhatTheBattleReadsOtherwise)
          "TDLevelData",
          R"({"id": 1})",
          {Levels + ": it is not a JSON array of rows, so the battle can't load it"}},
+        {"lists that go together: an absent one is one empty item, and no item is read where the units' is empty",
+         "TDWavesUnit",
+         R"([{"id": 1, "armyIds": "10201", "zombiesTimeSpan": "0"},
+             {"id": 2, "armyIds": "_10201", "zombiesBornRow": "y_1", "zombiesTimeSpan": "z_0"}])",
+         {"Assets/ResourcesData/GameData/basedb_F/basedata/TDWavesUnit_json.json: the row of id 1: the column "
+          "\"zombiesBornRow\" holds \"\", whose item 1 \"\" is not a 32-bit whole number, so the battle stops with an "
+          "error as it sets up the level"}},
+        {"a level with waves and no gaps between them",
+         "TDLevelData",
+         R"([{"id": 5, "zombiesWaves": "1", "zombiesWavesTimeSpan": ""}])",
+         {Levels + ": the row of id 5: the column \"zombiesWaves\" holds items and \"zombiesWavesTimeSpan\" is empty, "
+                   "so the battle brings no wave of this level"}},
     };
     for (const Case& each : cases) {
         const std::string path =
