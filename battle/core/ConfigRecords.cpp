@@ -384,7 +384,15 @@ void AddReadings<TDSkillEffect>(ConfigTableKind& kind) {
         {"buffRate", '|', ItemType::Fixed},
         {"derivate", '|', ItemType::Int, false, {}, StopsLoad},
         {"effectHeroType", '|', ItemType::Ints, false, {}, StopsLoad},
-        {"stateId", '|', ItemType::Int, false, {}, StopsLoad},
+        {"stateId",
+         '|',
+         ItemType::Int,
+         false,
+         {},
+         StopsLoad,
+         {},
+         "buffRate",
+         "the battle stops with an error when the effect hits and rolls for that buff"},
     };
 }
 

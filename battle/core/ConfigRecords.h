@@ -404,6 +404,10 @@ struct ConfigList {
     std::string_view onMalformed = {};
     /// What the battle does with an item that names no row of `refersTo`.
     std::string_view onMissing = {};
+    /// The list of which the battle reads the item in the same place with each item of this one that is above 0, if
+    /// any, and what it does when that list has no such item.
+    std::string_view readsWith = {};
+    std::string_view onShort = {};
 };
 
 /// A whole-number column that names a row of another table.

@@ -105,6 +105,10 @@ void WriteTable(std::string& out, const ConfigTableKind& kind) {
                 refersTo = fmt::format("ids of `{}`", list->refersTo);
                 otherwise += fmt::format("; an id that `{}` has not: {}", list->refersTo, list->onMissing);
             }
+            if (!list->readsWith.empty()) {
+                otherwise += fmt::format("; an item above 0 for which `{}` has no item in its place: {}",
+                                         list->readsWith, list->onShort);
+            }
         }
         if (list == kind.lists.end() && column.type != ColumnType::Text) otherwise = "it is read as 0";
         if (reference != kind.references.end()) {

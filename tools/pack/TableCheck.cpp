@@ -168,7 +168,10 @@ private:
         }
 
         const size_t before = warnings.size();
-        for (const battle::ConfigList& list : kind.lists) CheckList(*record, list, name);
+        for (const battle::ConfigList& list : kind.lists) {
+            CheckList(*record, list, name);
+            CheckReadWith(*record, list, name);
+        }
         for (const battle::ConfigListGroup& group : kind.groups) CheckGroup(*record, group, name);
         for (const battle::ConfigReference& reference : kind.references) {
             const size_t index = ColumnIndex(reference.column);
@@ -274,6 +277,22 @@ private:
                     break;
                 }
             }
+        }
+    }
+
+    /// An item above 0 of `list` for which the list that the battle reads with it has no item.
+    void CheckReadWith(const battle::BaseLoObject& record, const battle::ConfigList& list, const std::string& name) {
+        const std::string text = record.Item(list.column).value_or("");
+        const std::string other = record.Item(list.readsWith).value_or("");
+        if (list.readsWith.empty() || text.empty()) return;
+        const std::string_view separator(&list.separator, 1);
+        const std::vector<std::string_view> items = SplitViews(text, separator);
+        const size_t others = other.empty() ? 0 : SplitViews(other, separator).size();
+        for (size_t index = others; index < items.size(); ++index) {
+            if (TryParseInt32(items[index]).value_or(0) < 1) continue;
+            return Warn(fmt::format("{}: the column \"{}\" holds {} items and \"{}\" {}, none for item {} {}, so {}",
+                                    name, list.column, items.size(), list.readsWith, others, index + 1,
+                                    QuotedText(items[index]), list.onShort));
         }
     }
 

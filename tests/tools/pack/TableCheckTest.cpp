@@ -110,6 +110,16 @@ TEST(TableCheck, NamesTheFileRowColumnValueAndTypeOfWhatTheBattleReadsOtherwise)
          {"Assets/ResourcesData/GameData/basedb_F/basedata/TDWavesUnit_json.json: the row of id 1: the column "
           "\"zombiesBornRow\" holds \"\", whose item 1 \"\" is not a 32-bit whole number, so the battle stops with an "
           "error as it sets up the level"}},
+        {"buffs without a chance each, where the battle rolls for them",
+         "TDSkillEffect",
+         R"([{"id": 1, "stateId": "0|7", "buffRate": "1"}, {"id": 2, "stateId": "7|0", "buffRate": "1"},
+             {"id": 3, "stateId": "7"}])",
+         {"Assets/ResourcesData/GameData/basedb_F/basedata/TDSkillEffect_json.json: the row of id 1: the column "
+          "\"stateId\" holds 2 items and \"buffRate\" 1, none for item 2 \"7\", so the battle stops with an error when "
+          "the effect hits and rolls for that buff",
+          "Assets/ResourcesData/GameData/basedb_F/basedata/TDSkillEffect_json.json: the row of id 3: the column "
+          "\"stateId\" holds 1 items and \"buffRate\" 0, none for item 1 \"7\", so the battle stops with an error when "
+          "the effect hits and rolls for that buff"}},
         {"a level with waves and no gaps between them",
          "TDLevelData",
          R"([{"id": 5, "zombiesWaves": "1", "zombiesWavesTimeSpan": ""}])",
