@@ -23,6 +23,9 @@ using battle::ColumnType;
 using battle::ConfigTableKind;
 using battle::ItemType;
 
+/// The one table that the sample's game server reads, as strict JSON, to know the levels that it may deal.
+constexpr std::string_view TableOfTheGameServer = "TDLevelData";
+
 /// The most of a value that a message quotes.
 constexpr size_t QuotedLength = 100;
 
@@ -118,8 +121,10 @@ public:
         if (fault) {
             Warn(
                 fmt::format("{}: the client's lenient reader takes what it can, but a strict JSON reader refuses the "
-                            "file, as the game server does, which then fails every battle",
-                            place));
+                            "file, {}",
+                            place,
+                            kind.name == TableOfTheGameServer ? "as the game server does, which then fails every battle"
+                                                              : "as a server that reads it will"));
         }
         if (!rows.IsArray()) {
             Warn("it is not a JSON array of rows, so the battle can't load it");

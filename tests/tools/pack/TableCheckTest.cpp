@@ -92,6 +92,11 @@ TEST(TableCheck, NamesTheFileRowColumnValueAndTypeOfWhatTheBattleReadsOtherwise)
          {Levels + ": line 1, column 11: a comma before the closing \"]\": the client's lenient reader takes what it "
                    "can, but a strict JSON reader refuses the file, as the game server does, which then fails every "
                    "battle"}},
+        {"a file that the client reads and a strict reader does not, of a table that the game server does not read",
+         "TDMultiple",
+         "[{\"id\": 0}\n// the speeds\n]",
+         {speeds + ": line 2, column 1: a comment where a \",\" or \"]\" belongs: the client's lenient reader takes "
+                   "what it can, but a strict JSON reader refuses the file, as a server that reads it will"}},
         {"a long row that is no object, quoted in part",
          "TDLevelData",
          "[\"" + std::string(1 << 20, 'x') + "\"]",
