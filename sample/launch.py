@@ -75,10 +75,9 @@ class RunLog(contextlib.AbstractContextManager):
 
     def run(self, command, on_line=None, on_start=None, **options):
         """Runs a program to its end through one pipe for both its streams, and gives its exit code. `on_start` gets
-        its `Popen` as it starts. It runs in a process group of its own, so that the user's Ctrl-C reaches the launcher
-        alone, which then stops it."""
+        its `Popen` as it starts."""
         process = subprocess.Popen(list(map(str, command)), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                   stderr=subprocess.STDOUT, process_group=0, **options)
+                                   stderr=subprocess.STDOUT, **options)
         if on_start:
             on_start(process)
         try:
@@ -111,7 +110,7 @@ class Server:
         self.name = name or next(scripts, Path(str(command[0])).name)
         self.log, self.warns_on_stderr = log, warns_on_stderr
         self.process = subprocess.Popen(list(map(str, command)), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE, process_group=0)  # As `RunLog.run` says.
+                                        stderr=subprocess.PIPE)
         self.ended_early = None
         self.address, self.started = "", threading.Event()
         self.readers = [threading.Thread(target=self.read, args=(stream, is_stderr, prefix), daemon=True)
