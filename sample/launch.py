@@ -500,7 +500,13 @@ def play_tour(sample, screens, client_options, log, before=(), keep_going=False)
         log.say("The tour ends at the client's first script error (--keep-going plays on)")
         with contextlib.suppress(ProcessLookupError):
             client[0].terminate()
-        killer = threading.Timer(QUITTING_SECONDS, lambda: client[0].poll() is None and client[0].kill())
+
+        def kill():
+            if client[0].poll() is None:
+                log.say(f"The client had not quit {QUITTING_SECONDS} s after it was asked to, and is killed")
+                client[0].kill()
+
+        killer = threading.Timer(QUITTING_SECONDS, kill)
         killer.daemon = True
         killer.start()
 
@@ -517,7 +523,8 @@ def play_tour(sample, screens, client_options, log, before=(), keep_going=False)
         if server and server.ended_early is not None:
             watch.add("error", f"it ended during the tour with exit code {server.ended_early}", server.name)
     if status < 0 and not ended.is_set():
-        watch.add("error", f"the client was ended by the signal {signal.Signals(-status).name} (exit code {status})")
+        name = next((each.name for each in signal.Signals if each == -status), f"number {-status}")
+        watch.add("error", f"the client was ended by the signal {name} (exit code {status})")
     elif status and not ended.is_set() and not watch.failed_step:
         watch.add("error", f"the client ended with exit code {status}")
     log.say(f"The screenshots are in {shots}")

@@ -149,7 +149,7 @@ std::vector<ReplayStep> ParseReplayScript(std::string_view text) {
     int number = 0;
     for (const std::string_view line : SplitViews(text, "\n")) {
         ++number;
-        if (!IsValidUtf8(line)) Throw<FormatError>("Line {} of the input file is not UTF-8 text", number);
+        if (!IsValidUtf8(line)) Throw<FormatError>("Line {} of the input file: it is not UTF-8 text", number);
         Words words(line);
         if (words.AtEnd()) continue;
         try {
