@@ -2,7 +2,6 @@
 that was ended, a server that raised or answered what it cannot send, the user's Ctrl-C, a tour file or a step that the
 player cannot take, and lines that would take the console's cursor or the summary's time."""
 import os
-import re
 import signal
 import subprocess
 import sys
