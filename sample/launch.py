@@ -25,6 +25,19 @@ IN_THE_LOBBY = "0 wait Layer_MENU/LobbyWindow/Player\n0.3 wait-gone Layer_LOADIN
 QUIT = "0.5 quit\n"
 
 
+# Control characters but the line feed and the tab, which could move the console's cursor or recolour it, and so let a
+# program's line write over another or pass for one.
+CONTROLS = re.compile("[\x00-\x08\x0b-\x1f\x7f-\x9f]")
+
+
+def escaped(data):
+    """Bytes of lines with their control characters written as escapes; bytes that are not UTF-8 stay as they are."""
+    text = data.decode(errors="surrogateescape")
+    if not CONTROLS.search(text):
+        return data
+    return CONTROLS.sub(lambda control: f"\\x{ord(control[0]):02x}", text).encode(errors="surrogateescape")
+
+
 class RunLog(contextlib.AbstractContextManager):
     """The run's log. What the programs that `run` starts write, on either stream, goes to the console and to this file
     in the order written, and each line to `on_line` as text. The servers' lines come in through `server_line`, from
@@ -46,6 +59,7 @@ class RunLog(contextlib.AbstractContextManager):
         self.write(f"{text}\n".encode())
 
     def write(self, data):
+        data = escaped(data)
         with self.lock:
             sys.stdout.buffer.write(data)
             sys.stdout.buffer.flush()
@@ -59,10 +73,13 @@ class RunLog(contextlib.AbstractContextManager):
             if watch := self.on_server_line:
                 watch(line, server)
 
-    def run(self, command, on_line=None, **options):
-        """Runs a program to its end through one pipe for both its streams, and gives its exit code."""
+    def run(self, command, on_line=None, on_start=None, **options):
+        """Runs a program to its end through one pipe for both its streams, and gives its exit code. `on_start` gets
+        its `Popen` as it starts."""
         process = subprocess.Popen(list(map(str, command)), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                    stderr=subprocess.STDOUT, **options)
+        if on_start:
+            on_start(process)
         try:
             for line in process.stdout:
                 self.write(line)
@@ -94,6 +111,7 @@ class Server:
         self.log, self.warns_on_stderr = log, warns_on_stderr
         self.process = subprocess.Popen(list(map(str, command)), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE)
+        self.ended_early = None
         self.address, self.started = "", threading.Event()
         self.readers = [threading.Thread(target=self.read, args=(stream, is_stderr, prefix), daemon=True)
                         for stream, is_stderr in ((self.process.stdout, False), (self.process.stderr, True))]
@@ -122,7 +140,10 @@ class Server:
         return f"[{self.name}] {line}"
 
     def stop(self):
-        """Also reads the rest of what it wrote. Stopping it again does nothing."""
+        """Also reads the rest of what it wrote, and keeps in `ended_early` the exit code of a server that had ended by
+        itself. Stopping it again does nothing."""
+        if self.ended_early is None and self.process.returncode is None:
+            self.ended_early = self.process.poll()
         self.process.terminate()
         self.process.wait()
         for reader in self.readers:
@@ -222,8 +243,22 @@ def tour_plan(screens=()):
              if not screens or any(screen.lower() in file.stem for screen in screens)]
     pieces = []
     for file in files:
-        pieces += [(IN_THE_LOBBY, f"the launcher's way into the lobby, before {shown(file)}"), (f"{file.read_text()}\n", file)]
+        pieces += [(IN_THE_LOBBY, f"the launcher's way into the lobby, before {shown(file)}"), (f"{read_steps(file)}\n", file)]
     return pieces + [(IN_THE_LOBBY, "the launcher's way into the lobby, at the end"), (QUIT, "the launcher's quit")]
+
+
+class BadTourFile(ValueError):
+    pass
+
+
+def read_steps(file):
+    """The text of a tour file; BadTourFile names the line that is not UTF-8."""
+    data = file.read_bytes()
+    try:
+        return data.decode("utf-8")
+    except UnicodeDecodeError as failure:
+        line = data[:failure.start].count(b"\n") + 1
+        raise BadTourFile(f"{shown(file)}:{line}: the line is not UTF-8 text") from None
 
 
 def tour_steps(screens=()):
@@ -233,8 +268,12 @@ def tour_steps(screens=()):
 
 def shown(path):
     """A path as short as it can be shown: from the working folder, when it lies below it."""
+    return shown_from(path, Path.cwd())
+
+
+def shown_from(path, folder):
     path = Path(path).resolve()
-    return str(path.relative_to(Path.cwd())) if path.is_relative_to(Path.cwd()) else str(path)
+    return str(path.relative_to(folder)) if path.is_relative_to(folder) else str(path)
 
 
 class Origins:
@@ -258,77 +297,185 @@ class Origins:
         return f"{source} ({step})"
 
 
-# A line that the client logs as a warning or an error, and one that goes on with what the line before it began.
-PROBLEM = re.compile(r"^(warning|error): (.*)")
+# A line that the client logs as a warning, an error or a note, and one that goes on with what the line before it began.
+PROBLEM = re.compile(r"^(warning|error|note): (.*)")
 GOES_ON = re.compile(r"^(\s|stack traceback:)")
-SCRIPT_LINE = re.compile(r"([\w./-]+\.lua):(\d+)")
+# The end of a script's file name and its line, such as "Lobby.lua:12", and the characters of the name before it.
+SCRIPT_LINE_END = re.compile(r"\.lua:\d+")
+SCRIPT_NAME = re.compile(r"[\w./-]")
 # A frame of a traceback in the content's scripts, and the folder of the helpers that the writer's scripts share.
 SCRIPT_FRAME = re.compile(r"^(LuaScript/[\w./-]+\.lua:\d+):")
 SHARED_HELPERS = "LuaScript/Common/"
+# What a Python program writes of an exception that nothing caught: its first line, the place of each frame, and the
+# lines that lead from one exception to the next that it caused.
+PYTHON_TRACEBACK = "Traceback (most recent call last):"
+PYTHON_FRAME = re.compile(r'^\s+File "(.+)", line (\d+)')
+CHAINED = ("During handling of the above exception", "The above exception was the direct cause")
 # The verifier frames the lines that it writes of one battle with these, which say nothing of their own.
 VERIFIER_FRAME = re.compile(r"^warning: -+(Begin|End)\(\d+\)-+$")
 # How the client names the step that failed.
 FAILED_STEP = re.compile(r"Line (\d+) of the input file: (.*)")
 SHOWN_PROBLEMS = 5
+# How long the client has to quit once asked, before it is killed: a script that does not return keeps it from quitting.
+QUITTING_SECONDS = 5
+
+
+class Problem:
+    """A warning, an error or a note that a program logged: its lines, where it came from (see `TourWatch`), and for a
+    Python traceback the place in the server's code where it was raised."""
+
+    def __init__(self, level, lines, source, place=None):
+        self.level, self.lines, self.source, self.place = level, lines, source, place
 
 
 class TourWatch:
     """Follows the output of the client, and of the other programs of a tour, through it: counts what each logs as
     warnings and errors, with the script's file and line that each names, and names the tour file and line of a step
-    that fails. A line comes with where it came from: nothing for the client, else what has a `name`, such as a
-    `Server`, or a text that names it."""
+    that fails. A traceback of a server is an error, at its place in the server's code; a note, which the client logs
+    of what may be a mistake, fails nothing. A line comes with where it came from: nothing for the client, else what
+    has a `name`, such as a `Server`, or a text that names it. The first script error of the client calls
+    `on_script_error` once, when the lines of its traceback are over."""
 
-    def __init__(self, log, origins):
-        self.log, self.origins = log, origins
+    def __init__(self, log, origins, on_script_error=None):
+        self.log, self.origins, self.on_script_error = log, origins, on_script_error
         self.lock = threading.Lock()  # The servers' lines come from threads of their own.
-        self.problems = []  # Of each: its level, its lines, and where it came from.
+        self.problems = []
         self.failed_step = None
         self.goes_on = {}  # By where the lines come from, whether the next may go on with the problem before it.
+        self.tracebacks = {}  # By where the lines come from, the traceback that they go on with, and its state.
+        self.script_error = None  # "begun" once the client has logged a script error, "told" once it is over.
 
     def __call__(self, line, source=None):
         with self.lock:
             self.follow(line, getattr(source, "name", source))
 
+    @property
+    def failures(self):
+        return [problem for problem in self.problems if problem.level != "note"]
+
+    def add(self, level, text, source=None):
+        """A problem that the launcher found itself, such as a client that was killed."""
+        with self.lock:
+            self.problems.append(Problem(level, [text], source))
+
     def follow(self, line, source):
         if source == "verifier" and VERIFIER_FRAME.match(line):
             return
+        if source is not None and self.follow_traceback(line, source):
+            return
+        goes_on = source in self.goes_on and (not line or GOES_ON.match(line))  # Some warnings end in a line feed.
         if problem := PROBLEM.match(line):
-            self.problems.append((problem[1], [problem[2]], source))
+            self.problems.append(Problem(problem[1], [problem[2]], source))
             self.goes_on[source] = len(self.problems) - 1
-        elif source in self.goes_on and not line:
-            pass  # Some warnings end in a line feed of their own.
-        elif source in self.goes_on and GOES_ON.match(line):
-            self.problems[self.goes_on[source]][1].append(line.strip())
-        else:
+        elif goes_on and line:
+            self.problems[self.goes_on[source]].lines.append(line.strip())
+        elif not goes_on:
             self.goes_on.pop(source, None)
-        if source is None and not self.failed_step and (failed := FAILED_STEP.search(line)):
+        if source is None:
+            self.follow_client(line, problem, goes_on)
+
+    def follow_client(self, line, problem, goes_on):
+        if not self.failed_step and (failed := FAILED_STEP.search(line)):
             self.failed_step = f"The step at {self.origins.describe(int(failed[1]))} failed: {failed[2]}"
+        if self.script_error == "begun" and not goes_on:
+            self.end_of_script_error()
+        if problem and problem[1] == "error" and self.on_script_error and not self.script_error \
+                and script_line(problem[2]):
+            self.script_error = "begun"
+            # Its traceback may still be on its way: the client's next line that does not go on with it ends it, or
+            # else this.
+            timer = threading.Timer(1, self.script_error_over)
+            timer.daemon = True
+            timer.start()
+
+    def script_error_over(self):
+        with self.lock:
+            if self.script_error == "begun":
+                self.end_of_script_error()
+
+    def end_of_script_error(self):
+        self.script_error = "told"
+        self.on_script_error()
+
+    def follow_traceback(self, line, source):
+        """Whether the line is of a Python traceback that the server wrote, which is then an error of its own."""
+        traceback = self.tracebacks.get(source)
+        if line == PYTHON_TRACEBACK:
+            if traceback and traceback["chained"]:  # The exception that the one before caused.
+                traceback.update(ended=False, chained=False)
+            else:
+                self.problems.append(Problem("error", [], source))
+                self.tracebacks[source] = {"problem": self.problems[-1], "ended": False, "chained": False}
+            self.goes_on.pop(source, None)
+            return True
+        if not traceback:
+            return False
+        problem = traceback["problem"]
+        if not traceback["ended"]:
+            if frame := PYTHON_FRAME.match(line):
+                path = Path(frame[1])
+                # The innermost frame of the server's own code, which is where it called what raised.
+                if path.is_relative_to(SAMPLE) or not problem.place:
+                    problem.place = f"{shown_from(path, SAMPLE)}:{frame[2]}"
+            elif line and not line[0].isspace():
+                problem.lines = [line]
+                traceback["ended"] = True
+            return True
+        if not line or line.startswith(CHAINED):
+            traceback["chained"] = traceback["chained"] or bool(line)
+            return True
+        del self.tracebacks[source]
+        return False
 
     def summary(self):
         """Lines that end the tour's output. A problem logged again, with the same words from the same place, is shown
-        once with its count."""
-        if not self.problems:
-            return ["The tour logged no warning or error."]
-        counts = [(sum(level == kind for level, *_ in self.problems), kind) for kind in ("error", "warning")]
-        counted = " and ".join(f"{count} {kind}{'s' * (count != 1)}" for count, kind in counts if count)
-        lines = [f"The tour logged {counted}, which fail it. The first of them:"]
-        shown = {}  # Each shown line, with how many times it was logged, in the order of their first time.
-        for level, text, source in sorted(self.problems, key=lambda problem: problem[0] != "error"):
-            where = script_place(text)
-            origin = f" from the {source}" if source else ""
-            message = text[0] if len(text[0]) <= 200 else text[0][:200] + "..."
-            line = f"  {level}{origin}{where}: {message}"
-            shown[line] = shown.get(line, 0) + 1
-        for line, count in list(shown.items())[:SHOWN_PROBLEMS]:
-            lines.append(line + (f" ({count} times)" if count > 1 else ""))
+        once with its count. The notes come after the problems."""
+        failures, notes = self.failures, [problem for problem in self.problems if problem.level == "note"]
+        if not failures:
+            lines = ["The tour logged no warning or error."]
+        else:
+            counts = [(sum(problem.level == kind for problem in failures), kind) for kind in ("error", "warning")]
+            counted = " and ".join(f"{count} {kind}{'s' * (count != 1)}" for count, kind in counts if count)
+            lines = [f"The tour logged {counted}, which fail it. The first of them:"]
+            lines += shown_problems(sorted(failures, key=lambda problem: problem.level != "error"))
+        if notes:
+            some = f"{len(notes)} notes, which do not" if len(notes) != 1 else "1 note, which does not"
+            lines.append(f"The tour logged {some} fail it:")
+            lines += shown_problems(notes)
         return lines
+
+
+def shown_problems(problems):
+    shown = {}  # Each shown line, with how many times it was logged, in the order of their first time.
+    for problem in problems:
+        where = f" at {problem.place}" if problem.place else script_place(problem.lines)
+        origin = f" from the {problem.source}" if problem.source else ""
+        line = f"  {problem.level}{origin}{cut(where)}: {cut(problem.lines[0] if problem.lines else '')}"
+        shown[line] = shown.get(line, 0) + 1
+    return [line + (f" ({count} times)" if count > 1 else "") for line, count in list(shown.items())[:SHOWN_PROBLEMS]]
+
+
+def cut(text, longest=200):
+    return text if len(text) <= longest else text[:longest] + "..."
+
+
+def script_line(text):
+    """The first script's file and line that a text names, such as "LuaScript/Lobby.lua:12", or None. Its time grows
+    with the text's length, however many names and dots the text holds."""
+    for end in SCRIPT_LINE_END.finditer(text):
+        start = end.start()
+        while start and SCRIPT_NAME.match(text, start - 1):
+            start -= 1
+        if start < end.start():
+            return text[start:end.end()]
+    return None
 
 
 def script_place(text):
     """Where a problem's lines say that it happened, as the summary shows it: the first script line that they name, and
     for a script's error the innermost frame of its traceback that is not in the shared helpers, which is the writer's
     line that called them."""
-    raised = next((found[0] for each in text if (found := SCRIPT_LINE.search(each))), None)
+    raised = next((found for each in text if (found := script_line(each))), None)
     frames = text[text.index("stack traceback:") + 1:] if "stack traceback:" in text else []
     writer = next((found[1] for frame in frames if (found := SCRIPT_FRAME.match(frame))
                    and not found[1].startswith(SHARED_HELPERS)), raised)
@@ -337,27 +484,55 @@ def script_place(text):
     return f" at {writer}" + (f" (raised at {raised})" if raised and writer != raised else "")
 
 
-def play_tour(sample, screens, client_options, log, before=()):
+def play_tour(sample, screens, client_options, log, before=(), keep_going=False):
     """`before` are the lines that the packer and the servers wrote before the tour, each with where it came from: their
-    warnings fail the tour as the client's do."""
+    warnings fail the tour as the client's do. The tour ends at the client's first script error, unless `keep_going`."""
     shots = sample.folder / "screenshots"
     for folder in (sample.storage, shots):
         shutil.rmtree(folder, ignore_errors=True)
     shots.mkdir()
     os.environ["SDL_AUDIODRIVER"] = "dummy"
     plan = tour_plan(screens)
-    watch = TourWatch(log, Origins(plan))
+    client, ended = [], threading.Event()
+
+    def end_client():
+        ended.set()
+        log.say("The tour ends at the client's first script error (--keep-going plays on)")
+        with contextlib.suppress(ProcessLookupError):
+            client[0].terminate()
+
+        def kill():
+            if client[0].poll() is None:
+                log.say(f"The client had not quit {QUITTING_SECONDS} s after it was asked to, and is killed")
+                client[0].kill()
+
+        killer = threading.Timer(QUITTING_SECONDS, kill)
+        killer.daemon = True
+        killer.start()
+
+    watch = TourWatch(log, Origins(plan), None if keep_going else end_client)
     with log.watch_lock:
         for line, source in before:
             watch(line, source)
         log.on_server_line = watch
     log.say("Playing the tour")
-    status = log.run(sample.replay_command(tour_steps(screens), *client_options), watch, cwd=shots)
+    status = log.run(sample.replay_command(tour_steps(screens), *client_options), watch, client.append, cwd=shots)
+    servers = [sample.resource_server, sample.verifier, sample.game_server]
     sample.close()  # The servers stop, and all that they wrote is counted.
+    for server in servers:
+        if server and server.ended_early is not None:
+            watch.add("error", f"it ended during the tour with exit code {server.ended_early}", server.name)
+    if status < 0 and not ended.is_set():
+        name = next((each.name for each in signal.Signals if each == -status), f"number {-status}")
+        watch.add("error", f"the client was ended by the signal {name} (exit code {status})")
+    elif status and not ended.is_set() and not watch.failed_step:
+        watch.add("error", f"the client ended with exit code {status}")
     log.say(f"The screenshots are in {shots}")
     for line in ([watch.failed_step] if watch.failed_step else []) + watch.summary():
         log.say(line)
-    return status or int(bool(watch.problems))
+    if status < 0 and not ended.is_set():
+        return 128 - status
+    return (status if not ended.is_set() else 0) or int(bool(watch.failures))
 
 
 def play(sample, client_options, log):
@@ -381,6 +556,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, allow_abbrev=False)
     parser.add_argument("--build", type=Path, default=SAMPLE.parent / "build/release", metavar="DIR")
     parser.add_argument("--tour", nargs="*", metavar="SCREEN", help="play the tour, or these screens' parts, off screen")
+    parser.add_argument("--keep-going", action="store_true", help="play the tour on to its end past a script error")
     options, client_options = parser.parse_known_args()
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))  # So that the servers are stopped.
     has_display = os.environ.get("DISPLAY") or os.environ.get("WAYLAND_DISPLAY")
@@ -394,13 +570,21 @@ def main():
             if tours:
                 log.on_server_line = lambda line, server: before.append((line, server))
             sample.start_servers()
-            return play_tour(sample, options.tour, client_options, log, before) if tours else play(sample, client_options, log)
+            if tours:
+                return play_tour(sample, options.tour, client_options, log, before, options.keep_going)
+            return play(sample, client_options, log)
         except subprocess.CalledProcessError as failure:  # The packer has said why.
             return failure.returncode
+        except BadTourFile as failure:
+            log.say(str(failure))
+            return 1
         except ServerDidNotStart as failure:  # A server that did not start, whose own lines above say why.
             log.say(str(failure))
             return 1
         except KeyboardInterrupt:
+            signal.signal(signal.SIGINT, signal.SIG_IGN)  # Another Ctrl-C would cut the stopping short.
+            sample.close()
+            log.say("Stopped at the user's Ctrl-C, with the client and the servers")
             return 130
 
 

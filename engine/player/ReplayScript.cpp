@@ -13,6 +13,8 @@ namespace {
 using enum ReplayStep::Action;
 
 constexpr double DefaultWaitSeconds = 60;
+/// A wait that may last longer is a mistake, such as a limit written in milliseconds, that would hang the run.
+constexpr double LongestWaitSeconds = 3600;
 
 constexpr std::pair<std::string_view, ReplayStep::Action> Actions[] = {
     {"down", Down},
@@ -65,6 +67,12 @@ double ToNumber(std::string_view word) {
 double ToSeconds(std::string_view word) {
     const double seconds = ToNumber(word);
     if (seconds < 0) throw FormatError("a time can't be negative");
+    return seconds;
+}
+
+double ToLimit(std::string_view word) {
+    const double seconds = ToSeconds(word);
+    if (seconds > LongestWaitSeconds) Throw<FormatError>("a wait's limit of {} s is longer than an hour", word);
     return seconds;
 }
 
@@ -125,7 +133,7 @@ void ReadArguments(Words& words, ReplayStep& step) {
         case WaitText:
             step.text = words.Take();
             if (step.action == WaitText) step.expectedText = words.Take();
-            step.amount = words.AtEnd() ? DefaultWaitSeconds : ToSeconds(words.Take());
+            step.amount = words.AtEnd() ? DefaultWaitSeconds : ToLimit(words.Take());
             break;
         case Pause:
         case Resume:
@@ -141,6 +149,7 @@ std::vector<ReplayStep> ParseReplayScript(std::string_view text) {
     int number = 0;
     for (const std::string_view line : SplitViews(text, "\n")) {
         ++number;
+        if (!IsValidUtf8(line)) Throw<FormatError>("Line {} of the input file: it is not UTF-8 text", number);
         Words words(line);
         if (words.AtEnd()) continue;
         try {

@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
 """The sample's game server, on loopback only. Its first line of output is the port that it listens on. It writes
-warnings, such as each request that it refuses, on its standard error. Two handlers of one command stop it as it starts,
-with a line that names both."""
+warnings, such as each request that it refuses, on its standard error. Two handlers of one command, a module that two
+files take and a number that a frame cannot carry stop it as it starts, with a line that names each registration."""
 import argparse
+import contextlib
 import importlib
 import pkgutil
 import sys
 from pathlib import Path
 
 import game
-from game.transport import GameServer, TwoHandlers
+from game.transport import BadRegistration, GameServer, check_modules
 
 
 def main():
@@ -24,9 +25,10 @@ def main():
     try:
         for module in pkgutil.iter_modules(game.__path__):  # Each registers its commands.
             importlib.import_module(f"game.{module.name}")
-    except TwoHandlers as failure:
+        check_modules()
+    except BadRegistration as failure:
         sys.exit(f"error: {failure}")
-    with GameServer(options) as server:
+    with GameServer(options) as server, contextlib.suppress(KeyboardInterrupt):
         print(server.server_address[1], flush=True)
         server.serve_forever()
 

@@ -13,7 +13,9 @@ from harness import SAMPLE, TIME_LIMIT
 LOBBY = "content/Assets/ResourcesData/LuaScript/Screens/Lobby/LobbyWindow.lua"
 
 
-class LauncherTest(unittest.TestCase):
+class SampleCopyTest(unittest.TestCase):
+    """A copy of the sample, which a test edits and plays through the launcher."""
+
     def setUp(self):
         self.sample = Path(self.enterContext(tempfile.TemporaryDirectory())) / "sample"
         shutil.copytree(SAMPLE, self.sample, ignore=shutil.ignore_patterns("__pycache__"))
@@ -38,17 +40,18 @@ class LauncherTest(unittest.TestCase):
             file.write(steps)
         return tour, line
 
-    def failed_tour(self, *screens):
+    def failed_tour(self, *screens, options=()):
         """The output and the run's log of a tour that must end non-zero."""
-        status, output, log = self.tour(*screens)
+        status, output, log = self.tour(*screens, options=options)
         self.assertNotEqual(status, 0, output[-3000:])
         return output, log
 
-    def tour(self, *screens):
-        """The launcher's exit code, its output, and the text of the run's log that it names first."""
+    def tour(self, *screens, options=()):
+        """The launcher's exit code, its output, and the text of the run's log that it names first. The `options` go
+        before --tour."""
         checker = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "intercept_tls_get_addr=0"]))
         environment = os.environ | {"LANGUAGE": "en_US", "LC_ALL": "en_US", "ASAN_OPTIONS": checker}
-        command = [sys.executable, "-B", self.sample / "launch.py", "--build", os.environ["ZORVA_BUILD"],
+        command = [sys.executable, "-B", self.sample / "launch.py", "--build", os.environ["ZORVA_BUILD"], *options,
                    "--tour", *screens, "--size", "667x375"]
         run = subprocess.run(command, stdin=subprocess.DEVNULL, capture_output=True, text=True, errors="replace",
                              env=environment, timeout=TIME_LIMIT)
@@ -57,6 +60,8 @@ class LauncherTest(unittest.TestCase):
         self.assertTrue(named, output[:2000])
         return run.returncode, output, Path(named[1]).read_text(errors="replace")
 
+
+class LauncherTest(SampleCopyTest):
     def test_a_clean_tour_ends_0_and_says_so(self):
         status, output, log = self.tour("lobby")
         self.assertEqual(status, 0, output[-3000:])
@@ -74,7 +79,7 @@ class LauncherTest(unittest.TestCase):
                                 '    GameFrameWork.AssetManager.LoadAssetSync("UI/Icons/Shpo2.png")\n'
                                 '    self:Child("Player"):SetActive(true)\n')
         error_line += 2
-        output, log = self.failed_tour("lobby")
+        output, log = self.failed_tour("lobby", options=["--keep-going"])
         error = f"LuaScript/Screens/Lobby/LobbyWindow.lua:{error_line}"
         asking = f"LuaScript/Screens/Lobby/LobbyWindow.lua:{asking_line}"
         asking_sync = f"LuaScript/Screens/Lobby/LobbyWindow.lua:{asking_line + 1}"
@@ -116,7 +121,7 @@ class LauncherTest(unittest.TestCase):
         click_line = self.insert(LOBBY,
                                  '        FlyWordManager:Show(Ui.Text("Lobby", "harvest", honey, #days))\n    end)\n',
                                  '    self:OnClick("Nowhere", self.Close)\n')
-        output, log = self.failed_tour("lobby")
+        output, log = self.failed_tour("lobby", options=["--keep-going"])
         writer = "LuaScript/Screens/Lobby/LobbyWindow.lua:{}"
         summary = log[log.index("The tour logged 2 errors"):]
         self.assertIn(f"\n  error at {writer.format(text_line)}: luaError:{writer.format(text_line)}: "
@@ -189,7 +194,7 @@ class LauncherTest(unittest.TestCase):
         first = self.edit(account, "commands:LuaRegisterHandler(SERVER_TIME,", "commands:LuaRegisterHandler(SERVER_TIME,")
         second = self.edit(LOBBY, "local BUTTON_SPACING", 'GameLuaCommand(1):LuaRegisterHandler(2, function() end, "")\n'
                            "local BUTTON_SPACING")
-        output, log = self.failed_tour("lobby")
+        output, log = self.failed_tour("lobby", options=["--keep-going"])
         error = (f"已经注册该指令【1_2】, registered at LuaScript/Net/Account.lua:{first} and again at "
                  f"LuaScript/Screens/Lobby/LobbyWindow.lua:{second}")
         self.assertIn(f"\nerror: {error}\n", log)

@@ -57,8 +57,18 @@ def warn(text, *more):
         sys.stderr.flush()
 
 
-class TwoHandlers(Exception):
+class BadRegistration(Exception):
+    """A command that the server could not answer as registered, which stops it as it starts."""
+
+
+class TwoHandlers(BadRegistration):
     """Two handlers of one module and command: the server would answer with either."""
+
+
+# Of each command of COMMANDS, its handler's name and the place of its registration, and the file of that place.
+REGISTERED_AT = {}
+# What a frame's module and command numbers hold.
+WIRE_NUMBERS = range(-2**31, 2**31)
 
 
 def place(file, line):
@@ -67,20 +77,40 @@ def place(file, line):
     return f"{path.relative_to(SAMPLE) if path.is_relative_to(SAMPLE) else path}:{line}"
 
 
-def place_of(handler):
-    return f"{handler.__name__} at {place(handler.__code__.co_filename, handler.__code__.co_firstlineno)}"
-
-
 def command(module, number, needs_login=True):
-    """Registers `handler(session, request)`, whose result is the answer's payload. A second handler of the same
-    module and command raises TwoHandlers, naming both."""
+    """Registers `handler(session, request)`, whose result is the answer's payload. A module or command that is not a
+    whole number that a frame carries raises BadRegistration, and a second handler of the same module and command
+    TwoHandlers, naming both registrations."""
+    caller = sys._getframe(1)
+    registration = place(caller.f_code.co_filename, caller.f_lineno)
+    for what, value in (("module", module), ("command", number)):
+        if type(value) is not int or value not in WIRE_NUMBERS:
+            raise BadRegistration(f"the {what} {value!r} registered at {registration} is not a whole number from "
+                                  f"{WIRE_NUMBERS.start} to {WIRE_NUMBERS.stop - 1}, as a frame carries it")
+
     def register(handler):
+        where = f"{handler.__name__} at {registration}"
         if (module, number) in COMMANDS:
             raise TwoHandlers(f"module {module}, command {number} has two handlers: "
-                              f"{place_of(COMMANDS[module, number][0])} and {place_of(handler)}")
+                              f"{REGISTERED_AT[module, number][0]} and {where}")
         COMMANDS[module, number] = handler, needs_login
+        REGISTERED_AT[module, number] = where, caller.f_code.co_filename
         return handler
     return register
+
+
+def check_modules():
+    """Raises BadRegistration for a module whose commands are registered in two files, naming both."""
+    first_of = {}
+    for module, number in sorted(COMMANDS):
+        where, file = REGISTERED_AT[module, number]
+        first, first_file = first_of.setdefault(module, (where, file))
+        if first_file != file:
+            raise BadRegistration(f"module {module} is taken by two files: {first} and {where}")
+
+
+class NoAnswer(Exception):
+    """A handler's result that the server cannot send."""
 
 
 def failed_at(failure, module, number):
@@ -93,6 +123,11 @@ def failed_at(failure, module, number):
     # A comprehension's frame is named after the function that holds it.
     name = next((each.name for each in reversed(own or frames) if not each.name.startswith("<")), frame.name)
     return f"in {name} at {place(frame.filename, frame.lineno)}"
+
+
+def encode(payload):
+    """Raises TypeError or ValueError for what JSON cannot hold."""
+    return json.dumps(payload, ensure_ascii=False, separators=(",", ":"), allow_nan=False).encode()
 
 
 def now_ms():
@@ -141,14 +176,17 @@ class Session(socketserver.StreamRequestHandler):
     def answer(self, body, claimed):
         received = now_ms()
         sn, module, number, _, _ = REQUEST.unpack_from(body)
-        state, payload = State.SUCCESS, None
+        state, data = State.SUCCESS, b""
         try:
             if claimed != checksum(body):
                 raise Refusal(State.WRONG_CODE)
-            payload = self.run(module, number, body[REQUEST.size:])
+            data = self.answer_of(module, number, self.run(module, number, body[REQUEST.size:]))
         except Refusal as refusal:
             state = refusal.state
             self.warn_refused(module, number, state, refusal.reason)
+        except NoAnswer as failure:
+            state = State.ERROR
+            self.warn_refused(module, number, state, str(failure))
         except Exception as failure:
             state = State.ERROR
             lines = "".join(traceback.format_exception(failure)).rstrip("\n").split("\n")
@@ -156,7 +194,7 @@ class Session(socketserver.StreamRequestHandler):
             if len(reason) > LONGEST_REASON:
                 reason = reason[:LONGEST_REASON] + "..."
             self.warn_refused(module, number, state, f"{reason}, {failed_at(failure, module, number)}", lines)
-        self.send(module, number, payload, sn, state, received)
+        self.write(module, number, data, sn, state, received)
 
     def warn_refused(self, module, number, state, reason, details=()):
         player = f"player {self.player['id']}" if self.player else f"a player at port {self.client_address[1]}"
@@ -176,9 +214,23 @@ class Session(socketserver.StreamRequestHandler):
             raise Refusal(State.UNPARSABLE) from None
         return handler(self, request)
 
+    @staticmethod
+    def answer_of(module, number, payload):
+        """The payload of a handler's answer, or NoAnswer naming the handler when it gave none or not JSON."""
+        handler = REGISTERED_AT[module, number][0]
+        if payload is None:
+            raise NoAnswer(f"it answered nothing (None), in {handler}")
+        try:
+            return encode(payload)
+        except (TypeError, ValueError) as failure:
+            raise NoAnswer(f"its answer is not JSON: {failure}, in {handler}") from None
+
     def send(self, module, number, payload, sn=0, state=State.SUCCESS, received=0):
-        """Without an `sn` it is a push. Any thread may call it; a client that has gone is not an error."""
-        data = b"" if payload is None else json.dumps(payload, ensure_ascii=False, separators=(",", ":")).encode()
+        """Without an `sn` it is a push; a payload of None is none. Any thread may call it; a client that has gone is not
+        an error."""
+        self.write(module, number, b"" if payload is None else encode(payload), sn, state, received)
+
+    def write(self, module, number, data, sn=0, state=State.SUCCESS, received=0):
         compressed = len(data) >= COMPRESS_FROM
         if compressed:
             data = zlib.compress(data)

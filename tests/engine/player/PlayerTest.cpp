@@ -111,7 +111,8 @@ TEST_F(PlayerTest, AFailedStepEndsTheGameProperlyAndNamesItsLineAndTheClockOfIts
     options.fixedStep = false;
     EXPECT_THAT([&] { Play("0 wait Nowhere 0.1"); }, ThrowsMessage<Error>(HasSubstr("after 0.1 s of real time")));
     for (const std::string line : {"soon quit", "-1 quit", "0 dance", "0 click 10", "0 click 1,NaN", "0 drag 0,0 1,1",
-                                   "0 key Any", "0 text \"open", "0 quit now"}) {
+                                   "0 key Any", "0 text \"open", "0 quit now", "0 wait Frame -1", "0 wait Frame soon",
+                                   "0 wait-text Frame Ready 1e9", "0 wait-gone Frame 3601", "0 text \"caf\xE9\""}) {
         EXPECT_THAT([&] { ParseReplayScript("\n\n" + line); }, ThrowsMessage<FormatError>(HasSubstr("Line 3"))) << line;
     }
 }
