@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 
 namespace zorva::net {
 
@@ -11,7 +12,6 @@ struct NetSettings {
     static constexpr size_t DefaultMaxInflatedBytes = size_t{64} << 20;
     static constexpr size_t DefaultMaxFrameBytes = size_t{64} << 20;
     static constexpr size_t DefaultMaxQueuedBytes = size_t{64} << 20;
-    static constexpr std::chrono::microseconds DefaultHandOutBudget{20000};
 
     /// The most that a compressed answer, or a compressed text that a script has decoded, may inflate to. A peer
     /// could otherwise make a few kilobytes fill the memory.
@@ -36,12 +36,22 @@ struct NetSettings {
     /// limit of answers to work through while the reads pick up again.
     static size_t ResumeQueuedBytes() { return maxQueuedBytes / 2; }
 
-    /// The time that a frame's hand-out may take: once it has spent this, it takes no further item, though it always
-    /// takes one, and 30 are still the most. An answer is decoded as it is handed out, some 1 s for one of 16 MiB of
-    /// rows: a second large one waits for the next frame rather than making this one twice as late. Thirty
-    /// small pushes take under 5 ms here: with 5 ms, 60,000 lines of the sample's chat sent at once show as soon as
-    /// without a budget. This leaves a phone four times slower its 30 a frame.
-    static inline std::chrono::microseconds handOutBudget = DefaultHandOutBudget;
+    /// The share of the main thread's wall-clock time that the hand-out may take: 20 ms of a frame at 30 frames a
+    /// second, 150 ms at 4. Once a frame's hand-out has spent its share of the time since the last one began, it takes
+    /// no further item, though it always takes one, and 30 are still the most. An answer is decoded as it is handed
+    /// out, some 1 s for one of 16 MiB of rows: a second large one waits for the next frame rather than making this
+    /// one twice as late. A share, not a time per frame, so that a slow frame rate does not starve the hand-out.
+    static inline double handOutShare = 0.6;
+    /// The hand-out's least budget in a frame however fast the frames come: thirty small pushes take under 5 ms here,
+    /// and with 5 ms 60,000 lines of the sample's chat sent at once show as soon as without a budget.
+    static inline std::chrono::microseconds leastHandOutTime{5000};
+    /// The longest time between two hand-outs that the share counts, so that a stall does not make one frame long.
+    static constexpr std::chrono::milliseconds LongestCountedFrame{500};
+    static std::chrono::steady_clock::duration HandOutBudget(std::chrono::steady_clock::duration sinceLast) {
+        const auto counted = std::min<std::chrono::steady_clock::duration>(sinceLast, LongestCountedFrame);
+        return std::max<std::chrono::steady_clock::duration>(
+            leastHandOutTime, std::chrono::duration_cast<std::chrono::nanoseconds>(counted * handOutShare));
+    }
 
     /// What decoding an honest answer builds for the scripts, for each byte of its text, at most: a list of small
     /// records counts 12, with the text and the decoder's copy of it. One of empty tables counts 34, and took 2 GB for

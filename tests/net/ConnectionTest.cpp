@@ -55,7 +55,8 @@ protected:
     void TearDown() override {
         EndGame();
         NetSettings::maxQueuedBytes = NetSettings::DefaultMaxQueuedBytes;  // Once no thread reads it.
-        NetSettings::handOutBudget = NetSettings::DefaultHandOutBudget;
+        NetSettings::handOutShare = handOutShare;
+        NetSettings::leastHandOutTime = leastHandOutTime;
         ScriptTest::TearDown();
     }
 
@@ -94,6 +95,8 @@ protected:
 
     SocketConnection& connection = SocketConnection::instance();
     TestServer server;
+    const double handOutShare = NetSettings::handOutShare;
+    const std::chrono::microseconds leastHandOutTime = NetSettings::leastHandOutTime;
 };
 
 TEST_F(ConnectionThreadTest, ARequestGoesOutAsOneFrameAndItsAnswerComesBackInsideTheWaitPanel) {
@@ -605,8 +608,9 @@ const std::string manyTablesNote = fmt::format("tables {}", (600 << 10) / 3);
 // budget, so no frame takes another after it. The small ones after them are handed out as before, all in order, on the
 // same link.
 TEST_F(QueueLimitThreadTest, NoFrameHandsOutASecondAnswerOnceTheFirstHasSpentItsBudget) {
-    NetSettings::handOutBudget = std::chrono::milliseconds(1);  // Each of these takes far more to decode.
-    NetSettings::maxQueuedBytes = size_t{512} << 20;            // All queued at once.
+    NetSettings::handOutShare = 0;  // Each of these takes far more to decode than the least budget.
+    NetSettings::leastHandOutTime = std::chrono::milliseconds(1);
+    NetSettings::maxQueuedBytes = size_t{512} << 20;  // All queued at once.
     constexpr int large = 6, small = 100;
     std::string burst;
     for (int index = 0; index < large; ++index) burst += ManyTables();
@@ -631,12 +635,18 @@ TEST_F(QueueLimitThreadTest, NoFrameHandsOutASecondAnswerOnceTheFirstHasSpentIts
     EXPECT_TRUE(connection.connected());
 }
 
-// The tables that a handed-out answer built count against the limit until the collector has freed them: the reads
-// wait for it though the answers waiting would let them go on, and they go on once it has. Cycles of the collector
-// take many frames here, for the tables that the scripts keep.
+// The tables that a handed-out answer built take the script VM's heap past its goal, beside a quarter of a million
+// tables that the scripts keep, so that a cycle takes several frames: the reads wait for the collector to free them
+// though the answers waiting would let them go on, and they go on once it has.
 TEST_F(QueueLimitThreadTest, TheReadsWaitForTheCollectorToFreeWhatHandedOutAnswersBuilt) {
-    KeepAMillionTables();
-    RunLua("collectgarbage()");
+    RunLua(R"(
+        kept = {}
+        for row = 1, 250 do
+            kept[row] = {}
+            for index = 1, 1000 do kept[row][index] = {} end
+        end
+        collectgarbage()
+    )");
     constexpr int small = 2000;
     Connect();
     const std::jthread writer([&] { server.Write(std::string(ManyTables()) + Numbered(small)); });
@@ -657,12 +667,15 @@ TEST_F(QueueLimitThreadTest, TheReadsWaitForTheCollectorToFreeWhatHandedOutAnswe
 
     // Each frame's steps of the collector, while the reads wait for it, until it has freed them. Then the reads go
     // on without any more hand-out.
+    LuaState& lua = LuaManager::luaSvr->State();
+    const auto isOverGoal = [&] {
+        return lua.HeapBytes() + connection.QueuedBytes() > lua.Pacer().ResumeGoal(NetSettings::maxQueuedBytes);
+    };
+    const size_t heapWaiting = lua.HeapBytes();
     int frames = 0;
-    for (; frames < 10'000 && connection.QueuedBytes() + connection.UnfreedBytes() > NetSettings::ResumeQueuedBytes();
-         ++frames) {
-        handOut();
-    }
-    EXPECT_LT(connection.UnfreedBytes(), NetSettings::maxQueuedBytes / 4) << "after " << frames << " frames";
+    for (; frames < 10'000 && isOverGoal(); ++frames) handOut();
+    EXPECT_FALSE(isOverGoal());
+    EXPECT_LT(lua.HeapBytes(), heapWaiting) << "after " << frames << " frames";
     const int freed = connection.GetResponsesCount();
     EXPECT_TRUE(StepUntil([&] { return connection.GetResponsesCount() > freed; }, 30));
 
@@ -779,7 +792,7 @@ TEST_F(ConnectionThreadTest, LargeAnswersLetGoOfAreCollectedInStepsOverTheFrames
     while (tables.size() < (600 << 10)) tables += ",[]";
     tables += "]";
     NetSettings::maxQueuedBytes = size_t{256} << 20;
-    NetSettings::handOutBudget = std::chrono::hours(1);  // All three in one frame.
+    NetSettings::leastHandOutTime = std::chrono::hours(1);  // All three in one frame.
     Connect();
     // No cycle of the collector's own begins meanwhile; each whole one leaves a note.
     RunLua(R"(
@@ -825,17 +838,18 @@ TEST_F(ConnectionThreadTest, LargeAnswersLetGoOfAreCollectedInStepsOverTheFrames
     RunLua(R"(kept = nil; collectgarbage("setpause", 200))");
 }
 
-// A script's finaliser that raises while the collector steps fails that frame's dispatch, which says so, and the
-// steps go on in the frames after it.
-TEST_F(ConnectionThreadTest, AFinaliserThatRaisesInAStepLeavesTheRestToTheFramesAfter) {
+// The host collects a burst's tables while the scripts have stopped the collector, and leaves it stopped. A script's
+// finaliser that raises meanwhile is that script's error, with its place, not a failure of the dispatch, and the
+// steps go on past it.
+TEST_F(ConnectionThreadTest, TheHostsStepsLeaveAStoppedCollectorStoppedAndAFinalisersErrorToItsScript) {
     std::string tables = "[[]";
     while (tables.size() < (600 << 10)) tables += ",[]";
     tables += "]";
     Connect();
-    RunLua(R"(
+    LuaManager::luaSvr->State().doString(R"(
         socket.protocolEventHandler = nil
-        collectgarbage("setpause", 100000)
         collectgarbage()
+        collectgarbage("stop")
         cycles, raised = 0, false
         local function arm()
             getmetatable(newproxy(true)).__gc = function()
@@ -846,15 +860,18 @@ TEST_F(ConnectionThreadTest, AFinaliserThatRaisesInAStepLeavesTheRestToTheFrames
         end
         arm()
         before = collectgarbage("count")
-    )");
-    server.Answer({.payload = tables, .dest = 77});
-    ASSERT_TRUE(StepUntil([&] { return connection.GetResponsesCount() == 1; }));
+    )",
+                                         "@LuaScript/Chat/Keeper.lua");
+    for (int index = 0; index < 3; ++index) server.Answer({.payload = tables, .dest = 77});
+    ASSERT_TRUE(StepUntil([&] { return connection.GetResponsesCount() == 3; }));
     for (int frame = 0; frame < 10'000 && RunLua("return cycles").ToDouble() < 3; ++frame)
         connection.DispatchResponse();
-    EXPECT_TRUE(WasLogged("a finaliser fails"));
-    EXPECT_GE(RunLua("return cycles").ToDouble(), 2);
+    EXPECT_THAT(TakeScriptErrors(), ElementsAre(HasSubstr("LuaScript/Chat/Keeper.lua:10: a finaliser fails")));
+    EXPECT_FALSE(WasLogged("派发消息错误"));
+    EXPECT_GE(RunLua("return cycles").ToDouble(), 3);
     EXPECT_LT(RunLua("return collectgarbage('count') - before").ToDouble(), 1024);  // KiB
-    RunLua(R"(collectgarbage("setpause", 200))");
+    EXPECT_EQ(RunLua("return collectgarbage('isrunning')"), Value(false));
+    RunLua(R"(collectgarbage("restart"))");
 }
 
 TEST_F(ConnectionThreadTest, ErrorAnswersCountInTheQueueUntilTheyAreHandedOut) {
