@@ -411,6 +411,8 @@ protected:
         for (int index = 0; index < count; ++index) all += ResponseBytes{fmt::format("[{}]", 100'000 + index)};
         return all;
     }
+    std::chrono::milliseconds HandOutAtFrameRate(const std::string& burst, size_t count,
+                                                 std::chrono::milliseconds frame);
     static std::vector<std::string> Numbers(int count) {
         std::vector<std::string> all;
         for (int index = 0; index < count; ++index) all.push_back(std::to_string(100'000 + index));
@@ -736,6 +738,81 @@ TEST_F(QueueLimitThreadTest, BesideManyKeptTablesAnswersPastTheLimitComeAtThePac
     const milliseconds bound = 2 * alone;
     const milliseconds beside = handOut(2 * bound);
     EXPECT_LE(beside, bound) << "alone " << alone.count() << " ms";
+    EXPECT_TRUE(connection.connected());
+    RunLua("kept = nil");
+}
+
+/// A compressed line of a game's records, `{id, name, lvl, tags}`, of `bytes` or a little more. They repeat, so that
+/// the line comes in a few reads, faster than the collector frees what it builds.
+ResponseBytes Records(size_t bytes) {
+    std::string records = "[";
+    for (int id = 0; records.size() < bytes; ++id)
+        records +=
+            fmt::format(R"({{"id":{},"name":"player {}","lvl":{},"tags":["a","b"]}},)", id % 100, id % 50, id % 20);
+    records.back() = ']';
+    return {.payload = std::string(AsText(Zlib::Deflate(AsBytes(records)))), .isCompressed = true};
+}
+
+/// Sends the burst, then hands out a frame at each `frame` until the scripts have noted `count` lines, and gives
+/// how long that took.
+std::chrono::milliseconds QueueLimitThreadTest::HandOutAtFrameRate(const std::string& burst, size_t count,
+                                                                   std::chrono::milliseconds frame) {
+    using namespace std::chrono;
+    EXPECT_TRUE(StepUntil([&] {  // What the case before built is freed first.
+        RunLua("collectgarbage()");
+        connection.DispatchResponse();
+        return connection.UnfreedBytes() == 0;
+    }));
+    TakeNotes();
+    const auto begun = steady_clock::now();
+    const std::jthread writer([&] { server.Write(burst); });
+    size_t noted = 0;
+    for (auto at = begun; noted < count && at - begun < minutes(2); at += frame) {
+        std::this_thread::sleep_until(at);
+        connection.DispatchResponse();
+        noted += TakeNotes().size();
+    }
+    EXPECT_EQ(noted, count);
+    return duration_cast<milliseconds>(steady_clock::now() - begun);
+}
+
+// Beside 300 MB of a game's short strings, lines of records that come faster than the collector frees what they build
+// come at the pace of the same beside nothing: below the heap's goal the reads never wait, however long a cycle over
+// the strings takes. They used to wait for the collector's steps to count off what the lines built, which over the
+// strings do little each (5.5 s against 0.8 s).
+TEST_F(QueueLimitThreadTest, BesideAHeapOfShortStringsRecordLinesComeAtThePaceOfThoseBesideNothing) {
+    using namespace std::chrono;
+    NetSettings::maxQueuedBytes = NetSettings::DefaultMaxQueuedBytes;
+    const ResponseBytes line = Records(size_t{4} << 20);
+    std::string burst;
+    for (int index = 0; index < 5; ++index) burst += line;
+    burst += Numbered(1);
+    Connect();
+    const milliseconds alone = HandOutAtFrameRate(burst, 6, milliseconds(33));
+    RunLua("strings = {}; for index = 1, 5100000 do strings[index] = 's' .. index end");
+    ASSERT_GT(LuaManager::luaSvr->State().HeapBytes(), size_t{280} << 20);
+    const milliseconds beside = HandOutAtFrameRate(burst, 6, milliseconds(33));
+    EXPECT_LE(beside, alone * 3 / 2 + seconds(2)) << "alone " << alone.count() << " ms";
+    EXPECT_TRUE(connection.connected());
+    RunLua("strings = nil");
+}
+
+// At 4 frames a second, lines of 100 KiB of records beside a million kept tables, and the player's answers behind
+// them, come at the pace of the same at 30 frames a second: the hand-out's budget and the collector's time are
+// shares of the wall clock, not times per frame (they took 12.0 s against 2.8 s with 20 ms of hand-out a frame).
+TEST_F(QueueLimitThreadTest, AtASlowFrameRateLinesComeAtThePaceOfAFastOne) {
+    using namespace std::chrono;
+    NetSettings::maxQueuedBytes = NetSettings::DefaultMaxQueuedBytes;
+    const ResponseBytes line = Records(100 << 10);
+    constexpr int lines = 300, answers = 5;
+    std::string burst;
+    for (int index = 0; index < lines; ++index) burst += line;
+    burst += Numbered(answers);
+    KeepAMillionTables();
+    Connect();
+    const milliseconds fast = HandOutAtFrameRate(burst, lines + answers, milliseconds(33));
+    const milliseconds slow = HandOutAtFrameRate(burst, lines + answers, milliseconds(250));
+    EXPECT_LE(slow, fast * 3 / 2 + seconds(2)) << "at 30 frames a second " << fast.count() << " ms";
     EXPECT_TRUE(connection.connected());
     RunLua("kept = nil");
 }
