@@ -135,7 +135,7 @@ void SocketConnection::DoResponse(std::shared_ptr<Response> response) {
 }
 
 void SocketConnection::LetGoOfDecoded(const Response& response) {
-    decodedLetGo += response.decodedBytes;
+    decodedLetGo += response.builtBytes;
 }
 
 void SocketConnection::DecodeAnswer(Response& response) {
@@ -146,7 +146,14 @@ void SocketConnection::DecodeAnswer(Response& response) {
         answer.Client().clientSendTime = request->clientSendTime;
     }
     if (auto payload = SharedFrom(answer.serverData.TryAs<CJsonVO>())) {
-        answer.serverData = payload->DoHandler();
+        // What the scripts let go of later is what this built, measured: the count made as it was read is its most,
+        // and may be twice as much.
+        if (LuaManager::luaSvr) {
+            response.builtBytes =
+                LuaManager::luaSvr->State().HeapGrowthOf([&] { answer.serverData = payload->DoHandler(); });
+        } else {
+            answer.serverData = payload->DoHandler();
+        }
         answer.byteLength = payload->byteLength();
         payloadPool.AddVO(std::move(payload));
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <ranges>
 #include <thread>
 
 #include "scripting/lua/LuaState.h"
@@ -32,9 +33,7 @@ void GiveBackFreePages() {
 }  // namespace
 
 CollectorPacer::CollectorPacer(LuaState& lua)
-    : lua(lua), cyclesSeen(lua.CyclesEnded()), kept(lua.HeapBytes()), lastStep(std::chrono::steady_clock::now()) {
-    std::ranges::fill(heapAtEnds, kept);
-}
+    : lua(lua), cyclesSeen(lua.CyclesEnded()), kept(lua.HeapBytes()), lastStep(std::chrono::steady_clock::now()) {}
 
 size_t CollectorPacer::Goal(size_t headroom) const {
     const size_t pause = static_cast<size_t>(std::max(lua.CollectorPause(), 100));
@@ -48,13 +47,8 @@ void CollectorPacer::CountCycles() {
     const auto shift = static_cast<ptrdiff_t>(std::min<uint64_t>(ended, std::size(letGoByCycle)));
     std::shift_right(std::begin(letGoByCycle), std::end(letGoByCycle), shift);
     std::fill_n(std::begin(letGoByCycle), shift, 0);
-    // What decoding built is counted as its most, the text and the decoder's buffers included, so the heap less what
-    // was let go of may be far below what is kept. The heap at the ends of the last three cycles holds no garbage of
-    // the answers let go of before the first, which the third has freed.
     const size_t atEnd = lua.HeapAtCycleEnd();
-    std::shift_right(std::begin(heapAtEnds), std::end(heapAtEnds), shift);
-    std::fill_n(std::begin(heapAtEnds), shift, atEnd);
-    kept = std::max(atEnd - std::min(atEnd, UncollectedBytes()), std::ranges::min(heapAtEnds));
+    kept = atEnd - std::min(atEnd, UncollectedBytes());
 }
 
 bool CollectorPacer::IsUnderResumeGoal(const Wait& wait) {
@@ -88,7 +82,15 @@ void CollectorPacer::Step(size_t letGoBytes, const std::optional<Wait>& wait) {
         isOwedEnded |= isWaited ? lua.StepCollector(now + time, [&] { return IsUnderResumeGoal(*wait); })
                                 : lua.StepCollector(now + time);
     } while (isWaited && steady_clock::now() < now + time && !IsUnderResumeGoal(*wait));
-    freedSinceGiveBack += held - std::min(held, lua.HeapBytes());
+    // What the steps freed counts off what was let go of, the oldest first: the sweep that frees an answer's tables
+    // may come a cycle before the count would say.
+    size_t freed = held - std::min(held, lua.HeapBytes());
+    freedSinceGiveBack += freed;
+    for (size_t& letGo : std::views::reverse(letGoByCycle)) {
+        const size_t counted = std::min(letGo, freed);
+        letGo -= counted;
+        freed -= counted;
+    }
     const bool isCycleEnded = lua.CyclesEnded() != endedBefore;
     CountCycles();
     // The pages go back once the owed cycles are over, and at the end of each before that which freed much: what

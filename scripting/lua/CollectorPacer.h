@@ -38,23 +38,23 @@ public:
     size_t Goal(size_t headroom) const;
     /// Where reads that waited go on: half the headroom below the goal, so that they do not stop and start each pass.
     size_t ResumeGoal(size_t headroom) const { return Goal(headroom) - headroom / 2; }
-    /// What the scripts keep as far as the ends of cycles show: what the heap held at the last, less what had been let
-    /// go of that the collector may not have freed, or the least that it held at the ends of the last three, whichever
-    /// is more.
+    /// What the scripts keep as far as the last cycle's end shows: what the heap held then, less what had been let go
+    /// of that the collector may not have freed.
     size_t KeptBytes() const { return kept; }
     /// What was let go of since the end of the second cycle before the last. A cycle frees only what nothing held when
     /// it began, and an answer's tables are held for one cycle more by the answer object that its handler got, until
     /// a cycle has run that object's finaliser: so the first cycle may have marked them, the second may only run that
-    /// finaliser, and the third frees them.
+    /// finaliser, and the third frees them. What the host's steps freed counts off it, the oldest first.
     size_t UncollectedBytes() const { return letGoByCycle[0] + letGoByCycle[1] + letGoByCycle[2]; }
 
     /// A list of records of about 1.5 MB builds as much.
     static constexpr size_t LargeLetGoBytes = size_t{16} << 20;
     /// The collector's time in a frame while nothing waits for it, however large the heap is.
     static inline std::chrono::microseconds collectTimePerFrame{3000};
-    /// The collector's share of the main thread's wall-clock time while the reads wait for it: 8 ms of a frame at 30
-    /// frames a second, 60 ms at 4, so that neither a slow frame rate starves it nor a fast one halves.
-    static inline double waitedShare = 0.25;
+    /// The collector's share of the main thread's wall-clock time while the reads wait for it: 10 ms of a frame at 30
+    /// frames a second, 75 ms at 4, so that a slow frame rate does not starve it, and a fast one keeps four fifths of
+    /// its frames or more where the frame's own work takes all of it.
+    static inline double waitedShare = 0.3;
     /// The longest time between two calls that the share counts, so that a stall does not make one frame long.
     static inline std::chrono::milliseconds longestCountedFrame{500};
 
@@ -70,8 +70,6 @@ private:
     size_t letGoSinceOwed = 0;
     /// What was let go of since the last cycle ended, during the last, and during the one before it.
     size_t letGoByCycle[3] = {};
-    /// What the heap held at the ends of the last three cycles, the last first.
-    size_t heapAtEnds[3] = {};
     /// What the steps freed since the allocator's free pages last went back to the system.
     size_t freedSinceGiveBack = 0;
     std::chrono::steady_clock::time_point lastStep;

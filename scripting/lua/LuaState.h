@@ -57,6 +57,9 @@ public:
     static constexpr int CollectorStepPercent = 200;
     /// What the VM's heap holds.
     size_t HeapBytes() const;
+    /// Runs `body` with the collector held, so that what the heap grew by is what the body built, and gives that.
+    /// The collector is as it was afterwards.
+    size_t HeapGrowthOf(const std::function<void()>& body);
     /// The pause that the scripts set, in percent: a cycle of the VM's own begins once the heap has grown to this share
     /// of what it held when the last cycle ended.
     int CollectorPause() const;

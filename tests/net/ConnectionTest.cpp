@@ -641,14 +641,8 @@ TEST_F(QueueLimitThreadTest, NoFrameHandsOutASecondAnswerOnceTheFirstHasSpentIts
 // tables that the scripts keep, so that a cycle takes several frames: the reads wait for the collector to free them
 // though the answers waiting would let them go on, and they go on once it has.
 TEST_F(QueueLimitThreadTest, TheReadsWaitForTheCollectorToFreeWhatHandedOutAnswersBuilt) {
-    RunLua(R"(
-        kept = {}
-        for row = 1, 250 do
-            kept[row] = {}
-            for index = 1, 1000 do kept[row][index] = {} end
-        end
-        collectgarbage()
-    )");
+    KeepAMillionTables(250);
+    RunLua("collectgarbage()");
     constexpr int small = 2000;
     Connect();
     const std::jthread writer([&] { server.Write(std::string(ManyTables()) + Numbered(small)); });

@@ -346,8 +346,8 @@ TEST_F(LuaManagerTest, TablesLetGoOfCountUntilThreeCyclesHaveEnded) {
     EXPECT_EQ(Pacer().UncollectedBytes(), 0u);
 }
 
-// The goal of the heap is what the scripts keep, as the ends of cycles showed it, times the scripts' pause, plus the
-// headroom.
+// The goal of the heap is what the scripts keep, as the last cycle's end showed it, times the scripts' pause, plus
+// the headroom.
 TEST_F(LuaManagerTest, TheHeapsGoalIsWhatTheScriptsKeepTimesTheirPause) {
     constexpr size_t headroom = size_t{64} << 20;
     KeepAMillionTables();
@@ -357,20 +357,34 @@ TEST_F(LuaManagerTest, TheHeapsGoalIsWhatTheScriptsKeepTimesTheirPause) {
     EXPECT_NEAR(static_cast<double>(Pacer().KeptBytes()), heap, heap / 100);
     EXPECT_NEAR(static_cast<double>(Pacer().Goal(headroom) - headroom), 1.5 * heap, heap / 100);
 
-    // What was let go of is counted as its most, here twice what it held: what the heap held at the ends of the last
-    // cycles shows that the scripts still keep it all.
-    RunLua("garbage = {}; for index = 1, 100000 do garbage[index] = {} end");
-    const size_t garbage = LuaManager::luaSvr->State().HeapBytes() - static_cast<size_t>(heap);
-    RunLua("garbage = nil");
-    Pacer().Step(2 * garbage);
+    // What was let go of does not count as kept, though a cycle that the host's steps did not see free it has ended,
+    // until the steps see it freed or three cycles have ended.
+    const auto letGo = [&] {
+        RunLua("garbage = {}; for index = 1, 100000 do garbage[index] = {} end");
+        const size_t garbage = LuaManager::luaSvr->State().HeapBytes() - static_cast<size_t>(heap);
+        RunLua("garbage = nil");
+        Pacer().Step(garbage);
+        return static_cast<double>(garbage);
+    };
+    const double garbage = letGo();
+    RunLua("collectgarbage()");
+    Pacer().Step(0);
+    EXPECT_NEAR(static_cast<double>(Pacer().KeptBytes()), heap - garbage, heap / 100);
+    RunLua("collectgarbage(); collectgarbage(); collectgarbage()");
+    Pacer().Step(0);
+    EXPECT_NEAR(static_cast<double>(Pacer().KeptBytes()), heap, heap / 100);
+
+    letGo();
+    const CollectorPacer::Wait waiting{.pendingBytes = size_t{1} << 50};
+    for (int frame = 0; frame < 10'000 && Pacer().UncollectedBytes() > 0; ++frame) Pacer().Step(0, waiting);
     RunLua("collectgarbage()");
     Pacer().Step(0);
     EXPECT_NEAR(static_cast<double>(Pacer().KeptBytes()), heap, heap / 100);
     RunLua("kept = nil; collectgarbage('setpause', 200)");
 }
 
-// While the reads wait for it, the collector takes a quarter of the main thread's wall-clock time, whatever the frame
-// rate: 8 ms of a frame at 30 frames a second and 60 ms at 4, where a time per frame would starve the slow frames and
+// While the reads wait for it, the collector takes its share of the main thread's wall-clock time, whatever the frame
+// rate: 10 ms of a frame at 30 frames a second and 75 ms at 4, where a time per frame would starve the slow frames and
 // halve the fast. When nothing waits, or the heap is under the goal, it takes collectTimePerFrame.
 TEST_F(LuaManagerTest, WhileTheReadsWaitTheCollectorTakesItsShareOfTheWallClock) {
     using namespace std::chrono;
@@ -393,8 +407,9 @@ TEST_F(LuaManagerTest, WhileTheReadsWaitTheCollectorTakesItsShareOfTheWallClock)
             Pacer().Step(0, never);
             took = steady_clock::now() - begun;
             // However loaded the machine is, no more of the processor than that and a step, which may end a cycle.
-            EXPECT_GE(took, frame / 4 - milliseconds(1)) << frame.count() << " ms frames";
-            EXPECT_LE(processorTime() - processorBegun, frame / 4 + milliseconds(15)) << frame.count() << " ms frames";
+            const auto share = duration_cast<microseconds>(frame * CollectorPacer::waitedShare);
+            EXPECT_GE(took, share - milliseconds(1)) << frame.count() << " ms frames";
+            EXPECT_LE(processorTime() - processorBegun, share + milliseconds(15)) << frame.count() << " ms frames";
         }
     }
     Pacer().Step(size_t{64} << 20);
