@@ -170,16 +170,6 @@ size_t LuaState::HeapBytes() const {
 }
 
 size_t LuaState::HeapGrowthOf(const std::function<void()>& body) {
-    lua_State* lua = vm->Main();
-    const bool wasRunning = lua_gc(lua, LUA_GCISRUNNING, 0) != 0;
-    const struct Held {
-        ~Held() {
-            if (wasRunning) lua_gc(lua, LUA_GCRESTART, 0);
-        }
-        lua_State* lua;
-        bool wasRunning;
-    } held{lua, wasRunning};
-    if (wasRunning) lua_gc(lua, LUA_GCSTOP, 0);
     const size_t before = HeapBytes();
     body();
     const size_t after = HeapBytes();

@@ -57,8 +57,8 @@ public:
     static constexpr int CollectorStepPercent = 200;
     /// What the VM's heap holds.
     size_t HeapBytes() const;
-    /// Runs `body` with the collector held, so that what the heap grew by is what the body built, and gives that.
-    /// The collector is as it was afterwards.
+    /// Runs `body`, and gives what the heap grew by meanwhile: what the body built, less what the collector's steps
+    /// that its allocations ran freed. Holding the collector would have each restart begin a cycle.
     size_t HeapGrowthOf(const std::function<void()>& body);
     /// The pause that the scripts set, in percent: a cycle of the VM's own begins once the heap has grown to this share
     /// of what it held when the last cycle ended.
