@@ -147,10 +147,12 @@ void SocketConnection::DecodeAnswer(Response& response) {
     }
     if (auto payload = SharedFrom(answer.serverData.TryAs<CJsonVO>())) {
         // What the scripts let go of later is what this built, measured: the count made as it was read is its most,
-        // and may be twice as much.
+        // and may be twice as much. A large answer's is measured with the collector held, since a sweep meanwhile
+        // could hide much of it; a small one's may be short by no more than itself.
         if (LuaManager::luaSvr) {
             response.builtBytes =
-                LuaManager::luaSvr->State().HeapGrowthOf([&] { answer.serverData = payload->DoHandler(); });
+                LuaManager::luaSvr->State().HeapGrowthOf([&] { answer.serverData = payload->DoHandler(); },
+                                                         response.decodedBytes >= CollectorPacer::LargeLetGoBytes);
         } else {
             answer.serverData = payload->DoHandler();
         }

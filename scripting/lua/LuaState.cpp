@@ -169,7 +169,17 @@ size_t LuaState::HeapBytes() const {
     return HeapOf(vm->Main());
 }
 
-size_t LuaState::HeapGrowthOf(const std::function<void()>& body) {
+size_t LuaState::HeapGrowthOf(const std::function<void()>& body, bool isCollectorHeld) {
+    lua_State* lua = vm->Main();
+    const bool isHeld = isCollectorHeld && lua_gc(lua, LUA_GCISRUNNING, 0) != 0;
+    const struct Held {
+        ~Held() {
+            if (isHeld) lua_gc(lua, LUA_GCRESTART, 0);
+        }
+        lua_State* lua;
+        bool isHeld;
+    } held{lua, isHeld};
+    if (isHeld) lua_gc(lua, LUA_GCSTOP, 0);
     const size_t before = HeapBytes();
     body();
     const size_t after = HeapBytes();

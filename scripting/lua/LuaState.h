@@ -57,9 +57,10 @@ public:
     static constexpr int CollectorStepPercent = 200;
     /// What the VM's heap holds.
     size_t HeapBytes() const;
-    /// Runs `body`, and gives what the heap grew by meanwhile: what the body built, less what the collector's steps
-    /// that its allocations ran freed. Holding the collector would have each restart begin a cycle.
-    size_t HeapGrowthOf(const std::function<void()>& body);
+    /// Runs `body`, and gives what the heap grew by meanwhile. With `isCollectorHeld` that is what the body built;
+    /// else less what the collector's steps that its allocations ran freed, which is no more than the body built.
+    /// Holding it costs a cycle begun at the restart, which a large body's work dwarfs.
+    size_t HeapGrowthOf(const std::function<void()>& body, bool isCollectorHeld);
     /// The pause that the scripts set, in percent: a cycle of the VM's own begins once the heap has grown to this share
     /// of what it held when the last cycle ended.
     int CollectorPause() const;
