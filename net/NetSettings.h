@@ -36,22 +36,13 @@ struct NetSettings {
     /// limit of answers to work through while the reads pick up again.
     static size_t ResumeQueuedBytes() { return maxQueuedBytes / 2; }
 
-    /// The share of the main thread's wall-clock time that the hand-out may take: 20 ms of a frame at 30 frames a
-    /// second, 150 ms at 4. Once a frame's hand-out has spent its share of the time since the last one began, it takes
-    /// no further item, though it always takes one, and 30 are still the most. An answer is decoded as it is handed
-    /// out, some 1 s for one of 16 MiB of rows: a second large one waits for the next frame rather than making this
-    /// one twice as late. A share, not a time per frame, so that a slow frame rate does not starve the hand-out.
-    static inline double handOutShare = 0.6;
-    /// The hand-out's least budget in a frame however fast the frames come: thirty small pushes take under 5 ms here,
-    /// and with 5 ms 60,000 lines of the sample's chat sent at once show as soon as without a budget.
+    /// The hand-out's least time in a frame however fast the frames come, beside its share of the main thread's
+    /// wall-clock time (`MainThreadShare`, shared with the collector): thirty small pushes take under 5 ms here, and
+    /// with 5 ms 60,000 lines of the sample's chat sent at once show as soon as without a budget. Once a frame's
+    /// hand-out has spent its time it takes no further item, though it always takes one, and 30 are still the most. An
+    /// answer is decoded as it is handed out, some 1 s for one of 16 MiB of rows: a second large one waits for the
+    /// next frame rather than making this one twice as late.
     static inline std::chrono::microseconds leastHandOutTime{5000};
-    /// The longest time between two hand-outs that the share counts, so that a stall does not make one frame long.
-    static constexpr std::chrono::milliseconds LongestCountedFrame{500};
-    static std::chrono::steady_clock::duration HandOutBudget(std::chrono::steady_clock::duration sinceLast) {
-        const auto counted = std::min<std::chrono::steady_clock::duration>(sinceLast, LongestCountedFrame);
-        return std::max<std::chrono::steady_clock::duration>(
-            leastHandOutTime, std::chrono::duration_cast<std::chrono::nanoseconds>(counted * handOutShare));
-    }
 
     /// What decoding an honest answer builds for the scripts, for each byte of its text, at most: a list of small
     /// records counts 12, with the text and the decoder's copy of it. One of empty tables counts 34, and took 2 GB for

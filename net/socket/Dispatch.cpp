@@ -36,11 +36,14 @@ void SocketConnection::DispatchResponse() {
     threads.JoinFinished();
     std::optional<std::string> lastAnswer;  // Not the answer itself, which would keep its tables from the collector.
     const auto begun = std::chrono::steady_clock::now();
-    const auto budget = NetSettings::HandOutBudget(begun - std::exchange(lastHandOut, begun));
+    // The hand-out and then the collector take their time from one share of the main thread's.
+    const auto until =
+        std::max(begun + NetSettings::leastHandOutTime,
+                 LuaManager::luaSvr ? LuaManager::luaSvr->State().Pacer().HostTime().Begin(begun) : begun);
     try {
         for (int taken = 0; taken < MAX_RESPONSE_HANDLE_NUM; ++taken) {
             // One large answer is all that a frame decodes: a second would wait a whole decode more.
-            if (taken > 0 && std::chrono::steady_clock::now() - begun >= budget) break;
+            if (taken > 0 && std::chrono::steady_clock::now() >= until) break;
             Item item = TakeItem();
             if (!item) break;
             if (const auto* response = dynamic_cast<const Response*>(item.get())) {
@@ -52,7 +55,9 @@ void SocketConnection::DispatchResponse() {
         }
         // In every call, for all that the calls before let go of too. After a failure, in the next call.
         if (LuaManager::luaSvr) {
-            LuaManager::luaSvr->State().Pacer().Step(std::exchange(decodedLetGo, 0), HeapWaitedFor());
+            std::optional<CollectorPacer::Wait> wait = HeapWaitedFor();
+            if (wait) wait->until = until;
+            LuaManager::luaSvr->State().Pacer().Step(std::exchange(decodedLetGo, 0), wait);
         } else {
             decodedLetGo = 0;  // A VM that closed freed all.
         }
@@ -61,6 +66,7 @@ void SocketConnection::DispatchResponse() {
                                             : "Socket 派发消息错误: ";
         LogManager::instance().LogWarning(fmt::format("{}{},{}", head, error.what(), ErrorTrace(error)));
     }
+    if (LuaManager::luaSvr) LuaManager::luaSvr->State().Pacer().HostTime().End();
     PublishHeap();
 }
 

@@ -147,8 +147,6 @@ private:
 
     /// What decoding the answers let go of since the last call built, for the collector. Main thread only.
     size_t decodedLetGo = 0;
-    /// When the last hand-out began: its budget is a share of the time since.
-    std::chrono::steady_clock::time_point lastHandOut;
 
     ThreadGroup threads;
 };

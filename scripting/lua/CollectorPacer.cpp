@@ -32,8 +32,7 @@ void GiveBackFreePages() {
 
 }  // namespace
 
-CollectorPacer::CollectorPacer(LuaState& lua)
-    : lua(lua), cyclesSeen(lua.CyclesEnded()), kept(lua.HeapBytes()), lastStep(std::chrono::steady_clock::now()) {}
+CollectorPacer::CollectorPacer(LuaState& lua) : lua(lua), cyclesSeen(lua.CyclesEnded()), kept(lua.HeapBytes()) {}
 
 size_t CollectorPacer::Goal(size_t headroom) const {
     const size_t pause = static_cast<size_t>(std::max(lua.CollectorPause(), 100));
@@ -62,26 +61,25 @@ void CollectorPacer::Step(size_t letGoBytes, const std::optional<Wait>& wait) {
     letGoByCycle[0] += letGoBytes;
     letGoSinceOwed += letGoBytes;
     const auto now = steady_clock::now();
-    const auto sinceLast = std::min<steady_clock::duration>(now - std::exchange(lastStep, now), longestCountedFrame);
     const bool isWaited = wait && !IsUnderResumeGoal(*wait);
     if (letGoSinceOwed >= LargeLetGoBytes || (isWaited && !lua.IsCollectorOwed())) {
         letGoSinceOwed = 0;
         lua.OweCycles();
     }
-    // The time since the last call holds this call's steps too, so that the share is of the wall clock.
-    const steady_clock::duration time =
-        isWaited
-            ? std::max<steady_clock::duration>(collectTimePerFrame, duration_cast<nanoseconds>(sinceLast * waitedShare))
-            : steady_clock::duration(collectTimePerFrame);
+    // While the reads wait, what is left of the main thread's share, whose clock counts only the time outside it.
+    const bool isOwnStretch = isWaited && !wait->until;
+    const steady_clock::time_point until =
+        isWaited ? std::max(now + collectTimePerFrame, isOwnStretch ? hostTime.Begin(now) : *wait->until)
+                 : now + collectTimePerFrame;
     const size_t held = lua.HeapBytes();
     const uint64_t endedBefore = lua.CyclesEnded();
     // While the reads wait, cycles go on being owed until the heap is under the goal or the time is up.
     bool isOwedEnded = false;
     do {
         if (isWaited && !lua.IsCollectorOwed()) lua.OweCycles();
-        isOwedEnded |= isWaited ? lua.StepCollector(now + time, [&] { return IsUnderResumeGoal(*wait); })
-                                : lua.StepCollector(now + time);
-    } while (isWaited && steady_clock::now() < now + time && !IsUnderResumeGoal(*wait));
+        isOwedEnded |=
+            isWaited ? lua.StepCollector(until, [&] { return IsUnderResumeGoal(*wait); }) : lua.StepCollector(until);
+    } while (isWaited && steady_clock::now() < until && !IsUnderResumeGoal(*wait));
     // What the steps freed counts off what was let go of, the oldest first: the sweep that frees an answer's tables
     // may come a cycle before the count would say.
     size_t freed = held - std::min(held, lua.HeapBytes());
@@ -99,6 +97,7 @@ void CollectorPacer::Step(size_t letGoBytes, const std::optional<Wait>& wait) {
         freedSinceGiveBack = 0;
         GiveBackFreePages();
     }
+    if (isOwnStretch) hostTime.End();
 }
 
 }  // namespace zorva

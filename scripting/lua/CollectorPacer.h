@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "scripting/lua/MainThreadShare.h"
+
 namespace zorva {
 
 class LuaState;
@@ -25,13 +27,17 @@ public:
     struct Wait {
         size_t pendingBytes = 0;
         size_t headroom = 0;
+        /// Until when the collector may go on: the end of the caller's stretch of HostTime. Unset, the step is a
+        /// stretch of its own.
+        std::optional<MainThreadShare::Clock::time_point> until;
     };
     /// Once a frame, with what decoding built of the tables that the frame let go of. Once those add up to
     /// LargeLetGoBytes, the collector frees them in steps over the frames that follow, collectTimePerFrame in each, and
     /// the allocator's free pages go back to the system at the end of each cycle that freed LargeLetGoBytes or more,
     /// and once the owed cycles are over: else they would wait for a cycle that begins only when the heap has grown by
-    /// the VM's pause, which an idle client never reaches. With a `wait`, the collector takes waitedShare of the time
-    /// since the last call instead, until the heap and what is pending are under ResumeGoal.
+    /// the VM's pause, which an idle client never reaches. With a `wait`, the collector takes what is left of the main
+    /// thread's share (HostTime) instead, at least collectTimePerFrame, until the heap and what is pending are under
+    /// ResumeGoal.
     void Step(size_t letGoBytes, const std::optional<Wait>& wait = std::nullopt);
 
     /// What the heap may hold, with what waits to be built on it, before the reads wait.
@@ -51,12 +57,10 @@ public:
     static constexpr size_t LargeLetGoBytes = size_t{16} << 20;
     /// The collector's time in a frame while nothing waits for it, however large the heap is.
     static inline std::chrono::microseconds collectTimePerFrame{3000};
-    /// The collector's share of the main thread's wall-clock time while the reads wait for it: 10 ms of a frame at 30
-    /// frames a second, 75 ms at 4, so that a slow frame rate does not starve it, and a fast one keeps four fifths of
-    /// its frames or more where the frame's own work takes all of it.
-    static inline double waitedShare = 0.3;
-    /// The longest time between two calls that the share counts, so that a stall does not make one frame long.
-    static inline std::chrono::milliseconds longestCountedFrame{500};
+
+    /// The clock of the main thread's time that the host's work beside the frames takes, the hand-out's and the
+    /// collector's together.
+    MainThreadShare& HostTime() { return hostTime; }
 
 private:
     /// Moves what was let go of on by the cycles that have ended since it last looked, and notes what is kept.
@@ -72,7 +76,7 @@ private:
     size_t letGoByCycle[3] = {};
     /// What the steps freed since the allocator's free pages last went back to the system.
     size_t freedSinceGiveBack = 0;
-    std::chrono::steady_clock::time_point lastStep;
+    MainThreadShare hostTime;
 };
 
 }  // namespace zorva

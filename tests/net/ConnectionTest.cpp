@@ -12,6 +12,7 @@
 #include "net/commands/GameCommandBase.h"
 #include "net/socket/Socket.h"
 #include "net/socket/SocketConnection.h"
+#include "scripting/lua/MainThreadShare.h"
 #include "tests/net/support/Bomb.h"
 #include "tests/net/support/ResponseBytes.h"
 #include "tests/net/support/TestServer.h"
@@ -55,7 +56,7 @@ protected:
     void TearDown() override {
         EndGame();
         NetSettings::maxQueuedBytes = NetSettings::DefaultMaxQueuedBytes;  // Once no thread reads it.
-        NetSettings::handOutShare = handOutShare;
+        MainThreadShare::share = hostShare;
         NetSettings::leastHandOutTime = leastHandOutTime;
         ScriptTest::TearDown();
     }
@@ -95,7 +96,7 @@ protected:
 
     SocketConnection& connection = SocketConnection::instance();
     TestServer server;
-    const double handOutShare = NetSettings::handOutShare;
+    const double hostShare = MainThreadShare::share;
     const std::chrono::microseconds leastHandOutTime = NetSettings::leastHandOutTime;
 };
 
@@ -411,8 +412,14 @@ protected:
         for (int index = 0; index < count; ++index) all += ResponseBytes{fmt::format("[{}]", 100'000 + index)};
         return all;
     }
-    std::chrono::milliseconds HandOutAtFrameRate(const std::string& burst, size_t count,
-                                                 std::chrono::milliseconds frame);
+    /// How long a burst took to be handed out, and how many frames came meanwhile.
+    struct FramesRun {
+        std::chrono::milliseconds took;
+        int frames;
+        double FramesPerSecond() const { return frames * 1000.0 / static_cast<double>(took.count()); }
+    };
+    FramesRun HandOutAtFrameRate(const std::string& burst, size_t count, std::chrono::milliseconds frame,
+                                 std::chrono::milliseconds ownWork = {});
     static std::vector<std::string> Numbers(int count) {
         std::vector<std::string> all;
         for (int index = 0; index < count; ++index) all.push_back(std::to_string(100'000 + index));
@@ -610,7 +617,7 @@ const std::string manyTablesNote = fmt::format("tables {}", (600 << 10) / 3);
 // budget, so no frame takes another after it. The small ones after them are handed out as before, all in order, on the
 // same link.
 TEST_F(QueueLimitThreadTest, NoFrameHandsOutASecondAnswerOnceTheFirstHasSpentItsBudget) {
-    NetSettings::handOutShare = 0;  // Each of these takes far more to decode than the least budget.
+    MainThreadShare::share = 0;  // Each of these takes far more to decode than the least budget.
     NetSettings::leastHandOutTime = std::chrono::milliseconds(1);
     NetSettings::maxQueuedBytes = size_t{512} << 20;  // All queued at once.
     constexpr int large = 6, small = 100;
@@ -641,6 +648,7 @@ TEST_F(QueueLimitThreadTest, NoFrameHandsOutASecondAnswerOnceTheFirstHasSpentIts
 // tables that the scripts keep, so that a cycle takes several frames: the reads wait for the collector to free them
 // though the answers waiting would let them go on, and they go on once it has.
 TEST_F(QueueLimitThreadTest, TheReadsWaitForTheCollectorToFreeWhatHandedOutAnswersBuilt) {
+    MainThreadShare::share = 0;  // Each frame's steps take their least time, so that the frames below see the wait.
     KeepAMillionTables(250);
     RunLua("collectgarbage()");
     constexpr int small = 2000;
@@ -747,10 +755,11 @@ ResponseBytes Records(size_t bytes) {
     return {.payload = std::string(AsText(Zlib::Deflate(AsBytes(records)))), .isCompressed = true};
 }
 
-/// Sends the burst, then hands out a frame at each `frame` until the scripts have noted `count` lines, and gives
-/// how long that took.
-std::chrono::milliseconds QueueLimitThreadTest::HandOutAtFrameRate(const std::string& burst, size_t count,
-                                                                   std::chrono::milliseconds frame) {
+/// Sends the burst, then hands out a frame at each `frame`, or as soon as the last ended if that is later, each busy
+/// for `ownWork` before it, until the scripts have noted `count` lines.
+QueueLimitThreadTest::FramesRun QueueLimitThreadTest::HandOutAtFrameRate(const std::string& burst, size_t count,
+                                                                         std::chrono::milliseconds frame,
+                                                                         std::chrono::milliseconds ownWork) {
     using namespace std::chrono;
     EXPECT_TRUE(StepUntil([&] {  // What the case before built is freed first.
         RunLua("collectgarbage()");
@@ -761,13 +770,17 @@ std::chrono::milliseconds QueueLimitThreadTest::HandOutAtFrameRate(const std::st
     const auto begun = steady_clock::now();
     const std::jthread writer([&] { server.Write(burst); });
     size_t noted = 0;
-    for (auto at = begun; noted < count && at - begun < minutes(2); at += frame) {
+    int frames = 0;
+    for (auto at = begun; noted < count && steady_clock::now() - begun < minutes(2); ++frames) {
         std::this_thread::sleep_until(at);
+        at = std::max(at + frame, steady_clock::now());
+        for (const auto busy = steady_clock::now() + ownWork; steady_clock::now() < busy;) {
+        }
         connection.DispatchResponse();
         noted += TakeNotes().size();
     }
     EXPECT_EQ(noted, count);
-    return duration_cast<milliseconds>(steady_clock::now() - begun);
+    return {.took = duration_cast<milliseconds>(steady_clock::now() - begun), .frames = frames};
 }
 
 // Beside 300 MB of a game's short strings, lines of records that come faster than the collector frees what they build
@@ -782,10 +795,10 @@ TEST_F(QueueLimitThreadTest, BesideAHeapOfShortStringsRecordLinesComeAtThePaceOf
     for (int index = 0; index < 5; ++index) burst += line;
     burst += Numbered(1);
     Connect();
-    const milliseconds alone = HandOutAtFrameRate(burst, 6, milliseconds(33));
+    const milliseconds alone = HandOutAtFrameRate(burst, 6, milliseconds(33)).took;
     RunLua("strings = {}; for index = 1, 5100000 do strings[index] = 's' .. index end");
     ASSERT_GT(LuaManager::luaSvr->State().HeapBytes(), size_t{280} << 20);
-    const milliseconds beside = HandOutAtFrameRate(burst, 6, milliseconds(33));
+    const milliseconds beside = HandOutAtFrameRate(burst, 6, milliseconds(33)).took;
     EXPECT_LE(beside, alone * 3 / 2 + seconds(2)) << "alone " << alone.count() << " ms";
     EXPECT_TRUE(connection.connected());
     RunLua("strings = nil");
@@ -793,7 +806,9 @@ TEST_F(QueueLimitThreadTest, BesideAHeapOfShortStringsRecordLinesComeAtThePaceOf
 
 // At 4 frames a second, lines of 100 KiB of records beside a million kept tables, and the player's answers behind
 // them, come at the pace of the same at 30 frames a second: the hand-out's budget and the collector's time are
-// shares of the wall clock, not times per frame (they took 12.0 s against 2.8 s with 20 ms of hand-out a frame).
+// shares of the wall clock, not times per frame (they took 12.0 s against 2.8 s with 20 ms of hand-out a frame). And
+// frames whose own work takes 25 ms keep four fifths of the rate that 20 ms of hand-out a frame left them: the share
+// is of the time outside the hand-out and the collector, so that a long frame does not buy a longer next one.
 TEST_F(QueueLimitThreadTest, AtASlowFrameRateLinesComeAtThePaceOfAFastOne) {
     using namespace std::chrono;
     NetSettings::maxQueuedBytes = NetSettings::DefaultMaxQueuedBytes;
@@ -804,9 +819,13 @@ TEST_F(QueueLimitThreadTest, AtASlowFrameRateLinesComeAtThePaceOfAFastOne) {
     burst += Numbered(answers);
     KeepAMillionTables();
     Connect();
-    const milliseconds fast = HandOutAtFrameRate(burst, lines + answers, milliseconds(33));
-    const milliseconds slow = HandOutAtFrameRate(burst, lines + answers, milliseconds(250));
-    EXPECT_LE(slow, fast * 3 / 2 + seconds(2)) << "at 30 frames a second " << fast.count() << " ms";
+    constexpr milliseconds ownWork(25);
+    const FramesRun fast = HandOutAtFrameRate(burst, lines + answers, milliseconds(33), ownWork);
+    const FramesRun slow = HandOutAtFrameRate(burst, lines + answers, milliseconds(250), ownWork);
+    EXPECT_LE(slow.took, fast.took * 3 / 2 + seconds(2)) << "at 30 frames a second " << fast.took.count() << " ms";
+    const double fixedBudgetRate = 1000.0 / static_cast<double>((ownWork + milliseconds(20)).count());
+    EXPECT_GE(fast.FramesPerSecond(), 0.8 * fixedBudgetRate)
+        << fast.frames << " frames in " << fast.took.count() << " ms";
     EXPECT_TRUE(connection.connected());
     RunLua("kept = nil");
 }

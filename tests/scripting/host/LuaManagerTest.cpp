@@ -384,7 +384,7 @@ TEST_F(LuaManagerTest, TheHeapsGoalIsWhatTheScriptsKeepTimesTheirPause) {
 }
 
 // While the reads wait for it, the collector takes its share of the main thread's wall-clock time, whatever the frame
-// rate: 10 ms of a frame at 30 frames a second and 75 ms at 4, where a time per frame would starve the slow frames and
+// rate: 16 ms of a frame at 30 frames a second and 125 ms at 4, where a time per frame would starve the slow frames and
 // halve the fast. When nothing waits, or the heap is under the goal, it takes collectTimePerFrame.
 TEST_F(LuaManagerTest, WhileTheReadsWaitTheCollectorTakesItsShareOfTheWallClock) {
     using namespace std::chrono;
@@ -400,14 +400,15 @@ TEST_F(LuaManagerTest, WhileTheReadsWaitTheCollectorTakesItsShareOfTheWallClock)
         auto begun = steady_clock::now();
         Pacer().Step(0, never);
         steady_clock::duration took = steady_clock::now() - begun;
-        for (int index = 0; index < 4; ++index) {
+        for (int index = 0; index < 8; ++index) {
             std::this_thread::sleep_for(frame - took);
             begun = steady_clock::now();
             const auto processorBegun = processorTime();
             Pacer().Step(0, never);
             took = steady_clock::now() - begun;
+            if (index < 4) continue;  // The share settles within a few frames of a change of rate.
             // However loaded the machine is, no more of the processor than that and a step, which may end a cycle.
-            const auto share = duration_cast<microseconds>(frame * CollectorPacer::waitedShare);
+            const auto share = duration_cast<microseconds>(frame * MainThreadShare::share);
             EXPECT_GE(took, share - milliseconds(1)) << frame.count() << " ms frames";
             EXPECT_LE(processorTime() - processorBegun, share + milliseconds(15)) << frame.count() << " ms frames";
         }
