@@ -415,8 +415,10 @@ protected:
     /// How long a burst took to be handed out, and how many frames came meanwhile.
     struct FramesRun {
         std::chrono::milliseconds took;
-        int frames;
-        double FramesPerSecond() const { return frames * 1000.0 / static_cast<double>(took.count()); }
+        /// The frames that left answers waiting, so that the hand-out had more than its time, and how long they took.
+        int busyFrames;
+        std::chrono::steady_clock::duration busyTime;
+        double BusyFramesPerSecond() const { return busyFrames / std::chrono::duration<double>(busyTime).count(); }
     };
     FramesRun HandOutAtFrameRate(const std::string& burst, size_t count, std::chrono::milliseconds frame,
                                  std::chrono::milliseconds ownWork = {});
@@ -770,17 +772,24 @@ QueueLimitThreadTest::FramesRun QueueLimitThreadTest::HandOutAtFrameRate(const s
     const auto begun = steady_clock::now();
     const std::jthread writer([&] { server.Write(burst); });
     size_t noted = 0;
-    int frames = 0;
-    for (auto at = begun; noted < count && steady_clock::now() - begun < minutes(2); ++frames) {
+    int busyFrames = 0;
+    steady_clock::duration busyTime{};
+    for (auto at = begun; noted < count && steady_clock::now() - begun < minutes(2);) {
         std::this_thread::sleep_until(at);
-        at = std::max(at + frame, steady_clock::now());
-        for (const auto busy = steady_clock::now() + ownWork; steady_clock::now() < busy;) {
+        const auto frameBegun = steady_clock::now();
+        at = std::max(at + frame, frameBegun);
+        for (const auto busy = frameBegun + ownWork; steady_clock::now() < busy;) {
         }
         connection.DispatchResponse();
         noted += TakeNotes().size();
+        if (connection.GetResponsesCount() == 0) continue;
+        ++busyFrames;
+        busyTime += steady_clock::now() - frameBegun;
     }
     EXPECT_EQ(noted, count);
-    return {.took = duration_cast<milliseconds>(steady_clock::now() - begun), .frames = frames};
+    return {.took = duration_cast<milliseconds>(steady_clock::now() - begun),
+            .busyFrames = busyFrames,
+            .busyTime = busyTime};
 }
 
 // Beside 300 MB of a game's short strings, lines of records that come faster than the collector frees what they build
@@ -824,8 +833,10 @@ TEST_F(QueueLimitThreadTest, AtASlowFrameRateLinesComeAtThePaceOfAFastOne) {
     const FramesRun slow = HandOutAtFrameRate(burst, lines + answers, milliseconds(250), ownWork);
     EXPECT_LE(slow.took, fast.took * 3 / 2 + seconds(2)) << "at 30 frames a second " << fast.took.count() << " ms";
     const double fixedBudgetRate = 1000.0 / static_cast<double>((ownWork + milliseconds(20)).count());
-    EXPECT_GE(fast.FramesPerSecond(), 0.8 * fixedBudgetRate)
-        << fast.frames << " frames in " << fast.took.count() << " ms";
+    RecordProperty("BusyFramesPerSecond", fmt::format("{:.1f} of {:.1f} in {} frames", fast.BusyFramesPerSecond(),
+                                                      fixedBudgetRate, fast.busyFrames));
+    ASSERT_GT(fast.busyFrames, 10);
+    EXPECT_GE(fast.BusyFramesPerSecond(), 0.8 * fixedBudgetRate) << fast.busyFrames << " frames that left answers";
     EXPECT_TRUE(connection.connected());
     RunLua("kept = nil");
 }
