@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 
 namespace zorva::net {
 
@@ -11,7 +12,6 @@ struct NetSettings {
     static constexpr size_t DefaultMaxInflatedBytes = size_t{64} << 20;
     static constexpr size_t DefaultMaxFrameBytes = size_t{64} << 20;
     static constexpr size_t DefaultMaxQueuedBytes = size_t{64} << 20;
-    static constexpr std::chrono::microseconds DefaultHandOutBudget{20000};
 
     /// The most that a compressed answer, or a compressed text that a script has decoded, may inflate to. A peer
     /// could otherwise make a few kilobytes fill the memory.
@@ -36,12 +36,13 @@ struct NetSettings {
     /// limit of answers to work through while the reads pick up again.
     static size_t ResumeQueuedBytes() { return maxQueuedBytes / 2; }
 
-    /// The time that a frame's hand-out may take: once it has spent this, it takes no further item, though it always
-    /// takes one, and 30 are still the most. An answer is decoded as it is handed out, some 1 s for one of 16 MiB of
-    /// rows: a second large one waits for the next frame rather than making this one twice as late. Thirty
-    /// small pushes take under 5 ms here: with 5 ms, 60,000 lines of the sample's chat sent at once show as soon as
-    /// without a budget. This leaves a phone four times slower its 30 a frame.
-    static inline std::chrono::microseconds handOutBudget = DefaultHandOutBudget;
+    /// The hand-out's least time in a frame however fast the frames come, beside its share of the main thread's
+    /// wall-clock time (`MainThreadShare`, shared with the collector): thirty small pushes take under 5 ms here, and
+    /// with 5 ms 60,000 lines of the sample's chat sent at once show as soon as without a budget. Once a frame's
+    /// hand-out has spent its time it takes no further item, though it always takes one, and 30 are still the most. An
+    /// answer is decoded as it is handed out, some 1 s for one of 16 MiB of rows: a second large one waits for the
+    /// next frame rather than making this one twice as late.
+    static inline std::chrono::microseconds leastHandOutTime{5000};
 
     /// What decoding an honest answer builds for the scripts, for each byte of its text, at most: a list of small
     /// records counts 12, with the text and the decoder's copy of it. One of empty tables counts 34, and took 2 GB for

@@ -7,7 +7,9 @@
 #include "net/commands/GameCommandBase.h"
 #include "net/socket/SocketConnection.h"
 #include "net/wire/Frames.h"
-#include "scripting/host/ScriptData.h"
+#include "scripting/host/LuaManager.h"
+#include "scripting/host/LuaSvr.h"
+#include "scripting/lua/LuaState.h"
 
 namespace zorva::net {
 namespace {
@@ -34,10 +36,14 @@ void SocketConnection::DispatchResponse() {
     threads.JoinFinished();
     std::optional<std::string> lastAnswer;  // Not the answer itself, which would keep its tables from the collector.
     const auto begun = std::chrono::steady_clock::now();
+    // The hand-out and then the collector take their time from one share of the main thread's.
+    const auto until =
+        std::max(begun + NetSettings::leastHandOutTime,
+                 LuaManager::luaSvr ? LuaManager::luaSvr->State().Pacer().HostTime().Begin(begun) : begun);
     try {
         for (int taken = 0; taken < MAX_RESPONSE_HANDLE_NUM; ++taken) {
             // One large answer is all that a frame decodes: a second would wait a whole decode more.
-            if (taken > 0 && std::chrono::steady_clock::now() - begun >= NetSettings::handOutBudget) break;
+            if (taken > 0 && std::chrono::steady_clock::now() >= until) break;
             Item item = TakeItem();
             if (!item) break;
             if (const auto* response = dynamic_cast<const Response*>(item.get())) {
@@ -48,13 +54,20 @@ void SocketConnection::DispatchResponse() {
             }
         }
         // In every call, for all that the calls before let go of too. After a failure, in the next call.
-        ScriptData::CollectInSteps(std::exchange(decodedLetGo, 0), IsCollectorWaitedFor());
+        if (LuaManager::luaSvr) {
+            std::optional<CollectorPacer::Wait> wait = HeapWaitedFor();
+            if (wait) wait->until = until;
+            LuaManager::luaSvr->State().Pacer().Step(std::exchange(decodedLetGo, 0), wait);
+        } else {
+            decodedLetGo = 0;  // A VM that closed freed all.
+        }
     } catch (const std::exception& error) {
         const std::string head = lastAnswer ? fmt::format("【Socket 派发消息错误】:{},解析出现问题 请检查", *lastAnswer)
                                             : "Socket 派发消息错误: ";
         LogManager::instance().LogWarning(fmt::format("{}{},{}", head, error.what(), ErrorTrace(error)));
     }
-    CountUnfreed();
+    if (LuaManager::luaSvr) LuaManager::luaSvr->State().Pacer().HostTime().End();
+    PublishHeap();
 }
 
 SocketConnection::Item SocketConnection::TakeItem() {
@@ -75,15 +88,24 @@ SocketConnection::Item SocketConnection::TakeItem() {
     return oldest;
 }
 
-bool SocketConnection::IsCollectorWaitedFor() const {
+std::optional<CollectorPacer::Wait> SocketConnection::HeapWaitedFor() const {
     const std::lock_guard lock(mutex);
-    return isReadingPaused && queuedBytes <= NetSettings::ResumeQueuedBytes();
+    if (!isReadingPaused || queuedBytes > NetSettings::ResumeQueuedBytes()) return std::nullopt;
+    return CollectorPacer::Wait{.pendingBytes = queuedBytes, .headroom = NetSettings::maxQueuedBytes};
 }
 
-void SocketConnection::CountUnfreed() {
-    const size_t unfreed = decodedLetGo + ScriptData::UncollectedBytes();
+void SocketConnection::PublishHeap() {
+    HeapMeasure measure;
+    if (LuaManager::luaSvr) {
+        CollectorPacer& pacer = LuaManager::luaSvr->State().Pacer();
+        measure = {.heap = LuaManager::luaSvr->State().HeapBytes(),
+                   .goal = pacer.Goal(NetSettings::maxQueuedBytes),
+                   .resumeGoal = pacer.ResumeGoal(NetSettings::maxQueuedBytes),
+                   .uncollected = decodedLetGo + pacer.UncollectedBytes()};
+    }
     const std::lock_guard lock(mutex);
-    handedOutBytes = unfreed;
+    heapMeasure = measure;
+    handedOutBytes = 0;
 }
 
 void SocketConnection::DispatchEvent(Item item) {
@@ -119,7 +141,7 @@ void SocketConnection::DoResponse(std::shared_ptr<Response> response) {
 }
 
 void SocketConnection::LetGoOfDecoded(const Response& response) {
-    decodedLetGo += response.decodedBytes;
+    decodedLetGo += response.builtBytes;
 }
 
 void SocketConnection::DecodeAnswer(Response& response) {
@@ -130,7 +152,16 @@ void SocketConnection::DecodeAnswer(Response& response) {
         answer.Client().clientSendTime = request->clientSendTime;
     }
     if (auto payload = SharedFrom(answer.serverData.TryAs<CJsonVO>())) {
-        answer.serverData = payload->DoHandler();
+        // What the scripts let go of later is what this built, measured: the count made as it was read is its most,
+        // and may be twice as much. A large answer's is measured with the collector held, since a sweep meanwhile
+        // could hide much of it; a small one's may be short by no more than itself.
+        if (LuaManager::luaSvr) {
+            response.builtBytes =
+                LuaManager::luaSvr->State().HeapGrowthOf([&] { answer.serverData = payload->DoHandler(); },
+                                                         response.decodedBytes >= CollectorPacer::LargeLetGoBytes);
+        } else {
+            answer.serverData = payload->DoHandler();
+        }
         answer.byteLength = payload->byteLength();
         payloadPool.AddVO(std::move(payload));
     }

@@ -28,6 +28,7 @@ void Response::Dispose() {
     client = nullptr;
     dest = cmd = sn = 0;
     decodedBytes = 0;
+    builtBytes = 0;
 }
 
 void SocketEvent::Describe(TypeBuilder<SocketEvent>& type) {

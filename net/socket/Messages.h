@@ -32,6 +32,8 @@ struct Response : Object {
     std::shared_ptr<SocketClientVO> client;
     /// What decoding its payload builds for the scripts, counted when it is read.
     size_t decodedBytes = 0;
+    /// What decoding it built, measured as it was decoded.
+    size_t builtBytes = 0;
     /// What it counts for in the queue of received items (NetSettings::maxQueuedBytes) while it waits there.
     size_t queuedBytes = 0;
 };

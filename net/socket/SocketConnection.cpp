@@ -362,8 +362,10 @@ void SocketConnection::Receive(const Link& from, const ResponseFrame& frame) {
 bool SocketConnection::MayRead(Link& from) {
     const std::lock_guard readerLock(from.readerMutex);
     const std::lock_guard lock(mutex);
-    isReadingPaused = queuedBytes + handedOutBytes >
-                      (isReadingPaused ? NetSettings::ResumeQueuedBytes() : NetSettings::maxQueuedBytes);
+    const bool isQueueFull =
+        queuedBytes > (isReadingPaused ? NetSettings::ResumeQueuedBytes() : NetSettings::maxQueuedBytes);
+    const size_t goal = isReadingPaused ? heapMeasure.resumeGoal : heapMeasure.goal;
+    isReadingPaused = isQueueFull || heapMeasure.heap + handedOutBytes + queuedBytes > goal;
     return !isReadingPaused || from.reader.Missing() > STREAM_BUF_LEN;
 }
 
@@ -407,7 +409,7 @@ size_t SocketConnection::QueuedBytes() const {
 
 size_t SocketConnection::UnfreedBytes() const {
     const std::lock_guard lock(mutex);
-    return handedOutBytes;
+    return heapMeasure.uncollected;
 }
 
 }  // namespace zorva::net

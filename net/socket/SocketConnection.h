@@ -5,6 +5,7 @@
 #include "base/Callback.h"
 #include "net/socket/Payloads.h"
 #include "net/socket/ThreadGroup.h"
+#include "scripting/lua/CollectorPacer.h"
 
 namespace zorva::net {
 
@@ -59,8 +60,7 @@ public:
     int GetResponsesCount() const;
     /// What the answers waiting to be handed out count for, against the queue's limit.
     size_t QueuedBytes() const;
-    /// What the answers handed out count for against the same limit, until the collector may have freed what decoding
-    /// them built.
+    /// What decoding the answers handed out built, until the collector may have freed it.
     size_t UnfreedBytes() const;
     bool isMainThread() const { return std::this_thread::get_id() == mainThread; }
 
@@ -88,11 +88,12 @@ private:
     /// A script's chunk, unlike the receive thread's, needs room in the queue.
     bool TryParse(Link& from, ByteSpan chunk, bool isScripts);
     void Receive(const Link& from, const ResponseFrame& frame);
-    /// Whether the receive thread may read: not once the answers waiting and what those handed out built and the
-    /// collector has not freed count more than the queue's limit, and then not again until the hand-out and the
-    /// collector have brought them under its low mark. Until then the system's buffer fills and the server's sends
-    /// wait. A read that cannot complete the frame under way adds nothing to the queue, and is made all the same, so
-    /// that a long frame has come but for its last read when the hand-out and the collector have caught up.
+    /// Whether the receive thread may read: not once the answers waiting count more than the queue's limit, nor once
+    /// the script VM's heap with them on it is past the collector's goal, and then not again until the hand-out has
+    /// brought them under the queue's low mark and the collector the heap under its resume goal. Until then the
+    /// system's buffer fills and the server's sends wait. A read that cannot complete the frame under way adds nothing
+    /// to the queue, and is made all the same, so that a long frame has come but for its last read when the hand-out
+    /// and the collector have caught up.
     bool MayRead(Link& from);
     void RequireRoomInQueue() const;
 
@@ -101,10 +102,10 @@ private:
     static size_t QueueCost(const Response& response);
     /// Its cost moves from the waiting answers to those handed out.
     Item TakeItem();
-    /// Whether the reads wait for the collector alone: the answers waiting would let them go on.
-    bool IsCollectorWaitedFor() const;
-    /// What the handed-out answers count for from now on: what decoding them built, until it may have been freed.
-    void CountUnfreed();
+    /// While the reads wait for the collector alone, the answers waiting would let them go on: what they wait for.
+    std::optional<CollectorPacer::Wait> HeapWaitedFor() const;
+    /// Tells the receive thread what the script VM's heap holds and its goals, after each hand-out.
+    void PublishHeap();
     void DispatchEvent(Item item);
     void DecodeAnswer(Response& response);
     /// Notes what decoding the answer built, which the scripts are done with once it has been handed out or dropped.
@@ -131,9 +132,15 @@ private:
     std::unordered_map<int, std::shared_ptr<SocketClientVO>> _clientDataTable;
     std::deque<Item> _responses;
     size_t queuedBytes = 0;  ///< What the answers and the errors made of them in `_responses` count for.
-    /// What the items taken by the hand-out under way count for, and then what the tables of those handed out hold
-    /// until the collector may have freed them.
+    /// What the items taken by the hand-out under way count for, until the heap is measured after it.
     size_t handedOutBytes = 0;
+    /// The script VM's heap and its goals as the last hand-out left them; with no VM nothing waits for it.
+    struct HeapMeasure {
+        size_t heap = 0;
+        size_t goal = SIZE_MAX;
+        size_t resumeGoal = SIZE_MAX;
+        size_t uncollected = 0;
+    } heapMeasure;
     bool isReadingPaused = false;
     /// What a disconnect dropped. It may hold anything of the scripts', so only the main thread lets go of it.
     std::vector<Item> discarded;

@@ -1,11 +1,6 @@
 #include "scripting/host/ScriptData.h"
 
-#include <malloc.h>
-
 #include <algorithm>
-#include <atomic>
-#include <ranges>
-#include <thread>
 
 #include "base/Numbers.h"
 #include "base/TypeBuilder.h"
@@ -39,23 +34,6 @@ List StringSplit(std::string_view srcString, std::string_view separator) {
 
 bool IsSameReference(const Value& a, const Value& b) {
     return a.IsAbsent() ? b.IsAbsent() : a.Identity() && a.Identity() == b.Identity();
-}
-
-/// Gives the pages that the C library's allocator holds free back to the system, which takes some 10 to 15 ms for
-/// 70 MiB and so runs on a thread of its own. That holds the allocator's lock all the while, though: an allocation of
-/// the main thread that its thread's cache cannot serve waits for the end, the longer the more free blocks lie among
-/// live ones (some 140 ms for two million). Once at a time: a call while one runs does nothing.
-void GiveBackFreePages() {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    return;  // A checker's own allocator holds the heap, and the leak checker stops every thread at the end.
-#endif
-    static std::atomic<bool> isRunning = false;
-    static std::jthread giving;
-    if (isRunning.exchange(true)) return;
-    giving = std::jthread([] {
-        malloc_trim(0);
-        isRunning = false;
-    });
 }
 
 /// A text past the bound fails as a text that cjson refuses, with the bound for its message.
@@ -208,63 +186,6 @@ size_t ScriptData::RequireDecodable(std::string_view text, Decoder decoder) {
                            decoded, limit);
     }
     return decoded;
-}
-
-void ScriptData::CollectInSteps(size_t decodedBytes, bool isWaitedFor) {
-    if (!LuaManager::luaSvr) {  // A VM that closed freed all.
-        tablesLetGo = 0;
-        std::ranges::fill(letGoByCycle, 0);
-        countedVm = nullptr;
-        return;
-    }
-    LuaState& lua = LuaManager::luaSvr->State();
-    CountCycles(&lua, lua.CyclesEnded());
-    tablesLetGo += decodedBytes;
-    letGoByCycle[0] += decodedBytes;
-    if (tablesLetGo >= LargeDecodedBytes || (isWaitedFor && UncollectedBytes() > 0 && !lua.IsCollectorOwed())) {
-        tablesLetGo = 0;
-        lua.OweCycles();
-    }
-    // While the reads wait the collector hurries whatever else the heap holds, since what they wait for is in
-    // proportion to what the answers built (below), not to the heap.
-    collectTime = isWaitedFor ? std::min(collectTime * 2, mostCollectTimePerFrame) : collectTimePerFrame;
-    const size_t held = lua.HeapBytes();
-    const uint64_t endedBefore = lua.CyclesEnded();
-    // It takes its whole time even once the reads need wait no longer: the work beyond that advances the cycle, and
-    // stopping short would have each wait that follows begin again at twice collectTimePerFrame.
-    const LuaState::Steps steps = lua.StepCollector(std::chrono::steady_clock::now() + collectTime);
-    const bool isFreed = steps.isOwedEnded;
-    // What the steps freed, or a share of their work where that is more, counts off what was let go of, the oldest
-    // first: a cycle over the many tables that the scripts keep ends only after many frames, and the reads need not
-    // wait for it.
-    const size_t freed = held - std::min(held, lua.HeapBytes());
-    freedSinceGiveBack += freed;
-    size_t paid = std::max(freed, steps.work / CollectorWorkPerByte);
-    for (size_t& letGo : std::views::reverse(letGoByCycle)) {
-        const size_t counted = std::min(letGo, paid);
-        letGo -= counted;
-        paid -= counted;
-    }
-    // The pages go back once the owed cycles are over, and at the end of each before that which freed much: what
-    // the first of them frees need not wait for the last.
-    const bool isCycleEnded = lua.CyclesEnded() != endedBefore;
-    CountCycles(&lua, lua.CyclesEnded());
-    if (isFreed || (isCycleEnded && freedSinceGiveBack >= LargeDecodedBytes)) {
-        freedSinceGiveBack = 0;
-        GiveBackFreePages();
-    }
-}
-
-void ScriptData::CountCycles(const void* vm, uint64_t cyclesEnded) {
-    if (vm != countedVm) {
-        countedVm = vm;
-        letGoCycle = cyclesEnded;
-        std::ranges::fill(letGoByCycle, 0);
-    }
-    const uint64_t ended = std::min<uint64_t>(cyclesEnded - letGoCycle, std::size(letGoByCycle));
-    std::shift_right(std::begin(letGoByCycle), std::end(letGoByCycle), static_cast<ptrdiff_t>(ended));
-    std::fill_n(std::begin(letGoByCycle), ended, 0);
-    letGoCycle = cyclesEnded;
 }
 
 Value ScriptData::NarrowNumber(double number) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <chrono>
-
 #include "base/Value.h"
 
 namespace zorva {
@@ -47,38 +45,6 @@ struct ScriptData {
     /// SamePropertyObjectUtil::CopiedBytes), whichever is more.
     static size_t TreeDecodedBytes(size_t textSize, const JSONCensus& census, bool isLongToString);
 
-    /// Called once a frame with what decoding built of the tables that the frame let go of. Once those add up to
-    /// LargeDecodedBytes, the incremental collector frees them in steps over the frames that follow, at most
-    /// collectTimePerFrame in each however large the heap is, and the allocator's free pages go back to the system at
-    /// the end of each cycle that freed LargeDecodedBytes or more, and once the owed cycles are over. Else they would
-    /// wait for a cycle that begins only when the heap has grown by half of what it held with them, which an idle
-    /// client never reaches, and be kept all the while. While `isWaitedFor`, for the reads of the connection wait until
-    /// what was let go of is counted off, the collector begins on it however little it is, and its time doubles in
-    /// each frame that they go on waiting, up to mostCollectTimePerFrame.
-    static void CollectInSteps(size_t decodedBytes, bool isWaitedFor = false);
-    /// What decoding built of the tables let go of that the collector may not have freed yet: all that was let go of
-    /// since the end of the second cycle before the last, less what the steps have counted off since. A cycle frees
-    /// only what nothing held when it began, and the tables of an answer are held for one cycle more by the answer
-    /// object that its handler got, until a cycle has run that object's finaliser: so the first cycle may have marked
-    /// them before they were let go of, the second may only run that finaliser, and the third frees them. The steps
-    /// count off what they freed, or a CollectorWorkPerByte-th of their work where that is more: beside the many
-    /// tables that a game keeps a cycle takes far more work than the answers built, and the reads need not wait for
-    /// its end. What is so held besides is garbage in proportion to what a cycle goes through, as the VM's own pause
-    /// lets it be.
-    static size_t UncollectedBytes() { return letGoByCycle[0] + letGoByCycle[1] + letGoByCycle[2]; }
-    /// A list of records of about 1.5 MB builds as much.
-    static constexpr size_t LargeDecodedBytes = size_t{16} << 20;
-    static inline std::chrono::microseconds collectTimePerFrame{3000};
-    /// The collector's most time in a frame while the reads wait for it. What a line of 16 MiB of rows built is
-    /// freed in some ten such frames, and none of them is late by more than a frame of 30 a second takes.
-    static inline std::chrono::microseconds mostCollectTimePerFrame{24000};
-    /// The collector's work, in its own measure, that counts off a byte of what the answers built: twice what the
-    /// VM's own steps do for each byte allocated. More holds the reads longer beside a large heap; less lets more
-    /// garbage be held.
-    static constexpr size_t CollectorWorkPerByte = 4;
-    /// What decoding built of the tables let go of since the collector was last asked to free them.
-    static inline size_t tablesLetGo = 0;
-
     /// The longest JSON text that may come from outside: that of the longest answer. The client sets it from the
     /// network's limits.
     static inline size_t maxTextBytes = size_t{64} << 20;
@@ -94,19 +60,6 @@ struct ScriptData {
 
     /// A script's number as an int64 when it is whole, else as a double. Throws for NaN and beyond 64 bits.
     static Value NarrowNumber(double number);
-
-private:
-    /// Moves what was let go of on by the cycles that have ended since it was last called.
-    static void CountCycles(const void* vm, uint64_t cyclesEnded);
-
-    static inline std::chrono::microseconds collectTime = collectTimePerFrame;
-    /// What the steps freed since the allocator's free pages last went back to the system.
-    static inline size_t freedSinceGiveBack = 0;
-    /// The VM, and how many of its cycles had ended, when the first of `letGoByCycle` began.
-    static inline const void* countedVm = nullptr;
-    static inline uint64_t letGoCycle = 0;
-    /// What was let go of since the last cycle ended, during the last, and during the one before it.
-    static inline size_t letGoByCycle[3] = {};
 };
 
 }  // namespace zorva

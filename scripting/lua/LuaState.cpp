@@ -1,5 +1,6 @@
 #include "scripting/lua/LuaState.h"
 
+#include "scripting/lua/CollectorPacer.h"
 #include "scripting/lua/Globals.h"
 #include "scripting/lua/LuaStack.h"
 #include "scripting/lua/ScriptLoader.h"
@@ -10,10 +11,18 @@ namespace {
 
 void ArmCycleCount(lua_State* lua, int count);
 
-/// The finaliser of an object that nothing holds, so that the collector finalises one at the end of each cycle: it
-/// counts the cycle, and makes the next.
+using CycleMarks = LuaState::CycleMarks;
+
+size_t HeapOf(lua_State* lua) {
+    return (static_cast<size_t>(lua_gc(lua, LUA_GCCOUNT, 0)) << 10) + static_cast<size_t>(lua_gc(lua, LUA_GCCOUNTB, 0));
+}
+
+/// The finaliser of an object that nothing holds, so that the collector finalises one at the end of each cycle, once
+/// it has swept: it counts the cycle and notes what the heap holds, and makes the next.
 int CountCycle(lua_State* lua) {
-    ++*static_cast<uint64_t*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    auto* marks = static_cast<CycleMarks*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    ++marks->ended;
+    marks->heapAtEnd = HeapOf(lua);
     ArmCycleCount(lua, lua_upvalueindex(1));
     return 0;
 }
@@ -42,12 +51,11 @@ LuaState::LuaState(std::shared_ptr<ScriptEnvironment> environment)
     OpenScriptLoader(*vm);
     vm->Enter([&](const LuaVm::Entry&) {
         lua_State* lua = vm->Main();
-        auto* count = static_cast<uint64_t*>(lua_newuserdata(lua, sizeof(uint64_t)));
-        *count = 0;
-        cyclesEnded = count;
+        cycleMarks = new (lua_newuserdata(lua, sizeof(CycleMarks))) CycleMarks{.heapAtEnd = HeapOf(lua)};
         vm->Retain(lua, -1);  // Until the VM closes.
         ArmCycleCount(lua, lua_gettop(lua));
     });
+    pacer = std::make_unique<CollectorPacer>(*this);
 }
 
 LuaState::~LuaState() {
@@ -128,32 +136,61 @@ Value LuaState::DecodeJson(std::string_view json) const {
     });
 }
 
-LuaState::Steps LuaState::StepCollector(std::chrono::steady_clock::time_point until) {
-    Steps steps;
-    if (cyclesOwed == 0) return steps;
-    vm->Enter([&](const LuaVm::Entry&) {
-        lua_State* lua = vm->Main();
-        // The multiplier that a script may have set is its own pace, and is given back.
-        const struct Multiplier {
-            ~Multiplier() { lua_gc(lua, LUA_GCSETSTEPMUL, scripts); }
-            lua_State* lua;
-            int scripts;
-        } multiplier{lua, lua_gc(lua, LUA_GCSETSTEPMUL, CollectorStepPercent)};
-        // In the LuaJIT that the client links, a step of LUA_GCSTEP 0 is one step of StepWork, or less where it ends
-        // a cycle, which it says (BindingTest holds it to that). Where the scripts' allocations have left the VM a
-        // debt it pays some of it too, which is not counted: the count is of what was surely done.
-        do {
-            steps.work += StepWork;
-            if (lua_gc(lua, LUA_GCSTEP, 0) == 1) --cyclesOwed;
-        } while (cyclesOwed > 0 && std::chrono::steady_clock::now() < until);
-    });
-    steps.isOwedEnded = cyclesOwed == 0;
-    return steps;
+bool LuaState::StepCollector(std::chrono::steady_clock::time_point until, const std::function<bool()>& isEnough) {
+    if (cyclesOwed == 0) return false;
+    lua_State* lua = vm->Main();
+    // A step turns the collector on, and the multiplier that a script may have set is its own pace: both are given
+    // back.
+    const bool wasRunning = lua_gc(lua, LUA_GCISRUNNING, 0) != 0;
+    const int scriptsMultiplier = lua_gc(lua, LUA_GCSETSTEPMUL, CollectorStepPercent);
+    const auto isDone = [&] {
+        return cyclesOwed == 0 || std::chrono::steady_clock::now() >= until || (isEnough && isEnough());
+    };
+    for (bool done = false; !done;) {
+        try {
+            vm->Enter([&](const LuaVm::Entry&) {
+                do {
+                    if (lua_gc(lua, LUA_GCSTEP, 0) == 1) --cyclesOwed;
+                } while (!(done = isDone()));
+            });
+        } catch (const ScriptError& error) {
+            // A finaliser raised. The collector has moved past it, so what was done counts, and the rest goes on.
+            vm->Environment().ReportError(error.what());
+            done = isDone();
+        }
+    }
+    if (const int multiplier = lua_gc(lua, LUA_GCSETSTEPMUL, scriptsMultiplier); multiplier != CollectorStepPercent)
+        lua_gc(lua, LUA_GCSETSTEPMUL, multiplier);  // A finaliser's own.
+    if (!wasRunning) lua_gc(lua, LUA_GCSTOP, 0);
+    return cyclesOwed == 0;
 }
 
 size_t LuaState::HeapBytes() const {
+    return HeapOf(vm->Main());
+}
+
+size_t LuaState::HeapGrowthOf(const std::function<void()>& body, bool isCollectorHeld) {
     lua_State* lua = vm->Main();
-    return (static_cast<size_t>(lua_gc(lua, LUA_GCCOUNT, 0)) << 10) + static_cast<size_t>(lua_gc(lua, LUA_GCCOUNTB, 0));
+    const bool isHeld = isCollectorHeld && lua_gc(lua, LUA_GCISRUNNING, 0) != 0;
+    const struct Held {
+        ~Held() {
+            if (isHeld) lua_gc(lua, LUA_GCRESTART, 0);
+        }
+        lua_State* lua;
+        bool isHeld;
+    } held{lua, isHeld};
+    if (isHeld) lua_gc(lua, LUA_GCSTOP, 0);
+    const size_t before = HeapBytes();
+    body();
+    const size_t after = HeapBytes();
+    return after - std::min(after, before);
+}
+
+int LuaState::CollectorPause() const {
+    lua_State* lua = vm->Main();
+    const int pause = lua_gc(lua, LUA_GCSETPAUSE, 0);
+    lua_gc(lua, LUA_GCSETPAUSE, pause);
+    return pause;
 }
 
 BytesPtr LuaState::loadFile(std::string_view path) {

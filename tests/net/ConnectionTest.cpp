@@ -12,6 +12,7 @@
 #include "net/commands/GameCommandBase.h"
 #include "net/socket/Socket.h"
 #include "net/socket/SocketConnection.h"
+#include "scripting/lua/MainThreadShare.h"
 #include "tests/net/support/Bomb.h"
 #include "tests/net/support/ResponseBytes.h"
 #include "tests/net/support/TestServer.h"
@@ -55,7 +56,8 @@ protected:
     void TearDown() override {
         EndGame();
         NetSettings::maxQueuedBytes = NetSettings::DefaultMaxQueuedBytes;  // Once no thread reads it.
-        NetSettings::handOutBudget = NetSettings::DefaultHandOutBudget;
+        MainThreadShare::share = hostShare;
+        NetSettings::leastHandOutTime = leastHandOutTime;
         ScriptTest::TearDown();
     }
 
@@ -94,6 +96,8 @@ protected:
 
     SocketConnection& connection = SocketConnection::instance();
     TestServer server;
+    const double hostShare = MainThreadShare::share;
+    const std::chrono::microseconds leastHandOutTime = NetSettings::leastHandOutTime;
 };
 
 TEST_F(ConnectionThreadTest, ARequestGoesOutAsOneFrameAndItsAnswerComesBackInsideTheWaitPanel) {
@@ -408,6 +412,16 @@ protected:
         for (int index = 0; index < count; ++index) all += ResponseBytes{fmt::format("[{}]", 100'000 + index)};
         return all;
     }
+    /// How long a burst took to be handed out, and how many frames came meanwhile.
+    struct FramesRun {
+        std::chrono::milliseconds took;
+        /// The frames that left answers waiting, so that the hand-out had more than its time, and how long they took.
+        int busyFrames;
+        std::chrono::steady_clock::duration busyTime;
+        double BusyFramesPerSecond() const { return busyFrames / std::chrono::duration<double>(busyTime).count(); }
+    };
+    FramesRun HandOutAtFrameRate(const std::string& burst, size_t count, std::chrono::milliseconds frame,
+                                 std::chrono::milliseconds ownWork = {});
     static std::vector<std::string> Numbers(int count) {
         std::vector<std::string> all;
         for (int index = 0; index < count; ++index) all.push_back(std::to_string(100'000 + index));
@@ -605,8 +619,9 @@ const std::string manyTablesNote = fmt::format("tables {}", (600 << 10) / 3);
 // budget, so no frame takes another after it. The small ones after them are handed out as before, all in order, on the
 // same link.
 TEST_F(QueueLimitThreadTest, NoFrameHandsOutASecondAnswerOnceTheFirstHasSpentItsBudget) {
-    NetSettings::handOutBudget = std::chrono::milliseconds(1);  // Each of these takes far more to decode.
-    NetSettings::maxQueuedBytes = size_t{512} << 20;            // All queued at once.
+    MainThreadShare::share = 0;  // Each of these takes far more to decode than the least budget.
+    NetSettings::leastHandOutTime = std::chrono::milliseconds(1);
+    NetSettings::maxQueuedBytes = size_t{512} << 20;  // All queued at once.
     constexpr int large = 6, small = 100;
     std::string burst;
     for (int index = 0; index < large; ++index) burst += ManyTables();
@@ -631,11 +646,12 @@ TEST_F(QueueLimitThreadTest, NoFrameHandsOutASecondAnswerOnceTheFirstHasSpentIts
     EXPECT_TRUE(connection.connected());
 }
 
-// The tables that a handed-out answer built count against the limit until the collector has freed them: the reads
-// wait for it though the answers waiting would let them go on, and they go on once it has. Cycles of the collector
-// take many frames here, for the tables that the scripts keep.
+// The tables that a handed-out answer built take the script VM's heap past its goal, beside a quarter of a million
+// tables that the scripts keep, so that a cycle takes several frames: the reads wait for the collector to free them
+// though the answers waiting would let them go on, and they go on once it has.
 TEST_F(QueueLimitThreadTest, TheReadsWaitForTheCollectorToFreeWhatHandedOutAnswersBuilt) {
-    KeepAMillionTables();
+    MainThreadShare::share = 0;  // Each frame's steps take their least time, so that the frames below see the wait.
+    KeepAMillionTables(250);
     RunLua("collectgarbage()");
     constexpr int small = 2000;
     Connect();
@@ -657,12 +673,15 @@ TEST_F(QueueLimitThreadTest, TheReadsWaitForTheCollectorToFreeWhatHandedOutAnswe
 
     // Each frame's steps of the collector, while the reads wait for it, until it has freed them. Then the reads go
     // on without any more hand-out.
+    LuaState& lua = LuaManager::luaSvr->State();
+    const auto isOverGoal = [&] {
+        return lua.HeapBytes() + connection.QueuedBytes() > lua.Pacer().ResumeGoal(NetSettings::maxQueuedBytes);
+    };
+    const size_t heapWaiting = lua.HeapBytes();
     int frames = 0;
-    for (; frames < 10'000 && connection.QueuedBytes() + connection.UnfreedBytes() > NetSettings::ResumeQueuedBytes();
-         ++frames) {
-        handOut();
-    }
-    EXPECT_LT(connection.UnfreedBytes(), NetSettings::maxQueuedBytes / 4) << "after " << frames << " frames";
+    for (; frames < 10'000 && isOverGoal(); ++frames) handOut();
+    EXPECT_FALSE(isOverGoal());
+    EXPECT_LT(lua.HeapBytes(), heapWaiting) << "after " << frames << " frames";
     const int freed = connection.GetResponsesCount();
     EXPECT_TRUE(StepUntil([&] { return connection.GetResponsesCount() > freed; }, 30));
 
@@ -727,6 +746,101 @@ TEST_F(QueueLimitThreadTest, BesideManyKeptTablesAnswersPastTheLimitComeAtThePac
     RunLua("kept = nil");
 }
 
+/// A compressed line of a game's records, `{id, name, lvl, tags}`, of `bytes` or a little more. They repeat, so that
+/// the line comes in a few reads, faster than the collector frees what it builds.
+ResponseBytes Records(size_t bytes) {
+    std::string records = "[";
+    for (int id = 0; records.size() < bytes; ++id)
+        records +=
+            fmt::format(R"({{"id":{},"name":"player {}","lvl":{},"tags":["a","b"]}},)", id % 100, id % 50, id % 20);
+    records.back() = ']';
+    return {.payload = std::string(AsText(Zlib::Deflate(AsBytes(records)))), .isCompressed = true};
+}
+
+/// Sends the burst, then hands out a frame at each `frame`, or as soon as the last ended if that is later, each busy
+/// for `ownWork` before it, until the scripts have noted `count` lines.
+QueueLimitThreadTest::FramesRun QueueLimitThreadTest::HandOutAtFrameRate(const std::string& burst, size_t count,
+                                                                         std::chrono::milliseconds frame,
+                                                                         std::chrono::milliseconds ownWork) {
+    using namespace std::chrono;
+    EXPECT_TRUE(StepUntil([&] {  // What the case before built is freed first.
+        RunLua("collectgarbage()");
+        connection.DispatchResponse();
+        return connection.UnfreedBytes() == 0;
+    }));
+    TakeNotes();
+    const auto begun = steady_clock::now();
+    const std::jthread writer([&] { server.Write(burst); });
+    size_t noted = 0;
+    int busyFrames = 0;
+    steady_clock::duration busyTime{};
+    for (auto at = begun; noted < count && steady_clock::now() - begun < minutes(2);) {
+        std::this_thread::sleep_until(at);
+        const auto frameBegun = steady_clock::now();
+        at = std::max(at + frame, frameBegun);
+        for (const auto busy = frameBegun + ownWork; steady_clock::now() < busy;) {
+        }
+        connection.DispatchResponse();
+        noted += TakeNotes().size();
+        if (connection.GetResponsesCount() == 0) continue;
+        ++busyFrames;
+        busyTime += steady_clock::now() - frameBegun;
+    }
+    EXPECT_EQ(noted, count);
+    return {.took = duration_cast<milliseconds>(steady_clock::now() - begun),
+            .busyFrames = busyFrames,
+            .busyTime = busyTime};
+}
+
+// Beside 300 MB of a game's short strings, lines of records that come faster than the collector frees what they build
+// come at the pace of the same beside nothing: below the heap's goal the reads never wait, however long a cycle over
+// the strings takes. They used to wait for the collector's steps to count off what the lines built, which over the
+// strings do little each (5.5 s against 0.8 s).
+TEST_F(QueueLimitThreadTest, BesideAHeapOfShortStringsRecordLinesComeAtThePaceOfThoseBesideNothing) {
+    using namespace std::chrono;
+    NetSettings::maxQueuedBytes = NetSettings::DefaultMaxQueuedBytes;
+    const ResponseBytes line = Records(size_t{4} << 20);
+    std::string burst;
+    for (int index = 0; index < 5; ++index) burst += line;
+    burst += Numbered(1);
+    Connect();
+    const milliseconds alone = HandOutAtFrameRate(burst, 6, milliseconds(33)).took;
+    RunLua("strings = {}; for index = 1, 5100000 do strings[index] = 's' .. index end");
+    ASSERT_GT(LuaManager::luaSvr->State().HeapBytes(), size_t{280} << 20);
+    const milliseconds beside = HandOutAtFrameRate(burst, 6, milliseconds(33)).took;
+    EXPECT_LE(beside, alone * 3 / 2 + seconds(2)) << "alone " << alone.count() << " ms";
+    EXPECT_TRUE(connection.connected());
+    RunLua("strings = nil");
+}
+
+// At 4 frames a second, lines of 100 KiB of records beside a million kept tables, and the player's answers behind
+// them, come at the pace of the same at 30 frames a second: the hand-out's budget and the collector's time are
+// shares of the wall clock, not times per frame (they took 12.0 s against 2.8 s with 20 ms of hand-out a frame). And
+// frames whose own work takes 25 ms keep four fifths of the rate that 20 ms of hand-out a frame left them: the share
+// is of the time outside the hand-out and the collector, so that a long frame does not buy a longer next one.
+TEST_F(QueueLimitThreadTest, AtASlowFrameRateLinesComeAtThePaceOfAFastOne) {
+    using namespace std::chrono;
+    NetSettings::maxQueuedBytes = NetSettings::DefaultMaxQueuedBytes;
+    const ResponseBytes line = Records(100 << 10);
+    constexpr int lines = 300, answers = 5;
+    std::string burst;
+    for (int index = 0; index < lines; ++index) burst += line;
+    burst += Numbered(answers);
+    KeepAMillionTables();
+    Connect();
+    constexpr milliseconds ownWork(25);
+    const FramesRun fast = HandOutAtFrameRate(burst, lines + answers, milliseconds(33), ownWork);
+    const FramesRun slow = HandOutAtFrameRate(burst, lines + answers, milliseconds(250), ownWork);
+    EXPECT_LE(slow.took, fast.took * 3 / 2 + seconds(2)) << "at 30 frames a second " << fast.took.count() << " ms";
+    const double fixedBudgetRate = 1000.0 / static_cast<double>((ownWork + milliseconds(20)).count());
+    RecordProperty("BusyFramesPerSecond", fmt::format("{:.1f} of {:.1f} in {} frames", fast.BusyFramesPerSecond(),
+                                                      fixedBudgetRate, fast.busyFrames));
+    ASSERT_GT(fast.busyFrames, 10);
+    EXPECT_GE(fast.BusyFramesPerSecond(), 0.8 * fixedBudgetRate) << fast.busyFrames << " frames that left answers";
+    EXPECT_TRUE(connection.connected());
+    RunLua("kept = nil");
+}
+
 /// A compressed answer of some 2 MiB of rows nested 30 deep, `[[[…[n]…]]],…`, which builds some 37 MB of tables.
 ResponseBytes DeepRows() {
     std::string rows = "[";
@@ -779,7 +893,7 @@ TEST_F(ConnectionThreadTest, LargeAnswersLetGoOfAreCollectedInStepsOverTheFrames
     while (tables.size() < (600 << 10)) tables += ",[]";
     tables += "]";
     NetSettings::maxQueuedBytes = size_t{256} << 20;
-    NetSettings::handOutBudget = std::chrono::hours(1);  // All three in one frame.
+    NetSettings::leastHandOutTime = std::chrono::hours(1);  // All three in one frame.
     Connect();
     // No cycle of the collector's own begins meanwhile; each whole one leaves a note.
     RunLua(R"(
@@ -825,17 +939,18 @@ TEST_F(ConnectionThreadTest, LargeAnswersLetGoOfAreCollectedInStepsOverTheFrames
     RunLua(R"(kept = nil; collectgarbage("setpause", 200))");
 }
 
-// A script's finaliser that raises while the collector steps fails that frame's dispatch, which says so, and the
-// steps go on in the frames after it.
-TEST_F(ConnectionThreadTest, AFinaliserThatRaisesInAStepLeavesTheRestToTheFramesAfter) {
+// The host collects a burst's tables while the scripts have stopped the collector, and leaves it stopped. A script's
+// finaliser that raises meanwhile is that script's error, with its place, not a failure of the dispatch, and the
+// steps go on past it.
+TEST_F(ConnectionThreadTest, TheHostsStepsLeaveAStoppedCollectorStoppedAndAFinalisersErrorToItsScript) {
     std::string tables = "[[]";
     while (tables.size() < (600 << 10)) tables += ",[]";
     tables += "]";
     Connect();
-    RunLua(R"(
+    LuaManager::luaSvr->State().doString(R"(
         socket.protocolEventHandler = nil
-        collectgarbage("setpause", 100000)
         collectgarbage()
+        collectgarbage("stop")
         cycles, raised = 0, false
         local function arm()
             getmetatable(newproxy(true)).__gc = function()
@@ -846,15 +961,18 @@ TEST_F(ConnectionThreadTest, AFinaliserThatRaisesInAStepLeavesTheRestToTheFrames
         end
         arm()
         before = collectgarbage("count")
-    )");
-    server.Answer({.payload = tables, .dest = 77});
-    ASSERT_TRUE(StepUntil([&] { return connection.GetResponsesCount() == 1; }));
+    )",
+                                         "@LuaScript/Chat/Keeper.lua");
+    for (int index = 0; index < 3; ++index) server.Answer({.payload = tables, .dest = 77});
+    ASSERT_TRUE(StepUntil([&] { return connection.GetResponsesCount() == 3; }));
     for (int frame = 0; frame < 10'000 && RunLua("return cycles").ToDouble() < 3; ++frame)
         connection.DispatchResponse();
-    EXPECT_TRUE(WasLogged("a finaliser fails"));
-    EXPECT_GE(RunLua("return cycles").ToDouble(), 2);
+    EXPECT_THAT(TakeScriptErrors(), ElementsAre(HasSubstr("LuaScript/Chat/Keeper.lua:10: a finaliser fails")));
+    EXPECT_FALSE(WasLogged("派发消息错误"));
+    EXPECT_GE(RunLua("return cycles").ToDouble(), 3);
     EXPECT_LT(RunLua("return collectgarbage('count') - before").ToDouble(), 1024);  // KiB
-    RunLua(R"(collectgarbage("setpause", 200))");
+    EXPECT_EQ(RunLua("return collectgarbage('isrunning')"), Value(false));
+    RunLua(R"(collectgarbage("restart"))");
 }
 
 TEST_F(ConnectionThreadTest, ErrorAnswersCountInTheQueueUntilTheyAreHandedOut) {

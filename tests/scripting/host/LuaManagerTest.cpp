@@ -7,6 +7,7 @@
 #include "core/json/JSONNode.h"
 #include "scripting/host/GameGlobalData.h"
 #include "scripting/host/ScriptData.h"
+#include "scripting/lua/CollectorPacer.h"
 #include "tests/scripting/support/ScriptTest.h"
 
 namespace zorva {
@@ -318,85 +319,110 @@ TEST_F(LuaManagerTest, WhatTheTreeTakesBeyondJsonDecodesAndIsCounted) {
     JSONNode::allowLineComments = true;
 }
 
+CollectorPacer& Pacer() {
+    return LuaManager::luaSvr->State().Pacer();
+}
+
 // What decoding built of the tables let go of counts until three cycles of the collector have ended since: the first
 // may have marked them before they were let go of, and the second may only run the finaliser of the answer object that
-// held them. While something waits for it, the collector starts on them at once.
+// held them. A new VM has a pacer of its own, which counts nothing of the last one's.
 TEST_F(LuaManagerTest, TablesLetGoOfCountUntilThreeCyclesHaveEnded) {
     const auto endCycle = [] { RunLua("repeat until collectgarbage('step', 0)"); };
     endCycle();
-    ScriptData::CollectInSteps(1000);
-    EXPECT_EQ(ScriptData::UncollectedBytes(), 1000u);
+    Pacer().Step(1000);
+    EXPECT_EQ(Pacer().UncollectedBytes(), 1000u);
     endCycle();
-    ScriptData::CollectInSteps(10);
-    EXPECT_EQ(ScriptData::UncollectedBytes(), 1010u);
+    Pacer().Step(10);
+    EXPECT_EQ(Pacer().UncollectedBytes(), 1010u);
     endCycle();
-    ScriptData::CollectInSteps(0);
-    EXPECT_EQ(ScriptData::UncollectedBytes(), 1010u);
+    Pacer().Step(0);
+    EXPECT_EQ(Pacer().UncollectedBytes(), 1010u);
     endCycle();
-    ScriptData::CollectInSteps(0);
-    EXPECT_EQ(ScriptData::UncollectedBytes(), 10u);
-
-    for (int frame = 0; frame < 1000 && ScriptData::UncollectedBytes() > 0; ++frame)
-        ScriptData::CollectInSteps(0, true);
-    EXPECT_EQ(ScriptData::UncollectedBytes(), 0u);
-    ScriptData::CollectInSteps(10);
+    Pacer().Step(0);
+    EXPECT_EQ(Pacer().UncollectedBytes(), 10u);
+    Pacer().Step(10);
     LuaManager::DestoryLua();
-    ScriptData::CollectInSteps(0);  // A closed VM holds nothing.
-    EXPECT_EQ(ScriptData::UncollectedBytes(), 0u);
     StartScripts();
+    EXPECT_EQ(Pacer().UncollectedBytes(), 0u);
 }
 
-// While the reads wait for it, the collector's time doubles in each frame up to mostCollectTimePerFrame, however little
-// of the heap they wait for. Each frame but the one that counts off the last of it runs until its time is up, and
-// however loaded the machine is, it uses no more of the processor than that time and one step.
-TEST_F(LuaManagerTest, WhileTheReadsWaitTheCollectorTakesMoreTimeInEachFrame) {
-    using std::chrono::microseconds;
-    const struct Settings {
-        ~Settings() {
-            ScriptData::collectTimePerFrame = base;
-            ScriptData::mostCollectTimePerFrame = most;
-        }
-        microseconds base = ScriptData::collectTimePerFrame, most = ScriptData::mostCollectTimePerFrame;
-    } settings;
-    ScriptData::collectTimePerFrame = microseconds(250);
-    ScriptData::mostCollectTimePerFrame = microseconds(32'000);
+// The goal of the heap is what the scripts keep, as the last cycle's end showed it, times the scripts' pause, plus
+// the headroom.
+TEST_F(LuaManagerTest, TheHeapsGoalIsWhatTheScriptsKeepTimesTheirPause) {
+    constexpr size_t headroom = size_t{64} << 20;
     KeepAMillionTables();
-    const size_t heap = LuaManager::luaSvr->State().HeapBytes();
-    ASSERT_GT(heap, 4 * ScriptData::LargeDecodedBytes);
+    RunLua("collectgarbage(); collectgarbage('setpause', 150)");
+    Pacer().Step(0);
+    const double heap = static_cast<double>(LuaManager::luaSvr->State().HeapBytes());
+    EXPECT_NEAR(static_cast<double>(Pacer().KeptBytes()), heap, heap / 100);
+    EXPECT_NEAR(static_cast<double>(Pacer().Goal(headroom) - headroom), 1.5 * heap, heap / 100);
+
+    // What was let go of does not count as kept, though a cycle that the host's steps did not see free it has ended,
+    // until the steps see it freed or three cycles have ended.
+    const auto letGo = [&] {
+        RunLua("garbage = {}; for index = 1, 100000 do garbage[index] = {} end");
+        const size_t garbage = LuaManager::luaSvr->State().HeapBytes() - static_cast<size_t>(heap);
+        RunLua("garbage = nil");
+        Pacer().Step(garbage);
+        return static_cast<double>(garbage);
+    };
+    const double garbage = letGo();
+    RunLua("collectgarbage()");
+    Pacer().Step(0);
+    EXPECT_NEAR(static_cast<double>(Pacer().KeptBytes()), heap - garbage, heap / 100);
+    RunLua("collectgarbage(); collectgarbage(); collectgarbage()");
+    Pacer().Step(0);
+    EXPECT_NEAR(static_cast<double>(Pacer().KeptBytes()), heap, heap / 100);
+
+    letGo();
+    const CollectorPacer::Wait waiting{.pendingBytes = size_t{1} << 50};
+    for (int frame = 0; frame < 10'000 && Pacer().UncollectedBytes() > 0; ++frame) Pacer().Step(0, waiting);
+    RunLua("collectgarbage()");
+    Pacer().Step(0);
+    EXPECT_NEAR(static_cast<double>(Pacer().KeptBytes()), heap, heap / 100);
+    RunLua("kept = nil; collectgarbage('setpause', 200)");
+}
+
+// While the reads wait for it, the collector takes its share of the main thread's wall-clock time, whatever the frame
+// rate: 16 ms of a frame at 30 frames a second and 125 ms at 4, where a time per frame would starve the slow frames and
+// halve the fast. When nothing waits, or the heap is under the goal, it takes collectTimePerFrame.
+TEST_F(LuaManagerTest, WhileTheReadsWaitTheCollectorTakesItsShareOfTheWallClock) {
+    using namespace std::chrono;
+    KeepAMillionTables();
+    RunLua("collectgarbage()");
+    const CollectorPacer::Wait never{.pendingBytes = size_t{1} << 50};  // So that each frame takes its whole time.
     const auto processorTime = [] {
         timespec now{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+        return seconds(now.tv_sec) + nanoseconds(now.tv_nsec);
     };
-    const std::tuple<const char*, size_t, bool, microseconds, microseconds> cases[] = {
-        {"nothing waits", ScriptData::LargeDecodedBytes, false, microseconds(250), microseconds(250)},
-        {"the reads wait for a little of the heap", ScriptData::LargeDecodedBytes, true, microseconds(500),
-         microseconds(32'000)},
-        {"the reads wait for all the heap", heap, true, microseconds(500), microseconds(32'000)},
-    };
-    for (const auto& [name, letGo, isWaitedFor, first, cap] : cases) {
-        RunLua("collectgarbage()");
-        for (int frame = 0; frame < 100'000 && ScriptData::UncollectedBytes() > 0; ++frame)
-            ScriptData::CollectInSteps(0, true);
-        ScriptData::CollectInSteps(0);  // Back to collectTimePerFrame.
-        struct Frame {
-            std::chrono::nanoseconds took, processor;
-        };
-        std::vector<Frame> frames;
-        for (size_t decoded = letGo; frames.empty() || ScriptData::UncollectedBytes() > 0; decoded = 0) {
-            const auto start = std::chrono::steady_clock::now();
-            const auto startProcessor = processorTime();
-            ScriptData::CollectInSteps(decoded, isWaitedFor);
-            frames.push_back({std::chrono::steady_clock::now() - start, processorTime() - startProcessor});
-            ASSERT_LT(frames.size(), 100'000u) << name;
-        }
-        ASSERT_GE(frames.size(), 3u) << name;
-        for (size_t index = 0; index + 1 < frames.size(); ++index) {
-            const auto time = std::min(first * (int64_t{1} << std::min<size_t>(index, 20)), cap);
-            EXPECT_GE(frames[index].took, time) << name << ", frame " << index;
-            EXPECT_LE(frames[index].processor, time + std::chrono::milliseconds(2)) << name << ", frame " << index;
+    for (const milliseconds frame : {milliseconds(33), milliseconds(250)}) {
+        auto begun = steady_clock::now();
+        Pacer().Step(0, never);
+        steady_clock::duration took = steady_clock::now() - begun;
+        for (int index = 0; index < 8; ++index) {
+            std::this_thread::sleep_for(frame - took);
+            begun = steady_clock::now();
+            const auto processorBegun = processorTime();
+            Pacer().Step(0, never);
+            took = steady_clock::now() - begun;
+            if (index < 4) continue;  // The share settles within a few frames of a change of rate.
+            // However loaded the machine is, no more of the processor than that and a step, which may end a cycle.
+            const auto share = duration_cast<microseconds>(frame * MainThreadShare::share);
+            EXPECT_GE(took, share - milliseconds(1)) << frame.count() << " ms frames";
+            EXPECT_LE(processorTime() - processorBegun, share + milliseconds(15)) << frame.count() << " ms frames";
         }
     }
+    Pacer().Step(size_t{64} << 20);
+    const auto begun = steady_clock::now();
+    Pacer().Step(0);
+    EXPECT_LT(steady_clock::now() - begun, CollectorPacer::collectTimePerFrame + milliseconds(5));
+
+    // A heap under the goal waits for nothing.
+    const auto under = steady_clock::now();
+    Pacer().Step(0, CollectorPacer::Wait{.headroom = size_t{64} << 20});
+    EXPECT_LT(steady_clock::now() - under, CollectorPacer::collectTimePerFrame + milliseconds(5));
+    RunLua("kept = nil");
 }
 
 TEST_F(LuaManagerTest, RoutinesThatNestWithoutEndAreAnError) {

@@ -353,25 +353,56 @@ TEST_F(BindingTest, TheCollectorsCyclesAreCountedWhoeverRunsThem) {
     EXPECT_EQ(state->CyclesEnded(), ended + 3);
 }
 
-// The host's steps of the collector do the work that they count, a unit for each byte that a cycle goes through, at
-// Lua's own multiplier whatever a script has set, which they give back.
-TEST_F(BindingTest, TheHostsStepsDoTheWorkThatTheyCount) {
-    Run(R"(
-        kept = {}
-        for index = 1, 1000000 do kept[index] = {} end
-        collectgarbage()
-        collectgarbage("setstepmul", 10)
-    )");
-    const double heap = static_cast<double>(state->HeapBytes());
+// The scripts' settings of the collector stay theirs after the host's steps: one that they stopped is stopped again,
+// though a step turns it on, and the pause and the multiplier are what they set, or what a finaliser set meanwhile.
+// A finaliser that raises is the scripts' error, with its place, and the steps go on past it.
+TEST_F(BindingTest, TheHostsStepsLeaveTheScriptsSettingsOfTheCollectorTheirs) {
+    const struct {
+        const char* scripts;
+        bool isRunning;
+        double multiplier;
+    } cases[] = {
+        {"collectgarbage('stop'); collectgarbage('setstepmul', 10); collectgarbage('setpause', 300)", false, 10},
+        {"collectgarbage('restart'); collectgarbage('setstepmul', 400); collectgarbage('setpause', 300)", true, 400},
+        {"collectgarbage('stop'); setFinaliser(function() collectgarbage('setstepmul', 50) end)", false, 50},
+    };
+    for (const auto& [scripts, isRunning, multiplier] : cases) {
+        Run(R"(
+            function setFinaliser(finalise) getmetatable(newproxy(true)).__gc = finalise end
+            garbage = {}
+            for index = 1, 100000 do garbage[index] = {} end
+            garbage = nil
+        )");
+        Run(scripts);
+        const uint64_t ended = state->CyclesEnded();
+        state->OweCycles();
+        for (int frames = 0; frames < 100'000 && state->IsCollectorOwed(); ++frames)
+            state->StepCollector(std::chrono::steady_clock::now() + std::chrono::milliseconds(1));
+        EXPECT_EQ(state->CyclesEnded(), ended + 3) << scripts;
+        EXPECT_EQ(Run("return collectgarbage('isrunning')"), Value(isRunning)) << scripts;
+        EXPECT_EQ(Run("return collectgarbage('setstepmul', 200)"), Value(multiplier)) << scripts;
+        EXPECT_EQ(Run("return collectgarbage('setpause', 200)"), Value(multiplier == 50 ? 200.0 : 300.0)) << scripts;
+        Run("collectgarbage('restart')");
+    }
+
+    state->doString(R"(
+        local function arm()
+            getmetatable(newproxy(true)).__gc = function()
+                arm()
+                error("a finaliser fails")
+            end
+        end
+        arm()
+    )",
+                    "@LuaScript/Chat/Keeper.lua");
+    const uint64_t ended = state->CyclesEnded();
     state->OweCycles();
-    size_t work = 0;
-    for (int calls = 0; calls < 1'000'000 && state->IsCollectorOwed(); ++calls)
-        work += state->StepCollector(std::chrono::steady_clock::now()).work;
-    const double perCycle = static_cast<double>(work) / 3;
-    EXPECT_GT(perCycle, heap / 2);
-    EXPECT_LT(perCycle, heap * 2);
-    EXPECT_EQ(Run("return collectgarbage('setstepmul', 200)"), Value(10.0));
-    Run("kept = nil");
+    EXPECT_TRUE(state->StepCollector(std::chrono::steady_clock::now() + std::chrono::seconds(10)));
+    EXPECT_EQ(state->CyclesEnded(), ended + 3);
+    EXPECT_THAT(std::exchange(scripts->errors, {}),
+                ElementsAre(HasSubstr("LuaScript/Chat/Keeper.lua:5: a finaliser fails"),
+                            HasSubstr("LuaScript/Chat/Keeper.lua:5: a finaliser fails"),
+                            HasSubstr("LuaScript/Chat/Keeper.lua:5: a finaliser fails")));
 }
 
 TEST_F(BindingTest, AnotherThreadMayReleaseButNotCall) {

@@ -57,14 +57,15 @@ Value ScriptTest::RunLua(std::string_view source) {
     return Require(LuaManager::luaSvr).State().doString(source, "=test");
 }
 
-void ScriptTest::KeepAMillionTables() {
-    RunLua(R"(
-        kept = {}
-        for row = 1, 1000 do
-            kept[row] = {}
-            for index = 1, 1000 do kept[row][index] = {} end
+void ScriptTest::KeepAMillionTables(int rows) {
+    RunLua(fmt::format(R"(
+        kept = {{}}
+        for row = 1, {} do
+            kept[row] = {{}}
+            for index = 1, 1000 do kept[row][index] = {{}} end
         end
-    )");
+    )",
+                       rows));
 }
 
 std::string ScriptTest::ErrorOf(std::string_view source) {

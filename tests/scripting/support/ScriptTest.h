@@ -29,8 +29,8 @@ protected:
     std::vector<std::string> TakeNotes() { return std::exchange(notes, {}); }
     static void SetGlobal(std::string_view name, const Value& value);
     /// Makes the scripts keep a million empty tables, in a thousand of a thousand each, so that a cycle of the
-    /// collector takes many frames of its steps.
-    static void KeepAMillionTables();
+    /// collector takes many frames of its steps; or as many thousands as `rows` says.
+    static void KeepAMillionTables(int rows = 1000);
 
     std::shared_ptr<MemoryScripts> scripts = std::make_shared<MemoryScripts>();
 
