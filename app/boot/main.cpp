@@ -6,6 +6,7 @@
 #include "base/CommandLine.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "engine/device/QuitSignals.h"
 #include "engine/player/Player.h"
 #include "engine/ui/mesh/MeshBuilder.h"
 #include "engine/ui/text/TextBounds.h"
@@ -14,6 +15,7 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "resources/ResourceSettings.h"
 #include "scripting/host/ScriptData.h"
+#include "scripting/lua/ScriptWatchdog.h"
 
 namespace zorva {
 namespace {
@@ -119,6 +121,7 @@ int RunClient(int argc, char** argv) {
     }
     ScriptData::maxTextBytes = std::max(net::NetSettings::maxInflatedBytes, net::NetSettings::maxFrameBytes);
     RegisterGameTypes();
+    ScriptWatchdog::SetQuitCheck(&engine::QuitSignals::Received);
     return engine::Player(std::move(options)).Run(StartScene);
 }
 

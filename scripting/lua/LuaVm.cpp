@@ -69,18 +69,21 @@ LuaVm::Entry::Entry(LuaVm& entered) : vm(entered.shared_from_this()) {
     }
     if (vm->hasDeferred) vm->ReleaseDeferred();
     base = lua_gettop(vm->main);
-    ++vm->depth;
+    if (vm->depth++ == 0) vm->watchdog->Entered();
 }
 
 LuaVm::Entry::~Entry() {
     lua_settop(vm->main, base);
-    --vm->depth;
+    if (--vm->depth == 0) vm->watchdog->Left();
     if (!vm->IsOpen()) vm->FreeIfIdle();
 }
 
 LuaVm::LuaVm(std::shared_ptr<ScriptEnvironment> environment) : environment(std::move(environment)), main(NewState()) {
     if (!main) throw std::bad_alloc();
     luaL_openlibs(main);
+    // Compiled loops run no debug hook, and the watchdog breaks into a script through one.
+    luaJIT_setmode(main, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_OFF);
+    watchdog = std::make_unique<ScriptWatchdog>(main, *this->environment);
     lua_gc(main, LUA_GCSETPAUSE, collectorPausePercent);
     classes.Open(main);
 
@@ -113,7 +116,9 @@ void LuaVm::Close() {
 }
 
 void LuaVm::FreeIfIdle() {
-    if (depth == 0) lua_close(std::exchange(main, nullptr));
+    if (depth > 0) return;
+    watchdog->Stop();
+    lua_close(std::exchange(main, nullptr));
 }
 
 int LuaVm::Retain(lua_State* lua, int index) {

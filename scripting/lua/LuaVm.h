@@ -7,6 +7,7 @@
 
 #include "scripting/lua/ClassBinder.h"
 #include "scripting/lua/ScriptEnvironment.h"
+#include "scripting/lua/ScriptWatchdog.h"
 
 // Inside the binding only: this header brings in Lua.
 namespace zorva {
@@ -112,6 +113,7 @@ private:
     const std::shared_ptr<ScriptEnvironment> environment;
     lua_State* main;
     ClassBinder classes{*this};
+    std::unique_ptr<ScriptWatchdog> watchdog;
     std::atomic<bool> isOpen = true;
     int depth = 0;
     int nativeCalls = 0;
