@@ -99,16 +99,25 @@ LuaVm::LuaVm(std::shared_ptr<ScriptEnvironment> environment) : environment(std::
     setTable = RetainFunction([](lua_State* lua) { return lua_settable(lua, 1), 0; });
 }
 
-std::string LuaVm::CallerLocation() const {
-    if (!caller || !IsMainThread()) return "";
+std::string PlaceOf(const lua_Debug& frame) {
+    if (frame.currentline <= 0) return "";
+    const std::string_view source = frame.source ? frame.source : "";
+    return fmt::format("{}:{}", source.starts_with('@') ? source.substr(1) : frame.short_src, frame.currentline);
+}
+
+std::string ScriptPlace(lua_State* lua, int level, int outward) {
     lua_Debug frame;
-    for (int level = 0; lua_getstack(caller, level, &frame); ++level) {
-        lua_getinfo(caller, "Sl", &frame);
-        if (frame.currentline <= 0) continue;  // The bound member itself, or another C function.
-        const std::string_view source = frame.source ? frame.source : "";
-        return fmt::format("{}:{}", source.starts_with('@') ? source.substr(1) : frame.short_src, frame.currentline);
+    for (; lua_getstack(lua, level, &frame); ++level) {
+        lua_getinfo(lua, "Sl", &frame);
+        if (frame.currentline <= 0) continue;  // A bound member, or another C function.
+        if (outward-- == 0) return PlaceOf(frame);
     }
     return "";
+}
+
+std::string LuaVm::CallerLocation(int outward) const {
+    if (!caller || !IsMainThread()) return "";
+    return ScriptPlace(caller, 0, outward);
 }
 
 void LuaVm::Close() {

@@ -6,7 +6,7 @@
 #include <lua.hpp>
 #include <string>
 
-#include "scripting/lua/ScriptEnvironment.h"
+#include "scripting/lua/LuaVm.h"
 
 namespace zorva {
 namespace {
@@ -21,9 +21,8 @@ ScriptWatchdog::Clock::rep Now() {
 }
 
 std::string WhereRunning(lua_State* lua, lua_Debug* frame) {
-    if (!lua_getinfo(lua, "Sl", frame) || frame->currentline <= 0) return "?";
-    const std::string_view source = frame->source ? frame->source : "";
-    return fmt::format("{}:{}", source.starts_with('@') ? source.substr(1) : frame->short_src, frame->currentline);
+    const std::string place = lua_getinfo(lua, "Sl", frame) ? PlaceOf(*frame) : "";
+    return place.empty() ? "?" : place;
 }
 
 }  // namespace
