@@ -1,6 +1,8 @@
 #include "net/NetTypes.h"
 
 #include "base/TypeBuilder.h"
+#include "core/log/LogHost.h"
+#include "core/log/LogManager.h"
 #include "net/commands/GameCommandBase.h"
 #include "net/ping/PingManager.h"
 #include "net/socket/Socket.h"
@@ -14,7 +16,21 @@
 namespace zorva::net {
 namespace {
 
+/// The scripts' client data is the function that waits for the answer, if any: anything else most likely comes of a
+/// slip such as `Commands:Fetch(f)` for `Commands.Fetch(f)`, which hands over the module's table. It is sent all the
+/// same, and named at the line that called the command's function.
+void NameOddClientData(int moduleId, int cmd, const Value& clientData) {
+    if (clientData.IsAbsent() || clientData.IsCallback()) return;
+    const std::string place = LogHost::Current().CallingScript(1);
+    LogManager::instance().LogWarning(fmt::format(
+        "{}{}the request {} was sent with {} as its clientData, which is neither a function nor nil (was a function "
+        "called with ':' for '.'?)",
+        place, place.empty() ? "" : ": ", CommandAddress(moduleId, cmd),
+        clientData.TryAs<LuaTable>() ? "a table" : "a " + clientData.KindName()));
+}
+
 void SimpleInstrSend(int moduleId, int cmd, const LuaTable* data, Value clientData, bool showLoading, int duration) {
+    NameOddClientData(moduleId, cmd, clientData);
     AppFrame::instance().SimpleInstrSend(moduleId, cmd, LuaSamePropertyObjectUtil::CopyLuaTableToObj(data),
                                          std::move(clientData), showLoading, duration);
 }

@@ -6,6 +6,8 @@
 #include "base/CommandLine.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "core/events/EventManager.h"
+#include "core/log/ConsoleLog.h"
 #include "engine/device/QuitSignals.h"
 #include "engine/player/Player.h"
 #include "engine/ui/mesh/MeshBuilder.h"
@@ -122,7 +124,13 @@ int RunClient(int argc, char** argv) {
     ScriptData::maxTextBytes = std::max(net::NetSettings::maxInflatedBytes, net::NetSettings::maxFrameBytes);
     RegisterGameTypes();
     ScriptWatchdog::SetQuitCheck(&engine::QuitSignals::Received);
-    return engine::Player(std::move(options)).Run(StartScene);
+    const bool isTour = !options.inputFile.empty();
+    const int exitCode = engine::Player(std::move(options)).Run(StartScene);
+    // An event that a script misspelt is never heard; a tour that has been everywhere can tell.
+    if (isTour) {
+        for (const std::string& note : EventManager::instance().UnmatchedScriptEvents()) ConsoleLog::Log(note);
+    }
+    return exitCode;
 }
 
 }  // namespace

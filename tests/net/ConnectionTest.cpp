@@ -194,6 +194,31 @@ TEST_F(ConnectionThreadTest, EveryThirdRefusalIsReportedApartAndAnUnknownNameFal
     connection.serverRealIP = "";
 }
 
+// The scripts' client data is the function that waits for the answer; any other value is sent as well, and named.
+TEST_F(ConnectionThreadTest, ClientDataThatIsNeitherAFunctionNorNilIsNamed) {
+    RunLua(R"(
+        local Commands = {}
+        function Commands.Scout(onAnswer) send(5, 3, {}, onAnswer, false) end
+        Commands.Scout(function() end)
+        Commands.Scout()
+        Commands:Scout(function() end)
+        send(5, 3, {}, 7, false)
+    )");
+    engine::Console::DeliverPending();
+    const auto named = [&](std::string_view what) {
+        return std::ranges::count_if(logged, [&](const std::string& line) {
+            return line.find(fmt::format("the request 5_3 was sent with {} as its clientData, which is neither a "
+                                         "function nor nil",
+                                         what)) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(named("a table"), 1);
+    EXPECT_EQ(named("a double"), 1);
+    EXPECT_EQ(std::ranges::count_if(
+                  logged, [](const std::string& line) { return line.find("clientData") != std::string::npos; }),
+              2);
+}
+
 TEST_F(ConnectionThreadTest, EachAttemptHasAFreshSocketOfItsAddresssFamily) {
     RunLua(R"(
         function Data.WaitingPanelManager:Open(_, key) note("Open", key) end
