@@ -123,14 +123,16 @@ int RunClient(int argc, char** argv) {
     }
     ScriptData::maxTextBytes = std::max(net::NetSettings::maxInflatedBytes, net::NetSettings::maxFrameBytes);
     RegisterGameTypes();
-    ScriptWatchdog::SetQuitCheck(&engine::QuitSignals::Received);
+    ScriptWatchdog::SetQuitCheck([] { return engine::QuitSignals::Received() != 0; });
     const bool isTour = !options.inputFile.empty();
     const int exitCode = engine::Player(std::move(options)).Run(StartScene);
     // An event that a script misspelt is never heard; a tour that has been everywhere can tell.
     if (isTour) {
         for (const std::string& note : EventManager::instance().UnmatchedScriptEvents()) ConsoleLog::Log(note);
     }
-    return exitCode;
+    // Quit in good order, and yet tell the caller how it came about, as the shell does for a signal.
+    const int signal = engine::QuitSignals::Received();
+    return signal ? 128 + signal : exitCode;
 }
 
 }  // namespace

@@ -29,12 +29,12 @@ void QuitSignals::Install() {
     (void)installed;
 }
 
-bool QuitSignals::Received() {
-    return received != 0;
+int QuitSignals::Received() {
+    return received;
 }
 
 bool QuitSignals::TakeNew() {
-    if (isTaken || !Received()) return false;
+    if (isTaken || Received() == 0) return false;
     isTaken = true;
     return true;
 }

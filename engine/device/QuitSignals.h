@@ -9,8 +9,8 @@ class QuitSignals {
 public:
     /// Takes the two signals over from whatever handled them before. Once is enough; later calls do nothing.
     static void Install();
-    /// Whether one came. Any thread may ask.
-    static bool Received();
+    /// The signal that came, or 0. Any thread may ask.
+    static int Received();
     /// Whether one came since the last call. Main thread.
     static bool TakeNew();
 };
