@@ -125,6 +125,7 @@ int RunClient(int argc, char** argv) {
     RegisterGameTypes();
     ScriptWatchdog::SetQuitCheck([] { return engine::QuitSignals::Received() != 0; });
     const bool isTour = !options.inputFile.empty();
+    EventManager::instance().isKeepingUses = isTour;
     const int exitCode = engine::Player(std::move(options)).Run(StartScene);
     // An event that a script misspelt is never heard; a tour that has been everywhere can tell.
     if (isTour) {

@@ -51,7 +51,7 @@ void EventData::Clear() {
 void EventManager::Describe(TypeBuilder<EventManager>& type) {
     // Only scripts call these.
     const auto add = [](EventManager& bus, GivenName name, EventHandler handler, Value target, Value self) {
-        bus.uses[Checked(name)].isListenedByScript = true;
+        if (bus.isKeepingUses) bus.uses[Checked(name)].isListenedByScript = true;
         return bus.AddHandler(Checked(name), std::move(handler), std::move(target), std::move(self));
     };
     const auto remove = [](EventManager& bus, GivenName name, EventToken token) {
@@ -61,7 +61,7 @@ void EventManager::Describe(TypeBuilder<EventManager>& type) {
         return bus.IsRegister(Checked(name), handler, target, self);
     };
     const auto send = [](EventManager& bus, GivenName name, Value target, ListPtr args) {
-        bus.uses[Checked(name)].isSentByScript = true;
+        if (bus.isKeepingUses) bus.uses[Checked(name)].isSentByScript = true;
         bus.SendEvent(Checked(name), target, args);
     };
     type.Constructor<>()
@@ -91,7 +91,7 @@ EventToken EventManager::AddHandler(std::string_view eventType, EventHandler han
     token->handler = std::move(handler);
     token->instance = std::move(instance);
     token->parmSelf = std::move(parmSelf);
-    uses[eventType].isListened = true;
+    if (isKeepingUses) uses[eventType].isListened = true;
     ListToChange(eventType).push_back(token);
     return token;
 }
@@ -109,7 +109,7 @@ bool EventManager::IsRegister(std::string_view eventType, const EventHandler& ha
 }
 
 void EventManager::SendEvent(std::string_view eventType, const Value& instance, const ListPtr& args) {
-    uses[eventType].isSent = true;
+    if (isKeepingUses) uses[eventType].isSent = true;
     const auto* registrations = _dataMap.Find(eventType);
     if (!registrations) return;
 

@@ -50,6 +50,8 @@ public:
     /// that they listened to, those that nobody sent, since the process began. In the order that each was first used.
     /// The names of GameEventType are left out: native code sends or hears them in cases that a run may not reach.
     std::vector<std::string> UnmatchedScriptEvents() const;
+    /// Whether the uses of names are kept for UnmatchedScriptEvents; off, it finds none.
+    bool isKeepingUses = false;
 
 private:
     struct Registrations {

@@ -70,6 +70,7 @@ TEST_F(EventBus, InitAndErrorsDuringADispatch) {
 // answers them, across a restart's Init too.
 TEST_F(EventBus, TheScriptsEventsThatNobodyAnswersAreNoted) {
     RegisterCoreTypes();
+    bus.isKeepingUses = true;
     const auto script = [&](std::string_view member, std::string_view name) {
         const List handler = {Value(std::string(name)), Value(Callback([] {}))};
         Type::Of(bus).Invoke(&bus, member, member == "AddHandler" ? handler : List{Value(std::string(name))});

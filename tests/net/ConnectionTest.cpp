@@ -194,29 +194,24 @@ TEST_F(ConnectionThreadTest, EveryThirdRefusalIsReportedApartAndAnUnknownNameFal
     connection.serverRealIP = "";
 }
 
-// The scripts' client data is the function that waits for the answer; any other value is sent as well, and named.
-TEST_F(ConnectionThreadTest, ClientDataThatIsNeitherAFunctionNorNilIsNamed) {
+// Client data may be any value; a table of functions, as `Commands:Scout(f)` for `Commands.Scout(f)` hands over, is
+// sent as well, and named.
+TEST_F(ConnectionThreadTest, ClientDataThatIsAModulesTableIsNamed) {
     RunLua(R"(
         local Commands = {}
         function Commands.Scout(onAnswer) send(5, 3, {}, onAnswer, false) end
         Commands.Scout(function() end)
         Commands.Scout()
+        Commands.Scout(7)
+        Commands.Scout({1, {name = "data"}})
         Commands:Scout(function() end)
-        send(5, 3, {}, 7, false)
     )");
     engine::Console::DeliverPending();
-    const auto named = [&](std::string_view what) {
-        return std::ranges::count_if(logged, [&](const std::string& line) {
-            return line.find(fmt::format("the request 5_3 was sent with {} as its clientData, which is neither a "
-                                         "function nor nil",
-                                         what)) != std::string::npos;
-        });
-    };
-    EXPECT_EQ(named("a table"), 1);
-    EXPECT_EQ(named("a double"), 1);
-    EXPECT_EQ(std::ranges::count_if(
-                  logged, [](const std::string& line) { return line.find("clientData") != std::string::npos; }),
-              2);
+    const auto named = [](const std::string& line) { return line.find("clientData") != std::string::npos; };
+    EXPECT_EQ(std::ranges::count_if(logged, named), 1);
+    EXPECT_TRUE(
+        WasLogged("the request 5_3 was sent with a table of functions as its clientData, which comes back "
+                  "with the answer in place of a function (was a function called with ':' for '.'?)"));
 }
 
 TEST_F(ConnectionThreadTest, EachAttemptHasAFreshSocketOfItsAddresssFamily) {
