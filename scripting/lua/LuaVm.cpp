@@ -81,8 +81,6 @@ LuaVm::Entry::~Entry() {
 LuaVm::LuaVm(std::shared_ptr<ScriptEnvironment> environment) : environment(std::move(environment)), main(NewState()) {
     if (!main) throw std::bad_alloc();
     luaL_openlibs(main);
-    // Compiled loops run no debug hook, and the watchdog breaks into a script through one.
-    luaJIT_setmode(main, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_OFF);
     watchdog = std::make_unique<ScriptWatchdog>(main, *this->environment);
     lua_gc(main, LUA_GCSETPAUSE, collectorPausePercent);
     classes.Open(main);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <lua.hpp>
 #include <string>
+#include <utility>
 
 #include "scripting/lua/LuaVm.h"
 
@@ -12,6 +13,13 @@ namespace zorva {
 namespace {
 
 std::atomic<ScriptWatchdog::QuitCheck> quitCheck = nullptr;
+
+// The one watchdog whose VM runs the profiler: LuaJIT runs one per process, and ignores a second VM's start.
+std::atomic<ScriptWatchdog*> profiledWatchdog = nullptr;
+
+// Line mode, so that compiled code checks for a sample at each line; one sample in so many milliseconds of the
+// process's time costs nothing that can be measured.
+constexpr const char* profilerMode = "li100";
 
 // The registry key under which the hook finds its watchdog: the hook is the VM's, whichever coroutine runs.
 const char hookKey = 0;
@@ -37,6 +45,12 @@ ScriptWatchdog::ScriptWatchdog(lua_State* main, ScriptEnvironment& environment) 
     lua_pushlightuserdata(main, const_cast<char*>(&hookKey));
     lua_pushlightuserdata(main, this);
     lua_rawset(main, LUA_REGISTRYINDEX);
+    // Started here, on the main thread, and never from the watch: starting flushes the compiled code.
+    ScriptWatchdog* none = nullptr;
+    if (profiledWatchdog.compare_exchange_strong(none, this)) {
+        luaJIT_profile_start(main, profilerMode, Sampled, this);
+        isProfiled = true;
+    }
     watcher = std::jthread([this](const std::stop_token& stop) { Watch(stop); });
 }
 
@@ -51,6 +65,10 @@ void ScriptWatchdog::Stop() {
     }
     watcher.request_stop();
     if (watcher.joinable()) watcher.join();
+    if (std::exchange(isProfiled, false)) {
+        luaJIT_profile_stop(main);
+        profiledWatchdog = nullptr;
+    }
 }
 
 void ScriptWatchdog::Entered() {
@@ -60,6 +78,7 @@ void ScriptWatchdog::Entered() {
 
 void ScriptWatchdog::Left() {
     running = 0;
+    if (std::exchange(isCompilerOff, false)) luaJIT_setmode(main, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_ON);
 }
 
 void ScriptWatchdog::Watch(const std::stop_token& stop) {
@@ -86,7 +105,20 @@ void ScriptWatchdog::Watch(const std::stop_token& stop) {
         isQuitting = quitting;
         breakingInto = entry;
         lua_sethook(main, Hook, LUA_MASKCOUNT, 1);
+        // After the hook: the callback that sees this relies on it being set.
+        if (isProfiled) sampledBreak = entry;
     }
+}
+
+void ScriptWatchdog::Sampled(void* data, lua_State* lua, int /*samples*/, int /*vmstate*/) {
+    auto* watchdog = static_cast<ScriptWatchdog*>(data);
+    const uint64_t entry = watchdog->sampledBreak.exchange(0);
+    if (entry == 0 || entry != watchdog->running) return;
+    // Raising here would leave the profiler silent until a native call catches the error, and a script may catch it
+    // itself. The entry goes on interpreted, where the hook, already set, raises at its next step; the compiler is
+    // back once the entry is over.
+    luaJIT_setmode(lua, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_OFF);
+    watchdog->isCompilerOff = true;
 }
 
 void ScriptWatchdog::Hook(lua_State* lua, lua_Debug* frame) {

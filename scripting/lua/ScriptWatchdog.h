@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <string>
 #include <thread>
 
 struct lua_State;
@@ -18,7 +19,11 @@ class ScriptEnvironment;
 /// lasted `stuckLimit`, the script that runs raises an error naming its file and line, so that the call fails as any
 /// failed call does and the frame goes on. Once the process is asked to quit, an entry is broken into after
 /// `QuittingLimit`, and again at every step of its script until it returns, so that no script holds the quit up.
-/// Owned by its LuaVm; its thread only watches the clock and sets the VM's debug hook, which the main thread runs.
+/// Owned by its LuaVm; its thread only watches the clock and asks the main thread to break in. A loop that the compiler
+/// has turned into machine code runs no debug hook, so the first VM of the process also runs the compiler's sampling
+/// profiler, whose checks compiled code does run: when asked, its callback, on the main thread, turns the compiler off
+/// until the entry is over, so that the hook runs. Only one profiler runs per process: in another VM, a compiled loop
+/// is not broken into.
 class ScriptWatchdog {
 public:
     using Clock = std::chrono::steady_clock;
@@ -44,6 +49,7 @@ public:
 
 private:
     static void Hook(lua_State* lua, lua_Debug* frame);
+    static void Sampled(void* data, lua_State* lua, int samples, int vmstate);
     void Watch(const std::stop_token& stop);
     /// From the hook: raises, or clears the hook when the entry that it was set for is over.
     void BreakIn(lua_State* lua, lua_Debug* frame);
@@ -57,6 +63,9 @@ private:
     std::atomic<bool> isQuitting = false;    ///< The hook raises at every step rather than once.
     std::atomic<int> timesBrokenInto = 0;    ///< Of `breakingInto`.
     std::atomic<Clock::rep> ranFor = 0;      ///< How long it had run when the hook was set.
+    std::atomic<uint64_t> sampledBreak = 0;  ///< The entry that the profiler's callback is to break into.
+    bool isProfiled = false;                 ///< This VM runs the process's profiler.
+    bool isCompilerOff = false;              ///< By the profiler's callback, until the entry is over.
     uint64_t entries = 0;
 
     std::mutex hookLock;  ///< Over setting the hook, and the end of the watch.
