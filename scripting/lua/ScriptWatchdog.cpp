@@ -96,6 +96,8 @@ void ScriptWatchdog::Watch(const std::stop_token& stop) {
         const Clock::rep allowed = (quitting ? std::min<Clock::duration>(limit, QuittingLimit) : limit).count();
         const bool isAgain = entry == breakingInto;
         if (isAgain && isQuitting) continue;  // The hook stays set until the entry is over.
+        // Nor again before the last has come, which may take the profiler a sample, unless quitting now.
+        if (isAgain && !hasLanded && (isQuitting || !quitting)) continue;
         // A script that caught the error gets as long again before the next.
         const Clock::rep ran = Now() - enteredAt;
         if (ran < (isAgain ? ranFor + allowed : allowed) || running != entry) continue;
@@ -103,6 +105,7 @@ void ScriptWatchdog::Watch(const std::stop_token& stop) {
         timesBrokenInto = isAgain ? timesBrokenInto + 1 : 1;
         ranFor = ran;
         isQuitting = quitting;
+        hasLanded = false;
         breakingInto = entry;
         lua_sethook(main, Hook, LUA_MASKCOUNT, 1);
         // After the hook: the callback that sees this relies on it being set.
@@ -137,6 +140,7 @@ void ScriptWatchdog::BreakIn(lua_State* lua, lua_Debug* frame) {
         if (breakingInto == entry) lua_sethook(lua, nullptr, 0, 0);
     }
     if (entry != running) return;
+    hasLanded = true;
 
     {
         const std::string where = WhereRunning(lua, frame);

@@ -63,6 +63,7 @@ private:
     std::atomic<bool> isQuitting = false;    ///< The hook raises at every step rather than once.
     std::atomic<int> timesBrokenInto = 0;    ///< Of `breakingInto`.
     std::atomic<Clock::rep> ranFor = 0;      ///< How long it had run when the hook was set.
+    std::atomic<bool> hasLanded = false;     ///< The hook has raised since it was set.
     std::atomic<uint64_t> sampledBreak = 0;  ///< The entry that the profiler's callback is to break into.
     bool isProfiled = false;                 ///< This VM runs the process's profiler.
     bool isCompilerOff = false;              ///< By the profiler's callback, until the entry is over.
