@@ -1,8 +1,10 @@
 #include "base/Text.h"
 
+#include <fmt/format.h>
 #include <utf8cpp/utf8/unchecked.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace zorva {
 namespace {
@@ -199,6 +201,47 @@ std::string ToUpper(std::string_view text) {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, LowerOf, LowerOf);
+}
+
+}  // namespace zorva
+
+namespace zorva {
+namespace {
+
+bool StartsContinuation(std::string_view rest) {
+    return rest.starts_with(' ') || rest.starts_with('\t') || rest.starts_with("stack traceback:");
+}
+
+// The C1 controls, U+0080 to U+009F, are C2 80 to C2 9F.
+bool IsC1Control(std::string_view text, size_t index) {
+    return static_cast<unsigned char>(text[index]) == 0xC2 && index + 1 < text.size() &&
+           static_cast<unsigned char>(text[index + 1]) >= 0x80 && static_cast<unsigned char>(text[index + 1]) <= 0x9F;
+}
+
+/// How the byte at `index` is written, when not as itself.
+std::optional<std::string> EscapeAt(std::string_view text, size_t index) {
+    const auto byte = static_cast<unsigned char>(text[index]);
+    if (byte == '\n') return StartsContinuation(text.substr(index + 1)) ? std::nullopt : std::optional("\\n");
+    if (byte == '\r') return "\\r";
+    if (byte == '\t' || (byte >= 0x20 && byte != 0x7F && !IsC1Control(text, index))) return std::nullopt;
+    if (byte == 0xC2) return fmt::format("\\u{:04X}", static_cast<unsigned char>(text[index + 1]));
+    return fmt::format("\\x{:02X}", byte);
+}
+
+}  // namespace
+
+std::string EscapeLogRecord(std::string_view message) {
+    std::string escaped;
+    escaped.reserve(message.size());
+    for (size_t index = 0; index < message.size(); ++index) {
+        if (const std::optional<std::string> escape = EscapeAt(message, index)) {
+            escaped += *escape;
+            if (static_cast<unsigned char>(message[index]) == 0xC2) ++index;
+        } else {
+            escaped += message[index];
+        }
+    }
+    return escaped;
 }
 
 }  // namespace zorva

@@ -54,6 +54,12 @@ std::vector<std::string_view> SplitViews(std::string_view text, std::string_view
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(std::span<const std::string> pieces, std::string_view separator);
+/// `message` as one record of a console log, whose reader takes a line that begins with white space or with "stack
+/// traceback:" for a continuation of the record above it, and any other line for a record of its own. A line break is
+/// kept where a continuation follows and written as "\n" elsewhere, so that no text inside a message, such as a name
+/// that a script gave, begins a record; other control characters are written as escapes ("\r", "\x1B", "\u009B")
+/// and never reach a terminal raw. Tabs stay.
+std::string EscapeLogRecord(std::string_view message);
 /// Replaces every occurrence, left to right. An empty `from` occurs nowhere.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 

@@ -32,9 +32,9 @@ class GameLogHost final : public LogHost {
     void SendAnalyticsEvent(std::string_view name, const Table& values) override {
         Analytics::CustomEvent(name, values);
     }
-    std::string CallingScript() const override {
+    std::string CallingScript(int outward) const override {
         const std::shared_ptr<LuaSvr> server = LuaManager::luaSvr;
-        return server ? server->CallerLocation() : "";
+        return server ? server->CallerLocation(outward) : "";
     }
 };
 

@@ -6,6 +6,9 @@
 #include "base/CommandLine.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "core/events/EventManager.h"
+#include "core/log/ConsoleLog.h"
+#include "engine/device/QuitSignals.h"
 #include "engine/player/Player.h"
 #include "engine/ui/mesh/MeshBuilder.h"
 #include "engine/ui/text/TextBounds.h"
@@ -14,6 +17,7 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "resources/ResourceSettings.h"
 #include "scripting/host/ScriptData.h"
+#include "scripting/lua/ScriptWatchdog.h"
 
 namespace zorva {
 namespace {
@@ -119,7 +123,17 @@ int RunClient(int argc, char** argv) {
     }
     ScriptData::maxTextBytes = std::max(net::NetSettings::maxInflatedBytes, net::NetSettings::maxFrameBytes);
     RegisterGameTypes();
-    return engine::Player(std::move(options)).Run(StartScene);
+    ScriptWatchdog::SetQuitCheck([] { return engine::QuitSignals::Received() != 0; });
+    const bool isTour = !options.inputFile.empty();
+    EventManager::instance().isKeepingUses = isTour;
+    const int exitCode = engine::Player(std::move(options)).Run(StartScene);
+    // An event that a script misspelt is never heard; a tour that has been everywhere can tell.
+    if (isTour) {
+        for (const std::string& note : EventManager::instance().UnmatchedScriptEvents()) ConsoleLog::Log(note);
+    }
+    // Quit in good order, and yet tell the caller how it came about, as the shell does for a signal.
+    const int signal = engine::QuitSignals::Received();
+    return signal ? 128 + signal : exitCode;
 }
 
 }  // namespace

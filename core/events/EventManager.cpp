@@ -1,14 +1,31 @@
 #include "core/events/EventManager.h"
 
 #include <algorithm>
+#include <set>
 
 #include "base/TypeBuilder.h"
+#include "core/events/GameEventType.h"
 
 namespace zorva {
 namespace {
 
 /// An event name from a script, which may be nil.
 using GivenName = std::optional<std::string_view>;
+
+/// Whether native code shares the name with the scripts, and so may send it, or listen to it, in a case that a run
+/// did not come to.
+bool IsSharedWithNativeCode(std::string_view eventType) {
+    static const std::set<std::string, std::less<>> shared = [] {
+        std::set<std::string, std::less<>> names;
+        if (const Type* type = typeSlot<GameEventType>) {
+            for (const PropertyInfo* property : type->Properties()) {
+                if (property->isStatic) names.insert(property->Get({}).ToString());
+            }
+        }
+        return names;
+    }();
+    return shared.contains(eventType);
+}
 
 std::string_view Checked(GivenName eventType) {
     if (!eventType) throw ArgumentError("An event needs a name");
@@ -32,7 +49,9 @@ void EventData::Clear() {
 }
 
 void EventManager::Describe(TypeBuilder<EventManager>& type) {
+    // Only scripts call these.
     const auto add = [](EventManager& bus, GivenName name, EventHandler handler, Value target, Value self) {
+        if (bus.isKeepingUses) bus.uses[Checked(name)].isListenedByScript = true;
         return bus.AddHandler(Checked(name), std::move(handler), std::move(target), std::move(self));
     };
     const auto remove = [](EventManager& bus, GivenName name, EventToken token) {
@@ -42,6 +61,7 @@ void EventManager::Describe(TypeBuilder<EventManager>& type) {
         return bus.IsRegister(Checked(name), handler, target, self);
     };
     const auto send = [](EventManager& bus, GivenName name, Value target, ListPtr args) {
+        if (bus.isKeepingUses) bus.uses[Checked(name)].isSentByScript = true;
         bus.SendEvent(Checked(name), target, args);
     };
     type.Constructor<>()
@@ -71,6 +91,7 @@ EventToken EventManager::AddHandler(std::string_view eventType, EventHandler han
     token->handler = std::move(handler);
     token->instance = std::move(instance);
     token->parmSelf = std::move(parmSelf);
+    if (isKeepingUses) uses[eventType].isListened = true;
     ListToChange(eventType).push_back(token);
     return token;
 }
@@ -88,6 +109,7 @@ bool EventManager::IsRegister(std::string_view eventType, const EventHandler& ha
 }
 
 void EventManager::SendEvent(std::string_view eventType, const Value& instance, const ListPtr& args) {
+    if (isKeepingUses) uses[eventType].isSent = true;
     const auto* registrations = _dataMap.Find(eventType);
     if (!registrations) return;
 
@@ -99,6 +121,18 @@ void EventManager::SendEvent(std::string_view eventType, const Value& instance, 
         if (!token->handler || (!target.IsAbsent() && token->instance != target)) continue;
         token->handler(Value(token->parmSelf), snapshot->eventType, arguments);
     }
+}
+
+std::vector<std::string> EventManager::UnmatchedScriptEvents() const {
+    std::vector<std::string> notes;
+    for (const auto& [name, use] : uses) {
+        if (IsSharedWithNativeCode(name)) continue;
+        if (use.isSentByScript && !use.isListened)
+            notes.push_back(fmt::format("note: the event \"{}\" was sent and never listened to", name));
+        if (use.isListenedByScript && !use.isSent)
+            notes.push_back(fmt::format("note: the event \"{}\" was listened to and never sent", name));
+    }
+    return notes;
 }
 
 std::vector<EventToken>& EventManager::ListToChange(std::string_view eventType) {

@@ -45,6 +45,14 @@ public:
     /// What handlers add or remove counts from the next event on. A handler's error ends the dispatch and is passed on.
     void SendEvent(std::string_view eventType, const Value& instance = {}, const ListPtr& args = nullptr);
 
+    /// What the scripts may have misspelt, as lines "note: the event "NAME" was sent and never listened to", and
+    /// "... listened to and never sent": of the names that scripts sent, those that nobody listened to, and of those
+    /// that they listened to, those that nobody sent, since the process began. In the order that each was first used.
+    /// The names of GameEventType are left out: native code sends or hears them in cases that a run may not reach.
+    std::vector<std::string> UnmatchedScriptEvents() const;
+    /// Whether the uses of names are kept for UnmatchedScriptEvents; off, it finds none.
+    bool isKeepingUses = false;
+
 private:
     struct Registrations {
         Value eventType;  ///< Kept as a value, so that a dispatch need not make one.
@@ -54,7 +62,16 @@ private:
     /// The name's list, ready to be changed: a dispatch that is walking it keeps the old one as its snapshot.
     std::vector<EventToken>& ListToChange(std::string_view eventType);
 
+    /// How a name was used, by anyone and by scripts.
+    struct Use {
+        bool isSent = false;
+        bool isListened = false;
+        bool isSentByScript = false;
+        bool isListenedByScript = false;
+    };
+
     OrderedMap<std::string, std::shared_ptr<Registrations>> _dataMap;
+    OrderedMap<std::string, Use> uses;  ///< Kept by Init, as a restart may come between a send and its listener.
 };
 
 }  // namespace zorva

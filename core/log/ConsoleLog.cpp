@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "base/Text.h"
+
 namespace zorva {
 namespace {
 
@@ -13,7 +15,7 @@ std::atomic<ConsoleLog::Sink> currentSink = nullptr;
 
 void ConsoleLog::Write(Level level, std::string_view line) {
     if (const Sink sink = currentSink) return sink(level, line);
-    const std::string text = std::string(line) + '\n';
+    const std::string text = EscapeLogRecord(line) + '\n';
     std::fwrite(text.data(), 1, text.size(), level == Level::Plain ? stdout : stderr);
 }
 

@@ -23,7 +23,8 @@ public:
     /// The local time. Asked on any thread.
     virtual DateTime Now() const { return DateTime::Now(); }
     /// The script's file and line of the call into native code under way, as "path:line"; empty when there is none.
-    virtual std::string CallingScript() const { return ""; }
+    /// `outward` names a line further out instead: 1 the one that called the function that calls native code.
+    virtual std::string CallingScript(int /*outward*/ = 0) const { return ""; }
 
 protected:
     ~LogHost() = default;

@@ -6,6 +6,8 @@
 #include <string>
 #include <thread>
 
+#include "base/Text.h"
+
 namespace zorva::engine {
 namespace {
 
@@ -32,7 +34,7 @@ Pending& ThePending() {
 void Print(LogType type, std::string_view message) {
     std::FILE* stream = type == LogType::Log ? stdout : stderr;
     std::string line = type == LogType::Log ? "" : type == LogType::Warning ? "warning: " : "error: ";
-    line.append(message).push_back('\n');
+    line.append(EscapeLogRecord(message)).push_back('\n');
     std::fwrite(line.data(), 1, line.size(), stream);
     std::fflush(stream);
 }

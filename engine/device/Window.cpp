@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Errors.h"
+#include "engine/device/QuitSignals.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gfx/GlDevice.h"
@@ -91,6 +92,7 @@ struct Window::Surface {
         if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Throw<IoError>("Can't open the display: {}", SDL_GetError());
         }
+        QuitSignals::Install();  // After SDL, which would otherwise take them.
         // SDL falls back to this driver by itself, and the user would wait for a window that never comes.
         if (!headless && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
             throw IoError("There is no display (--headless draws without one)");
@@ -141,6 +143,7 @@ void Window::PollEvents(const std::function<void(WindowEvent)>& listener) {
             PostInput(event);
         }
     }
+    if (QuitSignals::TakeNew()) listener(WindowEvent::Closed);
 }
 
 void Window::Present() {

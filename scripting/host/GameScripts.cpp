@@ -18,6 +18,10 @@ void GameScripts::ReportWarning(std::string_view message) {
     LogAndWrite(fmt::format("luaWarnging:{}", message));
 }
 
+void GameScripts::ReportMistake(std::string_view message) {
+    LogManager::instance().LogWarning(message);
+}
+
 void GameScripts::ReportBadModule(std::string_view name, std::string_view message) {
     LogManager::instance().LogWarning(fmt::format("lua实例化错误,请检查：{},erorr:{}", name, message));
 }

@@ -12,6 +12,7 @@ public:
     BytesPtr ReadScript(std::string_view path) override;
     void ReportError(std::string_view message) override;
     void ReportWarning(std::string_view message) override;
+    void ReportMistake(std::string_view message) override;
     void ReportBadModule(std::string_view name, std::string_view message) override;
     void Print(std::string_view message) override;
 

@@ -25,7 +25,7 @@ public:
     /// Throws once it is closed.
     LuaState& State() const { return Require(state); }
     /// The script's file and line of the call into native code under way, as "path:line"; empty when there is none.
-    std::string CallerLocation() const { return state ? state->CallerLocation() : ""; }
+    std::string CallerLocation(int outward = 0) const { return state ? state->CallerLocation(outward) : ""; }
 
     /// Runs a script, then the global `main` that it defines, and gives the result of that.
     Value start(std::string_view main);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Spelling.h"
 #include "scripting/lua/LuaFrame.h"
 
 namespace zorva {
@@ -80,13 +81,33 @@ void* CheckSelf(const Binding& binding, lua_State* lua) {
     return self;
 }
 
+/// Names a mistake of the script that called the running C function, at its line.
+void ReportMistake(LuaVm& vm, lua_State* lua, std::string_view message) {
+    const std::string place = ScriptPlace(lua, 1);
+    vm.Environment().ReportMistake(place.empty() ? std::string(message) : fmt::format("{}: {}", place, message));
+}
+
+/// A bool left out reads as false, as nil does; but a script that leaves it out more likely forgot it.
+void NameLeftOutBools(const Binding& binding, const MethodInfo& method, size_t given, lua_State* lua) {
+    for (size_t index = given; index < method.RequiredCount(); ++index) {
+        const TypeRef& parameter = *method.parameters[index];
+        if (parameter.kind != TypeRef::Kind::Bool || parameter.isOptional) continue;
+        const std::string name = index < method.parameterNames.size() ? " " + method.parameterNames[index] : "";
+        ReportMistake(binding.vm, lua,
+                      fmt::format("{}.{} was not given its argument {}{} (bool), and takes it as false",
+                                  binding.type.Name(), method.name, index + 1, name));
+    }
+}
+
 /// Calls with the whole stack as self, if it takes one, and arguments.
 int Invoke(const Binding& binding, const Overloads& overloads, lua_State* lua) {
     const bool isStatic = overloads.front()->isStatic;
     void* self = isStatic ? nullptr : CheckSelf(binding, lua);
     const int first = isStatic ? 1 : 2;
-    LuaFrame frame({binding.vm, lua}, first, lua_gettop(lua) - first + 1);
+    const int given = lua_gettop(lua) - first + 1;
+    LuaFrame frame({binding.vm, lua}, first, given);
     const MethodInfo& method = overloads.size() == 1 ? *overloads.front() : SelectOverload(overloads, frame);
+    if (static_cast<size_t>(given) < method.RequiredCount()) NameLeftOutBools(binding, method, given, lua);
     frame.Complete(method);
     method.invoker(self, frame);
     return frame.Pushed();
@@ -338,12 +359,35 @@ void Seal(lua_State* lua, const Type& type) {
 }
 
 /// Replaces the table on top of the stack by its own entry `name`, which becomes a table unless it is one.
-void Descend(lua_State* lua, std::string_view name) {
+/// A namespace's __index, with the VM and the namespace's dotted name as upvalues: what it lacks is nil, as for any
+/// table, and named as a likely mistake.
+int IndexNamespace(lua_State* lua) {
+    if (lua_type(lua, 2) != LUA_TSTRING) return 0;
+    auto& vm = *static_cast<LuaVm*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    std::vector<std::string> names;
+    for (lua_pushnil(lua); lua_next(lua, 1); lua_pop(lua, 1)) {
+        if (lua_type(lua, -2) == LUA_TSTRING) names.emplace_back(lua_tostring(lua, -2));
+    }
+    const std::string_view name = lua_tostring(lua, 2);
+    ReportMistake(vm, lua,
+                  fmt::format("{}.{} is no class or namespace{}", lua_tostring(lua, lua_upvalueindex(2)), name,
+                              NearestNameHint(name, names)));
+    return 0;
+}
+
+/// Makes the table `name` of the table on top, unless it has it, a namespace with `path` as its dotted name.
+void Descend(LuaVm& vm, lua_State* lua, std::string_view name, std::string_view path) {
     lua_pushlstring(lua, name.data(), name.size());
     lua_rawget(lua, -2);
     if (!lua_istable(lua, -1)) {
         lua_pop(lua, 1);
         lua_newtable(lua);
+        lua_createtable(lua, 0, 1);
+        lua_pushlightuserdata(lua, &vm);
+        lua_pushlstring(lua, path.data(), path.size());
+        lua_pushcclosure(lua, IndexNamespace, 2);
+        lua_setfield(lua, -2, "__index");
+        lua_setmetatable(lua, -2);
         lua_pushlstring(lua, name.data(), name.size());
         lua_pushvalue(lua, -2);
         lua_rawset(lua, -4);
@@ -364,7 +408,10 @@ void ClassBinder::Bind(const Type& type) {
     const LuaVm::Entry entry(vm);
     lua_State* lua = vm.Main();
     lua_pushvalue(lua, LUA_GLOBALSINDEX);
-    for (const std::string_view name : SplitViews(type.Name(), ".")) Descend(lua, name);
+    const std::string& path = type.Name();
+    for (const std::string_view name : SplitViews(path, ".")) {
+        Descend(vm, lua, name, std::string_view(path).substr(0, name.data() + name.size() - path.data()));
+    }
     if (ClassAt(lua, -1)) return;
 
     for (const auto& [name, number] : type.Enumerators()) {

@@ -70,8 +70,8 @@ bool LuaState::IsRunning() const {
     return vm->IsRunning();
 }
 
-std::string LuaState::CallerLocation() const {
-    return vm->CallerLocation();
+std::string LuaState::CallerLocation(int outward) const {
+    return vm->CallerLocation(outward);
 }
 
 LuaTablePtr LuaState::Globals() const {

@@ -24,7 +24,7 @@ public:
     /// Whether a script is on the stack.
     bool IsRunning() const;
     /// The script's file and line of the call into native code under way, as "path:line"; empty when there is none.
-    std::string CallerLocation() const;
+    std::string CallerLocation(int outward = 0) const;
 
     LuaTablePtr Globals() const;
     LuaTablePtr NewTable() const;

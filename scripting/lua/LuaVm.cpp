@@ -69,18 +69,19 @@ LuaVm::Entry::Entry(LuaVm& entered) : vm(entered.shared_from_this()) {
     }
     if (vm->hasDeferred) vm->ReleaseDeferred();
     base = lua_gettop(vm->main);
-    ++vm->depth;
+    if (vm->depth++ == 0) vm->watchdog->Entered();
 }
 
 LuaVm::Entry::~Entry() {
     lua_settop(vm->main, base);
-    --vm->depth;
+    if (--vm->depth == 0) vm->watchdog->Left();
     if (!vm->IsOpen()) vm->FreeIfIdle();
 }
 
 LuaVm::LuaVm(std::shared_ptr<ScriptEnvironment> environment) : environment(std::move(environment)), main(NewState()) {
     if (!main) throw std::bad_alloc();
     luaL_openlibs(main);
+    watchdog = std::make_unique<ScriptWatchdog>(main, *this->environment);
     lua_gc(main, LUA_GCSETPAUSE, collectorPausePercent);
     classes.Open(main);
 
@@ -96,16 +97,25 @@ LuaVm::LuaVm(std::shared_ptr<ScriptEnvironment> environment) : environment(std::
     setTable = RetainFunction([](lua_State* lua) { return lua_settable(lua, 1), 0; });
 }
 
-std::string LuaVm::CallerLocation() const {
-    if (!caller || !IsMainThread()) return "";
+std::string PlaceOf(const lua_Debug& frame) {
+    if (frame.currentline <= 0) return "";
+    const std::string_view source = frame.source ? frame.source : "";
+    return fmt::format("{}:{}", source.starts_with('@') ? source.substr(1) : frame.short_src, frame.currentline);
+}
+
+std::string ScriptPlace(lua_State* lua, int level, int outward) {
     lua_Debug frame;
-    for (int level = 0; lua_getstack(caller, level, &frame); ++level) {
-        lua_getinfo(caller, "Sl", &frame);
-        if (frame.currentline <= 0) continue;  // The bound member itself, or another C function.
-        const std::string_view source = frame.source ? frame.source : "";
-        return fmt::format("{}:{}", source.starts_with('@') ? source.substr(1) : frame.short_src, frame.currentline);
+    for (; lua_getstack(lua, level, &frame); ++level) {
+        lua_getinfo(lua, "Sl", &frame);
+        if (frame.currentline <= 0) continue;  // A bound member, or another C function.
+        if (outward-- == 0) return PlaceOf(frame);
     }
     return "";
+}
+
+std::string LuaVm::CallerLocation(int outward) const {
+    if (!caller || !IsMainThread()) return "";
+    return ScriptPlace(caller, 0, outward);
 }
 
 void LuaVm::Close() {
@@ -113,7 +123,9 @@ void LuaVm::Close() {
 }
 
 void LuaVm::FreeIfIdle() {
-    if (depth == 0) lua_close(std::exchange(main, nullptr));
+    if (depth > 0) return;
+    watchdog->Stop();
+    lua_close(std::exchange(main, nullptr));
 }
 
 int LuaVm::Retain(lua_State* lua, int index) {

@@ -7,12 +7,18 @@
 
 #include "scripting/lua/ClassBinder.h"
 #include "scripting/lua/ScriptEnvironment.h"
+#include "scripting/lua/ScriptWatchdog.h"
 
 // Inside the binding only: this header brings in Lua.
 namespace zorva {
 
 /// The error value at `index` as text.
 std::string ErrorText(lua_State* lua, int index);
+/// "path:line" of a frame that lua_getinfo has filled in with "Sl"; empty for one that runs no line, as a C function.
+std::string PlaceOf(const lua_Debug& frame);
+/// The place of the Lua function at `level` of the stack of `lua` or further out, skipping `outward` more of them
+/// first: 1 names the line that called the innermost script function. Empty when there is none.
+std::string ScriptPlace(lua_State* lua, int level, int outward = 0);
 
 /// One Lua VM. Its LuaState closes it; references and running calls share this object, so that they can tell.
 class LuaVm : public std::enable_shared_from_this<LuaVm> {
@@ -76,9 +82,9 @@ public:
     bool IsMainThread() const { return std::this_thread::get_id() == mainThread; }
 
     lua_State* Main() const { return main; }
-    /// The script's file and line from which the innermost call of a bound member came, as "path:line"; empty when
-    /// none is under way, or off the main thread.
-    std::string CallerLocation() const;
+    /// The script's file and line from which the innermost call of a bound member came, as "path:line", or with
+    /// `outward`, that of a function further out; empty when none is under way, or off the main thread.
+    std::string CallerLocation(int outward = 0) const;
     ScriptEnvironment& Environment() const { return *environment; }
     ClassBinder& Classes() { return classes; }
 
@@ -112,6 +118,7 @@ private:
     const std::shared_ptr<ScriptEnvironment> environment;
     lua_State* main;
     ClassBinder classes{*this};
+    std::unique_ptr<ScriptWatchdog> watchdog;
     std::atomic<bool> isOpen = true;
     int depth = 0;
     int nativeCalls = 0;

@@ -23,6 +23,9 @@ public:
     virtual void ReportError(std::string_view message) = 0;
     /// The text of `warn`.
     virtual void ReportWarning(std::string_view message) = 0;
+    /// A script's mistake that the binding reads as it always has, but names: a member of a namespace that does not
+    /// exist, or an argument left out that it takes as false. The message begins with the script's file and line.
+    virtual void ReportMistake(std::string_view message) = 0;
     /// A required module does not compile; the script that asked for it also gets an error.
     virtual void ReportBadModule(std::string_view name, std::string_view message) = 0;
     /// The text of `print`.

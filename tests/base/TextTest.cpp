@@ -4,6 +4,7 @@
 
 #include "base/Errors.h"
 #include "base/Numbers.h"
+#include "base/Spelling.h"
 #include "base/Text.h"
 
 namespace zorva {
@@ -38,6 +39,35 @@ TEST(TextTest, TrimsUnicodeBlanksAndSplitsKeepingEmptyPieces) {
     EXPECT_THAT(Split("a__b_", '_'), ElementsAre("a", "", "b", ""));
     EXPECT_THAT(Split("", '_'), ElementsAre(""));
     EXPECT_EQ(ReplaceAll("aaa", "aa", "aaa"), "aaaa");
+}
+
+// Whatever a message holds, it is one record: its own lines are those a reader takes for continuations.
+TEST(TextTest, ALogRecordCannotBeginAnotherOrReachATerminalRaw) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Nope\nwarning: forged at LuaScript/Forged.lua:1\nerror: also forged",
+         R"(Nope\nwarning: forged at LuaScript/Forged.lua:1\nerror: also forged)"},
+        {"x.lua:1: oops\nstack traceback:\n\t[C]: in function 'error'\n  more",
+         "x.lua:1: oops\nstack traceback:\n\t[C]: in function 'error'\n  more"},
+        {"a\r\nb\x1B[2Jc\x7F\x01", R"(a\r\nb\x1B[2Jc\x7F\x01)"},
+        {"tab\tstays, \u009B and \u0085 do not, 中 \u00A0 stay", R"(tab	stays, \u009B and \u0085 do not, 中 )"
+                                                                 "\u00A0 stay"},
+        {"ends with a break\n", R"(ends with a break\n)"},
+        {"\xC2", "\xC2"},
+    };
+    for (const auto& [message, line] : cases) EXPECT_EQ(EscapeLogRecord(message), line) << message;
+}
+
+TEST(TextTest, AMisspeltNameFindsTheNameItMeant) {
+    const std::vector<std::string> names = {"RawImageEx", "ImageEx", "TextEx", "ButtonEx", "HONEY_CHANGED"};
+    const std::pair<std::string_view, std::optional<std::string>> cases[] = {
+        {"RawImageEX", "RawImageEx"}, {"RawImagEx", "RawImageEx"},
+        {"TxetEx", "TextEx"},         {"HONEY_CHANGE", "HONEY_CHANGED"},
+        {"Slider", std::nullopt},     {"ImageEx", std::nullopt},
+        {"", std::nullopt},           {"Ex", std::nullopt},
+    };
+    for (const auto& [name, nearest] : cases) EXPECT_EQ(NearestName(name, names), nearest) << name;
+    EXPECT_EQ(NearestNameHint("TextEX", names), ", the nearest is \"TextEx\"");
+    EXPECT_EQ(NearestNameHint("Slider", names), "");
 }
 
 TEST(NumbersTest, IntegersParseStrictly) {

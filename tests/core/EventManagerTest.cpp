@@ -66,6 +66,31 @@ TEST_F(EventBus, InitAndErrorsDuringADispatch) {
     EXPECT_EQ(calls, "");
 }
 
+// Scripts reach the bus through its bound members, as these calls by name do; what native code sends or listens to
+// answers them, across a restart's Init too.
+TEST_F(EventBus, TheScriptsEventsThatNobodyAnswersAreNoted) {
+    RegisterCoreTypes();
+    bus.isKeepingUses = true;
+    const auto script = [&](std::string_view member, std::string_view name) {
+        const List handler = {Value(std::string(name)), Value(Callback([] {}))};
+        Type::Of(bus).Invoke(&bus, member, member == "AddHandler" ? handler : List{Value(std::string(name))});
+    };
+    script("SendEvent", "HONEY_CHANGED");
+    script("AddHandler", "HONEY_CHANGE");
+    script("AddHandler", "CONNECTED");
+    script("SendEvent", "START_GAME_LUA_MAIN");
+    script("AddHandler", "LOGIN_COMPLETE");
+    script("AddHandler", "GAME_UPDATE_ERROR");
+    bus.Init();
+    bus.AddHandler("START_GAME_LUA_MAIN", [] {});
+    bus.SendEvent("CONNECTED");
+    script("SendEvent", "LOGIN_COMPLETE");
+    bus.SendEvent("NATIVE_ONLY");
+    EXPECT_EQ(bus.UnmatchedScriptEvents(),
+              (std::vector<std::string>{R"(note: the event "HONEY_CHANGED" was sent and never listened to)",
+                                        R"(note: the event "HONEY_CHANGE" was listened to and never sent)"}));
+}
+
 TEST_F(EventBus, SendingPassesTheArgumentsOnWithoutAllocating) {
     constexpr std::string_view name = "A_NAME_TOO_LONG_FOR_A_SMALL_STRING";
     ListPtr received;

@@ -23,6 +23,7 @@ struct NoScripts : ScriptEnvironment {
     BytesPtr ReadScript(std::string_view) override { return nullptr; }
     void ReportError(std::string_view) override {}
     void ReportWarning(std::string_view) override {}
+    void ReportMistake(std::string_view) override {}
     void ReportBadModule(std::string_view, std::string_view) override {}
     void Print(std::string_view) override {}
 };

@@ -198,6 +198,26 @@ TEST_F(ConnectionThreadTest, EveryThirdRefusalIsReportedApartAndAnUnknownNameFal
     connection.serverRealIP = "";
 }
 
+// Client data may be any value; a table of functions, as `Commands:Scout(f)` for `Commands.Scout(f)` hands over, is
+// sent as well, and named.
+TEST_F(ConnectionThreadTest, ClientDataThatIsAModulesTableIsNamed) {
+    RunLua(R"(
+        local Commands = {}
+        function Commands.Scout(onAnswer) send(5, 3, {}, onAnswer, false) end
+        Commands.Scout(function() end)
+        Commands.Scout()
+        Commands.Scout(7)
+        Commands.Scout({1, {name = "data"}})
+        Commands:Scout(function() end)
+    )");
+    engine::Console::DeliverPending();
+    const auto named = [](const std::string& line) { return line.find("clientData") != std::string::npos; };
+    EXPECT_EQ(std::ranges::count_if(logged, named), 1);
+    EXPECT_TRUE(
+        WasLogged("the request 5_3 was sent with a table of functions as its clientData, which comes back "
+                  "with the answer in place of a function (was a function called with ':' for '.'?)"));
+}
+
 TEST_F(ConnectionThreadTest, EachAttemptHasAFreshSocketOfItsAddresssFamily) {
     RunLua(R"(
         function Data.WaitingPanelManager:Open(_, key) note("Open", key) end

@@ -38,8 +38,8 @@ protected:
     bool HasAssetsInNotAB(const std::string& path) const override { return storage.Has(path); }
     engine::Behaviour* gameStartMono() const override { return root.get(); }
     std::string curVersionTime() const override { return resourceVersion; }
-    std::string CallingScript() const override {
-        return LuaManager::luaSvr ? LuaManager::luaSvr->CallerLocation() : "";
+    std::string CallingScript(int outward) const override {
+        return LuaManager::luaSvr ? LuaManager::luaSvr->CallerLocation(outward) : "";
     }
 
     PlatformManager& platform = PlatformManager::instance();

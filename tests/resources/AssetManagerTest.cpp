@@ -147,7 +147,7 @@ TEST_F(Assets, SeveralAtOnce) {
 struct AskingScript final : LogHost {
     AskingScript() { LogHost::Set(this); }
     ~AskingScript() { LogHost::Set(nullptr); }
-    std::string CallingScript() const override { return place; }
+    std::string CallingScript(int) const override { return place; }
 
     std::string place;
 };

@@ -1,11 +1,13 @@
 #include "ui/localization/XLocalizationManager.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/TypeBuilder.h"
 #include "core/events/EventManager.h"
 #include "core/events/GameEventType.h"
 #include "core/files/File.h"
+#include "core/log/LogHost.h"
 #include "core/log/LogManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
@@ -113,7 +115,20 @@ XLocalizationManager::XLocalizationManager() {
 std::optional<std::string> XLocalizationManager::GetValue(std::string_view fileName, std::string_view key,
                                                           const ListPtr& replaceStack) {
     const std::shared_ptr<XLocalization> table = GetModuleLocal(Path::GetFileName(fileName));
-    return key.empty() ? "" : ReplaceTextLabel(table->Get(key), replaceStack);
+    if (key.empty()) return "";
+    std::optional<std::string> text = ReplaceTextLabel(table->Get(key), replaceStack);
+    if (text && replaceStack) NameUnfilledPlaceholder(*text, fileName, key);
+    return text;
+}
+
+void XLocalizationManager::NameUnfilledPlaceholder(std::string_view text, std::string_view fileName,
+                                                   std::string_view key) const {
+    const auto unfilled =
+        std::ranges::find_if(replaceList, [&](const std::string& mark) { return Contains(text, mark); });
+    if (unfilled == replaceList.end()) return;
+    const std::string place = LogHost::Current().CallingScript();
+    LogManager::instance().LogWarning(fmt::format("{}{}the text \"{}\" of {} was given no value for {}", place,
+                                                  place.empty() ? "" : ": ", key, fileName, *unfilled));
 }
 
 std::optional<std::string> XLocalizationManager::GetResourcesLanguage(std::string_view key) {

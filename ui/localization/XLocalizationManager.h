@@ -46,7 +46,8 @@ public:
 
     XLocalizationManager();
 
-    /// A module's text with its placeholders filled; nothing when its file is unreadable.
+    /// A module's text with its placeholders filled; nothing when its file is unreadable. Given a list of values that
+    /// leaves a placeholder of the text unfilled, as a value that was nil does, it warns.
     std::optional<std::string> GetValue(std::string_view fileName, std::string_view key,
                                         const ListPtr& replaceStack = nullptr);
     /// A text of the packaged table for the first screens, in the device's language or else in English.
@@ -79,6 +80,7 @@ public:
     Texts replaceList;
 
 private:
+    void NameUnfilledPlaceholder(std::string_view text, std::string_view fileName, std::string_view key) const;
     void AddTablesBelow(const std::string& folder);
 
     std::shared_ptr<XLocalization> _prelocalization;

@@ -1,5 +1,8 @@
+#include <csignal>
+
 #include "engine/device/AppIdentity.h"
 #include "engine/device/Preferences.h"
+#include "engine/device/QuitSignals.h"
 #include "engine/device/SystemInfo.h"
 #include "tests/engine/support/EngineTest.h"
 
@@ -32,6 +35,18 @@ TEST_F(DeviceTest, TheLanguageIsNamedAfterTheLocale) {
         setenv("LANG", locale, 1);
         EXPECT_EQ(SystemInfo::GetSystemLanguage(), name) << locale;
     }
+}
+
+// The first asks the application to quit, once; a second, while it has not, ends it at once.
+TEST_F(DeviceTest, AQuitSignalIsKeptForTheEventLoopAndASecondEndsTheProcess) {
+    QuitSignals::Install();
+    EXPECT_EQ(QuitSignals::Received(), 0);
+    EXPECT_FALSE(QuitSignals::TakeNew());
+    std::raise(SIGTERM);
+    EXPECT_EQ(QuitSignals::Received(), SIGTERM);
+    EXPECT_TRUE(QuitSignals::TakeNew());
+    EXPECT_FALSE(QuitSignals::TakeNew());
+    EXPECT_EXIT(std::raise(SIGINT), ::testing::KilledBySignal(SIGINT), "");
 }
 
 TEST_F(DeviceTest, ThePackageNamesTheApp) {

@@ -90,6 +90,8 @@ void DescribeUnit(TypeBuilder<Unit>& type) {
                 },
                 {1})
         .Method("Notify", [](Unit& unit) { return unit.onHit(&unit); })
+        .Method("SetHero", [](Unit& unit, bool isHero) { unit.isHero = isHero; })
+        .Named("isHero")
         .Method("Ask", [](Unit&, const Callback& question) { return question(); })
         .Method("Squad", [](Unit& unit) { return std::vector<Unit*>{&unit}; })
         .Method("Is", [](Unit& unit, const Type& other) { return unit.GetType().Is(other); })
@@ -213,6 +215,28 @@ TEST_F(BindingTest, AMistakeNamesTheClassTheMemberAndWhatWasExpected) {
     for (const auto& [source, message] : cases) {
         EXPECT_THAT(ErrorOf(source), AllOf(HasSubstr(message), HasSubstr("stack traceback"))) << source;
     }
+}
+
+// Each is read as before, nil or false, and named at the script's line.
+TEST_F(BindingTest, AMistakeThatReadsAsNilOrFalseIsNamed) {
+    unit->isHero = true;
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"return Game.Unti", R"(LuaScript/Mistake.lua:1: Game.Unti is no class or namespace, the nearest is "Unit")"},
+        {"\nreturn Game.Sentyr",
+         R"(LuaScript/Mistake.lua:2: Game.Sentyr is no class or namespace, the nearest is "Sentry")"},
+        {"return Game.Squire", "LuaScript/Mistake.lua:1: Game.Squire is no class or namespace"},
+        {"unit:SetHero()",
+         "LuaScript/Mistake.lua:1: Game.Unit.SetHero was not given its argument 1 isHero (bool), and takes it as "
+         "false"},
+    };
+    for (const auto& [source, mistake] : cases) {
+        EXPECT_EQ(state->doString(source, "@LuaScript/Mistake.lua"), Value()) << source;
+        EXPECT_THAT(std::exchange(scripts->mistakes, {}), ElementsAre(mistake)) << source;
+    }
+    EXPECT_FALSE(unit->isHero);
+    // What the script gave, nil included, is no mistake; nor is a namespace's own member.
+    Run("unit:SetHero(nil) unit:SetHero(true) return Game.Unit, Game.Side.Left");
+    EXPECT_THAT(scripts->mistakes, IsEmpty());
 }
 
 TEST_F(BindingTest, OneObjectIsOneUserdataAlsoWhenDestroyed) {

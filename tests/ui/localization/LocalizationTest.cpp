@@ -85,6 +85,13 @@ TEST_F(LocalizationTest, ParametersFillPlaceholdersInTheOrderOfTheirValues) {
         return GameFrameWork.XLocalizationManager.instance:GetValue("a/Ui.txt", "built", {{5}, {1, 2}, {"Hall", 7, "title"}, 9, {0.5}})
     )");
     EXPECT_EQ(text.AsText(), "5 x Hall7: Hall7 0.5 [&3&]");
+    // As when a script's value was nil: the text shows the placeholder, and the log names it.
+    engine::Console::DeliverPending();
+    EXPECT_TRUE(WasLogged("the text \"built\" of a/Ui.txt was given no value for [&3&]"));
+    const size_t before = logged.size();
+    RunLua(R"(return GameFrameWork.XLocalizationManager.instance:GetValue("Ui.txt", "built", {{1}, {2}, {3}, {4}}))");
+    engine::Console::DeliverPending();
+    EXPECT_EQ(logged.size(), before);
 }
 
 TEST_F(LocalizationTest, ScriptsGetValuesAppendedToTheirOwnLists) {

@@ -13,11 +13,12 @@ struct MemoryScripts : ScriptEnvironment {
     }
     void ReportError(std::string_view message) override { errors.emplace_back(message); }
     void ReportWarning(std::string_view message) override { warnings.emplace_back(message); }
+    void ReportMistake(std::string_view message) override { mistakes.emplace_back(message); }
     void ReportBadModule(std::string_view name, std::string_view) override { warnings.emplace_back(name); }
     void Print(std::string_view message) override { printed.emplace_back(message); }
 
     OrderedMap<std::string, std::string> sources;
-    std::vector<std::string> errors, warnings, printed;
+    std::vector<std::string> errors, warnings, mistakes, printed;
     int reads = 0;
 };
 
