@@ -344,7 +344,8 @@ private:
 /// The integers of a list column's items, leaving out those that are not.
 std::vector<int32_t> ItemIds(const battle::BaseLoObject& record, std::string_view column, std::string_view separator) {
     std::vector<int32_t> ids;
-    for (const std::string_view item : SplitViews(record.Item(column).value_or(""), separator)) {
+    const std::string text = record.Item(column).value_or("");
+    for (const std::string_view item : SplitViews(text, separator)) {
         if (const std::optional<int32_t> id = TryParseInt32(item)) ids.push_back(*id);
     }
     return ids;
