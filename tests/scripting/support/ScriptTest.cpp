@@ -2,6 +2,7 @@
 
 #include "scripting/components/ScriptComponentTypes.h"
 #include "scripting/host/GameGlobalData.h"
+#include "scripting/lua/ScriptWatchdog.h"
 
 namespace zorva::testing {
 namespace {
@@ -31,6 +32,8 @@ function main() return Main end
 }  // namespace
 
 ScriptTest::ScriptTest() {
+    // Tests build heaps of hundreds of MB in one call, which takes longer than a frame may wait under the sanitizers.
+    ScriptWatchdog::stuckLimit = std::chrono::minutes(10);
     RegisterScriptComponentTypes();
     scripts->sources = {
         {"LuaScript/GameLuaMain.lua", std::string(entryScript)},
@@ -40,6 +43,7 @@ ScriptTest::ScriptTest() {
 
 void ScriptTest::TearDown() {
     LuaManager::DestoryLua();
+    ScriptWatchdog::stuckLimit = ScriptWatchdog::DefaultStuckLimit;
     EngineTest::TearDown();
     for (const std::string& error : scripts->errors) ADD_FAILURE() << "A script failed: " << error;
 }
