@@ -2,6 +2,8 @@
 #include <malloc.h>
 #include <time.h>
 
+#include <thread>
+
 #include "core/files/AppLocation.h"
 #include "core/json/JSONCensus.h"
 #include "core/json/JSONNode.h"
