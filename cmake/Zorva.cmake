@@ -83,3 +83,16 @@ function(zorva_end_to_end name module)
                                                 RUN_SERIAL ${arg_SERIAL})
     endif()
 endfunction()
+
+# zorva_reference(<program> <library> <target> <document> <test name>)
+# A program, made of main.cpp and <library>, that writes docs/<document> from the code: the <target> writes the
+# document anew, and the test fails while the committed one differs from what the program writes.
+function(zorva_reference program library target document test)
+    add_executable(${program} main.cpp)
+    target_link_libraries(${program} PRIVATE ${library})
+    add_custom_target(${target} COMMAND ${program} --write "${PROJECT_SOURCE_DIR}/docs/${document}"
+                      COMMENT "Writing docs/${document}")
+    if(ZORVA_TESTS)
+        add_test(NAME ${test} COMMAND ${program} --check "${PROJECT_SOURCE_DIR}/docs/${document}")
+    endif()
+endfunction()

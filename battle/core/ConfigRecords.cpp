@@ -538,4 +538,13 @@ void TDSkillEffect::ParseBuff() {
     }
 }
 
+std::string_view ColumnTypeName(ColumnType type) {
+    switch (type) {
+        case ColumnType::Int: return "32-bit whole number";
+        case ColumnType::Double: return "number";
+        case ColumnType::Text: return "text";
+    }
+    return {};
+}
+
 }  // namespace zorva::battle

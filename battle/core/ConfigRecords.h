@@ -374,6 +374,9 @@ using ConfigRecordKinds = RecordKinds<TDHero, TDSkill, TDBuff, TDLevelData, TDPa
 /// How a record reads a column: as a whole number, a text or a number.
 enum class ColumnType { Int, Text, Double };
 
+/// The type as a writer of the tables is told it: "32-bit whole number", "number" or "text".
+std::string_view ColumnTypeName(ColumnType type);
+
 struct ConfigColumn {
     std::string_view name;
     ColumnType type;

@@ -34,7 +34,7 @@ battle reads a value:
 
 | Type | Is | A value that it can't read |
 |---|---|---|
-| whole number | a 32-bit integer, as a number or a text | is read as 0; a fraction is cut toward 0 |
+| 32-bit whole number | an integer, as a number or a text | is read as 0; a fraction is cut toward 0 |
 | number | a number, as a number or a text | is read as 0 |
 | text | a text, or a number as its decimal text | `null` is read as "null", a list or an object as "" |
 
@@ -48,15 +48,6 @@ The codes of the `attribute` lists of `TDHeroAttribute` and `TDMonster`; a row m
 | Code | Attribute |
 |---|---|
 )";
-
-std::string_view TypeName(ColumnType type) {
-    switch (type) {
-        case ColumnType::Int: return "whole number";
-        case ColumnType::Double: return "number";
-        case ColumnType::Text: return "text";
-    }
-    return {};
-}
 
 std::string ItemsOf(const ConfigList& list) {
     std::string items;
@@ -115,8 +106,8 @@ void WriteTable(std::string& out, const ConfigTableKind& kind) {
             refersTo = fmt::format("an id of `{}`", reference->table);
             otherwise = fmt::format("absent, or an id that `{}` has not: {}", reference->table, reference->onMissing);
         }
-        out += fmt::format("| `{}` | {} | {} | {} | {} |\n", column.name, TypeName(column.type), Cell(items), refersTo,
-                           Cell(otherwise));
+        out += fmt::format("| `{}` | {} | {} | {} | {} |\n", column.name, battle::ColumnTypeName(column.type),
+                           Cell(items), refersTo, Cell(otherwise));
     }
     for (const battle::ConfigListGroup& group : kind.groups) {
         std::string columns;

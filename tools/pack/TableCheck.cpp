@@ -45,15 +45,6 @@ std::string QuotedText(std::string_view text) {
     return QuotedNode(JSONNode(std::string(text)));
 }
 
-std::string_view TypeName(ColumnType type) {
-    switch (type) {
-        case ColumnType::Int: return "a 32-bit whole number";
-        case ColumnType::Double: return "a number";
-        case ColumnType::Text: return "a text";
-    }
-    return {};
-}
-
 /// Whether the battle reads the value as it stands: a number column reads a number, or a text that is one, and a text
 /// column a text, or a number as its decimal text.
 bool IsOfType(const JSONNode& cell, ColumnType type) {
@@ -167,8 +158,8 @@ private:
             const bool isEmpty = cell.IsAbsent() || (cell.IsString() && cell.Value().empty());
             if (isEmpty || IsOfType(cell, column.type)) continue;
             const std::string read = record->Item(column.name).value_or("");
-            Warn(fmt::format("{}: the column \"{}\" holds {}, which is not {}, so the battle reads it as {}", name,
-                             column.name, QuotedNode(cell), TypeName(column.type),
+            Warn(fmt::format("{}: the column \"{}\" holds {}, which is not a {}, so the battle reads it as {}", name,
+                             column.name, QuotedNode(cell), battle::ColumnTypeName(column.type),
                              column.type == ColumnType::Text ? QuotedText(read) : read));
         }
 
