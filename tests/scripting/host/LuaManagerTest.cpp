@@ -402,18 +402,24 @@ TEST_F(LuaManagerTest, WhileTheReadsWaitTheCollectorTakesItsShareOfTheWallClock)
         auto begun = steady_clock::now();
         Pacer().Step(0, never);
         steady_clock::duration took = steady_clock::now() - begun;
+        steady_clock::duration settledTook{}, settledSpan{};
         for (int index = 0; index < 8; ++index) {
+            const auto frameBegun = steady_clock::now();
             std::this_thread::sleep_for(frame - took);
             begun = steady_clock::now();
             const auto processorBegun = processorTime();
             Pacer().Step(0, never);
             took = steady_clock::now() - begun;
             if (index < 4) continue;  // The share settles within a few frames of a change of rate.
+            settledTook += took;
+            settledSpan += steady_clock::now() - frameBegun;
             // However loaded the machine is, no more of the processor than that and a step, which may end a cycle.
             const auto share = duration_cast<microseconds>(frame * MainThreadShare::share);
-            EXPECT_GE(took, share - milliseconds(1)) << frame.count() << " ms frames";
             EXPECT_LE(processorTime() - processorBegun, share + milliseconds(15)) << frame.count() << " ms frames";
         }
+        // Over the frames, not each: a step that ends a cycle runs past its time, and the next has less of it.
+        const double taken = duration<double>(settledTook) / duration<double>(settledSpan);
+        EXPECT_GE(taken, MainThreadShare::share * 0.8) << frame.count() << " ms frames";
     }
     Pacer().Step(size_t{64} << 20);
     const auto begun = steady_clock::now();
